@@ -1,0 +1,47 @@
+// The menu description in memory and its loader.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The action kind of an entry.
+enum TButtonType : int32_t {
+  btExit = 0,           // close the menu
+  btRunByPlatform = 1,  // run the Windows 95/98 program or the NT program
+  btRunProgram = 2,     // run a program
+  btOpenDocument = 3,   // open a document with its associated program
+};
+
+// The caption that asks for an invisible click area instead of a push button.
+inline constexpr const char* ClickAreaCaption = "@@@";
+
+// One entry of the menu. ButtonType holds the raw number read from the file, so a
+// value outside the enumeration is representable.
+struct TButtonInfo {
+  int32_t ButtonType = btExit;
+  int32_t Top = 0;
+  int32_t Left = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::string Caption;
+  std::string Target;       // program or document; the Windows 95/98 program for btRunByPlatform
+  std::string TargetNT;     // the NT program for btRunByPlatform
+  std::string ControlName;  // set by the menu window to the name of the entry's control
+};
+
+class TMainFormInfo {
+ public:
+  std::string Caption;
+  std::string BackGroundPic;
+  std::vector<std::unique_ptr<TButtonInfo>> Entries;
+
+  // Reads a stored description. Returns ecOk or a negative result code; after a
+  // failure the description keeps what was read before it. Call once, on a fresh
+  // description.
+  int32_t LoadInfo(const std::string& FileName);
+
+ private:
+  int32_t ReadReadableText(const std::string& ScratchFileName);
+};

@@ -1,0 +1,38 @@
+// Reads an INI text with the rules of the Windows profile functions
+// (GetPrivateProfileStringA), so that descriptions written for them read the same.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TIniFile {
+ public:
+  // The longest value returned: the profile functions read into a buffer of 2048
+  // characters, so a value is cut to its first 2047.
+  static constexpr std::size_t MaxValueLength = 2047;
+
+  // Reads the whole file. Returns false when it cannot be opened or read.
+  bool Open(const std::string& FileName);
+  // The same from a text already in memory.
+  void Parse(const std::string& Text);
+
+  // The value of Key in Section, or Default when either is missing. Names are
+  // matched without regard to case.
+  std::string ReadString(const std::string& Section, const std::string& Key,
+                         const std::string& Default = "") const;
+
+  // The names of the keys of Section in file order, as ReadString would match them
+  // (each name once, as first written).
+  std::vector<std::string> ReadSectionKeys(const std::string& Section) const;
+
+ private:
+  struct TKey {
+    std::string Name;
+    std::string Value;
+  };
+  struct TSection {
+    std::string Name;
+    std::vector<TKey> Keys;
+  };
+  std::vector<TSection> Sections;
+};

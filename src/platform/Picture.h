@@ -1,0 +1,26 @@
+// Loading background pictures into plain pixel buffers, and stretching them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TBitmap {
+  int Width = 0;
+  int Height = 0;
+  int Depth = 3;                // bytes per pixel: 3 (RGB) or 4 (RGBA)
+  std::vector<uint8_t> Pixels;  // rows top to bottom, no padding
+};
+
+// Loads the picture at Path, the format chosen by the file name's extension without
+// regard to case: "bmp", "jpg"/"jpeg", "png", "ico". FitWidth and FitHeight give the
+// size it will be shown at, so that a much larger JPEG can be decoded at a reduced
+// scale (never smaller than that size). On failure returns false and sets
+// ErrorMessage to the text for the error report, such as "Cannot open file <path>"
+// or "Unknown picture file extension (.<ext>)".
+bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
+                 std::string& ErrorMessage);
+
+// A copy of Source resampled to Width x Height with area averaging (good quality
+// when shrinking, bilinear when enlarging).
+TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height);

@@ -1,0 +1,44 @@
+// What the menu window asks of the operating system: where its files are, starting
+// programs, the program associated with a document, and the family of Windows.
+// The window reaches the system only through this interface, so tests can hand it a
+// recording fake; MakeSystemPlatform gives the real one of the OS it was built for.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// How a started program's window should be shown (the Windows show commands).
+enum TShowCommand : int32_t { scShowMaximized = 3, scShow = 5 };
+
+// The platform identifier of the NT family; every other value means Windows 95/98.
+constexpr uint32_t PlatformIdWin32NT = 2;
+constexpr uint32_t PlatformIdWin32Windows = 1;
+
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+
+  // The path the system opens for a path taken from the description, joined to the
+  // drive (volume) from which the launcher runs.
+  virtual std::string JoinToDrive(const std::string& DescriptionPath) = 0;
+
+  // Starts FileName as a separate process, not waited for, in the launcher's current
+  // directory. As with the Windows shell, a result greater than 32 is success.
+  virtual int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) = 0;
+
+  // Finds the program associated with Document's type and stores in Program what
+  // ExecuteWith needs to start it. A result of 32 or less means none was found.
+  virtual int32_t FindExecutable(const std::string& Document, std::string& Program) = 0;
+
+  // Starts Program (from FindExecutable) with Document as its one argument. A result
+  // greater than 32 is success.
+  virtual int32_t ExecuteWith(const std::string& Program, const std::string& Document,
+                              TShowCommand Show) = 0;
+
+  // Reads the system's platform identifier. False when it cannot be read.
+  virtual bool GetPlatformId(uint32_t& PlatformId) = 0;
+};
+
+// The platform of the system the launcher was built for.
+std::unique_ptr<TPlatform> MakeSystemPlatform();
