@@ -1,0 +1,41 @@
+#include "TestFiles.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "UUtilities.h"
+
+TTempFolder::TTempFolder() {
+  std::string Template = (std::filesystem::temp_directory_path() / "menu-test-XXXXXX").string();
+  if (!mkdtemp(Template.data())) throw std::runtime_error("cannot make a temporary folder");
+  Folder = Template;
+}
+
+TTempFolder::~TTempFolder() {
+  std::error_code Ignored;
+  std::filesystem::remove_all(Folder, Ignored);
+}
+
+void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes) {
+  std::ofstream File(Name, std::ios::binary | std::ios::trunc);
+  File.write(reinterpret_cast<const char*>(Bytes.data()),
+             static_cast<std::streamsize>(Bytes.size()));
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& Name) {
+  std::ifstream File(Name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint8_t> BytesOf(const std::string& Text) {
+  return {Text.begin(), Text.end()};
+}
+
+void WriteStored(const std::string& Name, const std::string& Text) {
+  std::vector<uint8_t> Bytes = BytesOf(Text);
+  ScrambleBuffer(Bytes.data(), Bytes.size(), sdScramble);
+  WriteBytes(Name, Bytes);
+}

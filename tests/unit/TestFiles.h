@@ -1,0 +1,31 @@
+// Small helpers for tests that make files: a private temporary folder and whole-file
+// reading and writing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A new empty folder under the system's temporary folder, removed with its contents
+// when the object goes.
+class TTempFolder {
+ public:
+  TTempFolder();
+  ~TTempFolder();
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return Folder; }
+  std::string File(const std::string& Name) const { return (Folder / Name).string(); }
+
+ private:
+  std::filesystem::path Folder;
+};
+
+void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
+std::vector<uint8_t> ReadBytes(const std::string& Name);
+std::vector<uint8_t> BytesOf(const std::string& Text);
+
+// Writes Text in its stored (scrambled) form.
+void WriteStored(const std::string& Name, const std::string& Text);
