@@ -1,0 +1,224 @@
+// menutool: what authors of installation media use to make the stored description
+// the launcher reads, to turn it back into text, and to see what the launcher will
+// load from it.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "UDescriptionReport.h"
+#include "UErrorCode.h"
+#include "UMainFormInfo.h"
+#include "UUtilities.h"
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitWrongCommandLine = 2;
+
+const char* const Usage =
+    "usage: menutool pack READABLE STORED\n"
+    "       menutool unpack STORED READABLE\n"
+    "       menutool check [--json] STORED\n"
+    "       menutool --help\n"
+    "\n"
+    "  pack    scramble a readable description (INI text) into the stored form that\n"
+    "          the launcher reads as install.ini\n"
+    "  unpack  turn a stored description back into its readable text\n"
+    "  check   load a stored description exactly as the launcher does, and show the\n"
+    "          result code and everything loaded; bytes outside printable ASCII show\n"
+    "          as <XX>. With --json: one JSON object, such bytes as \\u00XX\n"
+    "\n"
+    "pack and unpack never write over their source, and replace the destination only\n"
+    "once it is complete. Exit status: 0 success, 1 failure, 2 wrong command line.\n";
+
+struct TCommandLine {
+  std::string Verb;
+  std::vector<std::string> Options;
+  std::vector<std::string> Operands;
+};
+
+int WrongCommandLine(const std::string& Problem) {
+  std::fprintf(stderr, "menutool: %s\n%s", Problem.c_str(), Usage);
+  return ExitWrongCommandLine;
+}
+
+int Failed(const std::string& Verb, const std::string& Message) {
+  std::fprintf(stderr, "menutool: %s: %s\n", Verb.c_str(), Message.c_str());
+  return ExitFailed;
+}
+
+std::string Quoted(const std::string& FileName) {
+  return "'" + FileName + "'";
+}
+
+std::string CodeText(int32_t Code) {
+  return std::string(ErrorCodeName(Code)) + " (" + std::to_string(Code) + ")";
+}
+
+// Why Contents cannot be packed into a description the launcher accepts, or "".
+// The launcher takes a file as stored only when its first byte has the top bit set,
+// which packing gives any text of two bytes or more that begins with an ASCII byte.
+std::string ReadableProblem(const std::vector<uint8_t>& Contents) {
+  if (Contents.empty()) return "is empty";
+  if (Contents.size() >= 3 && Contents[0] == 0xEF && Contents[1] == 0xBB && Contents[2] == 0xBF)
+    return "begins with a UTF-8 byte order mark, so the launcher would refuse its stored form; "
+           "save it without one";
+  if (Contents[0] & 0x80)
+    return "looks stored already (its first byte has the top bit set); packing it twice "
+           "would make it unreadable";
+  if (Contents.size() == 1) return "is a single byte, too short to be a description";
+  return "";
+}
+
+// Why Contents is not a stored description, or "": the launcher's own test.
+std::string StoredProblem(const std::vector<uint8_t>& Contents) {
+  if (Contents.empty()) return "is empty";
+  if ((Contents[0] & 0x80) == 0)
+    return "is not in stored form (its first byte has the top bit clear); it looks like "
+           "readable text";
+  return "";
+}
+
+bool SameFile(const std::string& First, const std::string& Second) {
+  std::error_code Error;
+  return std::filesystem::equivalent(First, Second, Error) && !Error;
+}
+
+// Creates a new empty file beside Destination, so that renaming it over Destination
+// stays within one file system. Returns its name, or "" with errno set.
+std::string CreateFileBeside(const std::string& Destination) {
+  for (int Attempt = 0; Attempt < 100; ++Attempt) {
+    std::string Name = Destination + ".menutool-" + std::to_string(Attempt);
+    // "x": fail rather than take over a file that exists.
+    std::FILE* File = std::fopen(Name.c_str(), "wbx");
+    if (File) {
+      std::fclose(File);
+      return Name;
+    }
+    if (errno != EEXIST) break;
+  }
+  return "";
+}
+
+std::string CannotWrite(const std::string& Destination, const std::string& Reason) {
+  return "cannot write " + Quoted(Destination) + ": " + CodeText(ecWriteFail) + ", " + Reason;
+}
+
+// Writes Source transformed in Direction to Destination. A failure leaves whatever
+// Destination held before, because the new contents go to a file beside it first.
+int WriteTransformed(const std::string& Verb, const std::string& Source,
+                     const std::string& Destination, int32_t Direction) {
+  std::string Temporary = CreateFileBeside(Destination);
+  if (Temporary.empty()) return Failed(Verb, CannotWrite(Destination, std::strerror(errno)));
+  int32_t Result = ScrambleFile(Source, Temporary, Direction);
+  std::error_code RenameError;
+  if (Result == ecOk) std::filesystem::rename(Temporary, Destination, RenameError);
+  if (Result == ecOk && !RenameError) return ExitOk;
+  std::error_code Ignored;
+  std::filesystem::remove(Temporary, Ignored);
+  if (Result == ecOk) return Failed(Verb, CannotWrite(Destination, RenameError.message()));
+  if (Result == ecWriteFail) return Failed(Verb, CannotWrite(Destination, "the write failed"));
+  return Failed(Verb, "cannot read " + Quoted(Source) + ": " + CodeText(Result));
+}
+
+// pack and unpack: the same transform in opposite directions, each refusing a source
+// that is plainly in the other form.
+int Transform(const std::string& Verb, const std::string& Source, const std::string& Destination,
+              int32_t Direction) {
+  if (SameFile(Source, Destination))
+    return Failed(Verb, Quoted(Source) + " is both source and destination; it is not overwritten");
+  std::vector<uint8_t> Contents;
+  int32_t Result = ReadWholeFile(Source, Contents);
+  if (Result != ecOk)
+    return Failed(Verb, "cannot read " + Quoted(Source) + ": " + CodeText(Result));
+  std::string Problem =
+      Direction == sdScramble ? ReadableProblem(Contents) : StoredProblem(Contents);
+  if (!Problem.empty()) return Failed(Verb, Quoted(Source) + " " + Problem);
+  return WriteTransformed(Verb, Source, Destination, Direction);
+}
+
+// What an author may want to know beyond the code: which entry failed, or why a file
+// was not taken as stored.
+std::string LoadHint(int32_t Result, const std::string& FileName, const TMainFormInfo& Info) {
+  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
+    return "; the bad entry is the one after the " + std::to_string(Info.Entries.size()) +
+           " loaded";
+  if (Result != ecLoadFail) return "";
+  std::vector<uint8_t> Contents;
+  if (ReadWholeFile(FileName, Contents) != ecOk) return "";
+  std::string Problem = StoredProblem(Contents);
+  return Problem.empty() ? "" : "; it " + Problem + " (pack it first)";
+}
+
+int Check(const std::string& FileName, bool Json) {
+  TMainFormInfo Info;
+  int32_t Result = Info.LoadInfo(FileName);
+  std::string Report =
+      Json ? DescriptionJson(Result, Info)
+           : "Description: " + Quoted(FileName) + "\n" + DescriptionText(Result, Info);
+  std::fputs(Report.c_str(), stdout);
+  std::fflush(stdout);
+  if (Result == ecOk) return ExitOk;
+  return Failed("check", Quoted(FileName) + " does not load: " + CodeText(Result) +
+                             LoadHint(Result, FileName, Info));
+}
+
+// Splits the arguments after the verb into options (beginning with "-") and operands;
+// "--" ends the options, so that a file name may begin with "-".
+TCommandLine SplitCommandLine(int Count, char** Arguments) {
+  TCommandLine CommandLine;
+  CommandLine.Verb = Count > 1 ? Arguments[1] : "";
+  bool OptionsEnded = false;
+  for (int Index = 2; Index < Count; ++Index) {
+    std::string Argument = Arguments[Index];
+    if (!OptionsEnded && Argument == "--")
+      OptionsEnded = true;
+    else if (!OptionsEnded && Argument.size() > 1 && Argument[0] == '-')
+      CommandLine.Options.push_back(Argument);
+    else
+      CommandLine.Operands.push_back(Argument);
+  }
+  return CommandLine;
+}
+
+int Run(const TCommandLine& CommandLine) {
+  const std::string& Verb = CommandLine.Verb;
+  const auto& Operands = CommandLine.Operands;
+  if (Verb.empty()) return WrongCommandLine("no command given");
+  if (Verb == "--help" || Verb == "-h") {
+    std::fputs(Usage, stdout);
+    return ExitOk;
+  }
+  bool Json = false;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Verb == "check" && Option == "--json")
+      Json = true;
+    else
+      return WrongCommandLine("unknown option " + Option + " for " + Verb);
+  }
+  if (Verb == "pack" || Verb == "unpack") {
+    if (Operands.size() != 2) return WrongCommandLine(Verb + " takes a source and a destination");
+    return Transform(Verb, Operands[0], Operands[1], Verb == "pack" ? sdScramble : sdUnscramble);
+  }
+  if (Verb == "check") {
+    if (Operands.size() != 1) return WrongCommandLine("check takes one stored description");
+    return Check(Operands[0], Json);
+  }
+  return WrongCommandLine("unknown command " + Verb);
+}
+
+}  // namespace
+
+int main(int Count, char** Arguments) {
+  try {
+    return Run(SplitCommandLine(Count, Arguments));
+  } catch (const std::exception& Error) {  // out of memory on a huge file, mostly
+    std::fprintf(stderr, "menutool: %s\n", Error.what());
+    return ExitFailed;
+  }
+}
