@@ -1,0 +1,44 @@
+// The menu window: built from the menu description, one control per entry.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform.h"
+#include "UCenterForm.h"
+#include "UMainFormInfo.h"
+
+// The description the launcher reads, in its current directory.
+inline constexpr const char* MenuDescriptionFileName = "./install.ini";
+
+class TFormMain : public TCenterForm {
+ public:
+  // Builds the window from its stored layout and runs FormCreate. Platform tells where
+  // the launcher's files are and starts what the entries name; it must outlive the form.
+  explicit TFormMain(TPlatform& Platform);
+  ~TFormMain() override;
+
+  // The stored layout of the menu window.
+  static TFormLayout Layout();
+
+  std::unique_ptr<TImage> Image1;  // the background picture
+  std::unique_ptr<TMainFormInfo> FormInfo;
+  // In entry order; empty when FormCreate stopped before building controls.
+  std::vector<std::unique_ptr<TButton>> ButtonControls;
+  std::vector<std::unique_ptr<TImage>> ImageControls;
+
+  // OnClick of the push buttons and of the click areas.
+  void ButtonClick(TControl& Sender);
+  void ImageClick(TControl& Sender);
+
+ private:
+  TPlatform& Platform;
+
+  void FormCreate();
+  bool LoadBackground();
+  void CreateControl(TButtonInfo& Entry, int Index);
+  std::unique_ptr<TButton> CreatePushButton(TButtonInfo& Entry, int Index);
+  std::unique_ptr<TImage> CreateClickArea(TButtonInfo& Entry, int Index);
+  std::string HintFor(const TButtonInfo& Entry);
+};

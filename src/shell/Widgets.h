@@ -1,0 +1,131 @@
+// The windows and controls that the launcher's forms are made of, as the forms see them.
+// The forms decide what to build; a widget backend (fltk_*.cpp here, one more later)
+// decides how it is drawn. Nothing in this header names a toolkit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Picture.h"
+
+// Mouse cursors, numbered as on Windows.
+enum TCursor : int32_t { crDefault = 0, crHandPoint = -21 };
+
+// Fixed dialog frame, or an ordinary frame the user may resize.
+enum TBorderStyle : int32_t { bsDialog, bsSizeable };
+
+// A form's stored layout: what its window is built from.
+struct TFormLayout {
+  std::string Caption;
+  int Left = 0;  // where the window opens unless it is moved
+  int Top = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  TBorderStyle BorderStyle = bsDialog;
+  std::string FontName;  // asked for by name; the system substitutes a face it has
+  int FontHeight = 0;    // in pixels, never scaled with the screen's density
+};
+
+class TControl;
+using TNotifyEvent = std::function<void(TControl& Sender)>;
+
+// A control on a window. Destroying it removes it from its window.
+class TControl {
+ public:
+  virtual ~TControl() = default;
+
+  const std::string& Name() const { return ControlName; }
+  void SetName(const std::string& Name) {
+    const auto OldName = ControlName;
+    ControlName = Name;
+    NameChanged(OldName);
+  }
+
+  virtual void SetBounds(int Left, int Top, int Width, int Height) = 0;
+  virtual void SetHint(const std::string& Hint) = 0;  // shown while the pointer rests on it
+  virtual void SetCursor(TCursor Cursor) = 0;
+  virtual void SetOnClick(TNotifyEvent OnClick) = 0;
+
+ protected:
+  // A control whose caption is its old name takes the new one, so that a control
+  // named before it was given a caption shows its name.
+  virtual void NameChanged(const std::string& /*OldName*/) {}
+
+ private:
+  std::string ControlName;
+};
+
+// A push button in the window's font. Push buttons take the keyboard focus in the
+// order they were created.
+class TButton : public TControl {
+ public:
+  virtual void SetCaption(const std::string& Caption) = 0;
+  // Enter (default) or Escape (cancel) presses it from anywhere in its window.
+  virtual void SetDefault(bool Default) = 0;
+  virtual void SetCancel(bool Cancel) = 0;
+};
+
+// A picture control. It lies beneath every push button and never takes the focus;
+// without a picture it draws nothing, so that what lies beneath shows through.
+class TImage : public TControl {
+ public:
+  // The picture is stretched over the control's whole area.
+  virtual void SetPicture(const TBitmap& Picture) = 0;
+};
+
+// A line of text in the window's font.
+class TLabel : public TControl {
+ public:
+  virtual void SetCaption(const std::string& Caption) = 0;
+};
+
+// A radio button; those of one window form one group.
+class TRadioButton : public TControl {
+ public:
+  virtual void SetCaption(const std::string& Caption) = 0;
+  virtual void SetChecked(bool Checked) = 0;
+  virtual bool Checked() const = 0;
+};
+
+// How a modal window ended.
+enum TModalResult : int32_t { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// A top-level window. The controls it creates are placed on it in creation order and
+// belong to the caller.
+class TWindow {
+ public:
+  virtual ~TWindow() = default;
+
+  virtual void SetCaption(const std::string& Caption) = 0;
+  virtual std::string Caption() const = 0;
+
+  // Position and outer size on the screen, frame included where the system draws one.
+  virtual void SetTop(int Top) = 0;
+  virtual void SetLeft(int Left) = 0;
+  virtual int Top() const = 0;
+  virtual int Left() const = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  virtual std::unique_ptr<TButton> CreateButton() = 0;
+  virtual std::unique_ptr<TImage> CreateImage() = 0;
+  virtual std::unique_ptr<TLabel> CreateLabel() = 0;
+  virtual std::unique_ptr<TRadioButton> CreateRadioButton() = 0;
+
+  // Shows the window and waits until SetModalResult or the close box ends it.
+  // The close box ends it with mrCancel.
+  virtual TModalResult ShowModal() = 0;
+  virtual void SetModalResult(TModalResult Result) = 0;
+
+  virtual void Show() = 0;
+  virtual void Close() = 0;
+  virtual bool Visible() const = 0;
+};
+
+// A new window built from Layout, not yet shown.
+std::unique_ptr<TWindow> CreateWindow(const TFormLayout& Layout);
+
+// The size of the primary screen in pixels.
+void GetScreenSize(int& Width, int& Height);
