@@ -1,0 +1,363 @@
+// Runs the built menutool as authors and the build do, on files made here.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "UMainFormInfo.h"
+#include "UUtilities.h"
+
+extern char** environ;
+
+namespace {
+
+struct TRun {
+  int ExitCode = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string ReadText(const std::string& Name) {
+  std::ifstream File(Name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+}
+
+// Runs menutool with Arguments, standard output and error caught in files.
+TRun RunMenuTool(const std::vector<std::string>& Arguments) {
+  TTempFolder Capture;
+  const std::string OutName = Capture.File("out"), ErrName = Capture.File("err");
+  std::vector<std::string> Words = {MENUTOOL_PATH};
+  Words.insert(Words.end(), Arguments.begin(), Arguments.end());
+  std::vector<char*> Argv;
+  for (std::string& Word : Words) Argv.push_back(Word.data());
+  Argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_addopen(&Actions, 1, OutName.c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&Actions, 2, ErrName.c_str(), O_WRONLY | O_CREAT, 0600);
+  pid_t Child = 0;
+  TRun Run;
+  int Spawned = posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Actions);
+  if (Spawned != 0) {
+    ADD_FAILURE() << "cannot start " << MENUTOOL_PATH;
+    return Run;
+  }
+  int Status = 0;
+  waitpid(Child, &Status, 0);
+  Run.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+  Run.Out = ReadText(OutName);
+  Run.Err = ReadText(ErrName);
+  return Run;
+}
+
+std::vector<uint8_t> Scrambled(const std::string& Text) {
+  std::vector<uint8_t> Bytes = BytesOf(Text);
+  ScrambleBuffer(Bytes.data(), Bytes.size(), sdScramble);
+  return Bytes;
+}
+
+// The names in Folder, sorted: shows a temporary file left behind.
+std::vector<std::string> FileNames(const std::filesystem::path& Folder) {
+  std::vector<std::string> Names;
+  for (const auto& Item : std::filesystem::directory_iterator(Folder))
+    Names.push_back(Item.path().filename().string());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+// A failure is reported on exactly one line of standard error.
+void ExpectOneLineError(const TRun& Run, const std::vector<std::string>& Fragments) {
+  EXPECT_EQ(Run.ExitCode, 1);
+  ASSERT_FALSE(Run.Err.empty());
+  EXPECT_EQ(Run.Err.find('\n'), Run.Err.size() - 1) << Run.Err;
+  for (const std::string& Fragment : Fragments)
+    EXPECT_NE(Run.Err.find(Fragment), std::string::npos) << Fragment << " in " << Run.Err;
+}
+
+class MenuToolTest : public ::testing::Test {
+ protected:
+  TTempFolder Work;
+  std::string File(const std::string& Name) const { return Work.File(Name); }
+};
+
+TEST_F(MenuToolTest, PackAndUnpackRoundTripByteExact) {
+  const std::string Texts[] = {
+      "ab",
+      "[MainForm]\r\nCaption=Caf\xE9\r\n",  // odd length: the middle byte stays
+      "[MainForm]\nCaption=Setup\nBackGroundPic=\\menu\\back.jpg\n",
+      std::string("[x]\n\0\x7F\x80\xFF tail bytes beyond sixteen", 37),
+  };
+  for (const std::string& Text : Texts) {
+    SCOPED_TRACE(Text);
+    WriteBytes(File("readable.txt"), BytesOf(Text));
+    // An older, longer destination must be replaced whole, not overwritten in part.
+    WriteBytes(File("back.txt"), std::vector<uint8_t>(500, 'z'));
+
+    TRun Pack = RunMenuTool({"pack", File("readable.txt"), File("install.ini")});
+    EXPECT_EQ(Pack.ExitCode, 0) << Pack.Err;
+    EXPECT_EQ(ReadBytes(File("install.ini")), Scrambled(Text));
+    TRun Unpack = RunMenuTool({"unpack", File("install.ini"), File("back.txt")});
+    EXPECT_EQ(Unpack.ExitCode, 0) << Unpack.Err;
+    EXPECT_EQ(ReadBytes(File("back.txt")), BytesOf(Text));
+
+    EXPECT_EQ(Pack.Out + Pack.Err + Unpack.Out + Unpack.Err, "");
+    EXPECT_EQ(FileNames(Work.Path()),
+              (std::vector<std::string>{"back.txt", "install.ini", "readable.txt"}));
+  }
+}
+
+// A source plainly in the wrong form is refused before anything is written.
+TEST_F(MenuToolTest, RefusesSourcesInTheWrongForm) {
+  const std::vector<uint8_t> Stored = Scrambled("[MainForm]\nCaption=Setup\n");
+  struct TCase {
+    const char* Verb;
+    std::vector<uint8_t> Source;
+    const char* Why;
+  };
+  const TCase Cases[] = {
+      {"pack", Stored, "looks stored already"},
+      {"pack", {}, "is empty"},
+      {"pack", BytesOf("\xEF\xBB\xBF[MainForm]\n"), "byte order mark"},
+      {"pack", BytesOf("["), "too short"},
+      {"unpack", BytesOf("[MainForm]\n"), "not in stored form"},
+      {"unpack", {}, "is empty"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Verb) + " " + Case.Why);
+    WriteBytes(File("source"), Case.Source);
+    WriteBytes(File("destination"), BytesOf("previous contents"));
+    TRun Run = RunMenuTool({Case.Verb, File("source"), File("destination")});
+    ExpectOneLineError(Run, {File("source"), Case.Why});
+    EXPECT_EQ(ReadBytes(File("destination")), BytesOf("previous contents"));
+    EXPECT_EQ(FileNames(Work.Path()), (std::vector<std::string>{"destination", "source"}));
+  }
+}
+
+TEST_F(MenuToolTest, NeverWritesOverItsSource) {
+  std::filesystem::create_directory(File("sub"));
+  WriteBytes(File("sub/a.txt"), BytesOf("[MainForm]\n"));
+  std::filesystem::create_symlink("a.txt", File("sub/link.txt"));
+  const std::string OtherSpellings[] = {File("sub/a.txt"), File("sub/../sub/./a.txt"),
+                                        File("sub/link.txt")};
+  for (const std::string& Destination : OtherSpellings) {
+    TRun Run = RunMenuTool({"pack", File("sub/a.txt"), Destination});
+    ExpectOneLineError(Run, {"both source and destination"});
+    EXPECT_EQ(ReadBytes(File("sub/a.txt")), BytesOf("[MainForm]\n"));
+  }
+  EXPECT_EQ(FileNames(File("sub")), (std::vector<std::string>{"a.txt", "link.txt"}));
+}
+
+TEST_F(MenuToolTest, FailedWriteLeavesNothingBehind) {
+  WriteBytes(File("readable.txt"), BytesOf("[MainForm]\n"));
+  // A folder cannot be replaced by the finished file; a missing folder cannot hold it.
+  std::filesystem::create_directory(File("folder"));
+  WriteBytes(File("folder/keep"), BytesOf("kept"));
+  const std::string Destinations[] = {File("folder"), File("missing/install.ini")};
+  for (const std::string& Destination : Destinations) {
+    TRun Run = RunMenuTool({"pack", File("readable.txt"), Destination});
+    ExpectOneLineError(Run, {"'" + Destination + "'", "ecWriteFail (-97)"});
+  }
+  EXPECT_EQ(ReadBytes(File("folder/keep")), BytesOf("kept"));
+  EXPECT_EQ(FileNames(Work.Path()), (std::vector<std::string>{"folder", "readable.txt"}));
+}
+
+TEST_F(MenuToolTest, MissingFileIsNamedWithItsResultCode) {
+  const std::string Missing = File("missing.ini");
+  const std::vector<std::string> Commands[] = {
+      {"pack", Missing, File("out")},
+      {"unpack", Missing, File("out")},
+      {"check", Missing},
+      {"check", "--json", Missing},
+  };
+  for (const auto& Command : Commands) {
+    SCOPED_TRACE(Command[0] + " " + Command[1]);
+    TRun Run = RunMenuTool(Command);
+    ExpectOneLineError(Run, {"'" + Missing + "'", "ecOpenFail (-95)"});
+    EXPECT_FALSE(std::filesystem::exists(File("out")));
+  }
+}
+
+TEST_F(MenuToolTest, ExitStatusTellsSuccessFailureAndWrongCommandLine) {
+  WriteBytes(File("readable.txt"), BytesOf("[MainForm]\nCaption=Setup\n"));
+  WriteBytes(File("stored.ini"), Scrambled("[MainForm]\nCaption=Setup\n"));
+  struct TCase {
+    std::vector<std::string> Arguments;
+    int ExitCode;
+  };
+  const TCase Cases[] = {
+      {{"--help"}, 0},
+      {{"pack", File("readable.txt"), File("out.ini")}, 0},
+      {{"unpack", File("stored.ini"), File("out.txt")}, 0},
+      {{"check", File("stored.ini")}, 0},
+      {{"check", "--json", File("stored.ini")}, 0},
+      {{"check", File("readable.txt")}, 1},
+      {{"pack", File("stored.ini"), File("out2.ini")}, 1},
+      {{"unpack", File("readable.txt"), File("out2.txt")}, 1},
+      {{}, 2},
+      {{"frobnicate"}, 2},
+      {{"pack", File("readable.txt")}, 2},
+      {{"pack", File("readable.txt"), File("a"), File("b")}, 2},
+      {{"pack", "--json", File("readable.txt"), File("a")}, 2},
+      {{"check"}, 2},
+      {{"check", "--xml", File("stored.ini")}, 2},
+      {{"check", File("stored.ini"), File("stored.ini")}, 2},
+  };
+  for (const TCase& Case : Cases) {
+    std::string Line;
+    for (const std::string& Word : Case.Arguments) Line += Word + " ";
+    SCOPED_TRACE(Line);
+    TRun Run = RunMenuTool(Case.Arguments);
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    if (Case.ExitCode == 2) {
+      EXPECT_NE(Run.Err.find("usage: menutool"), std::string::npos);
+    }
+  }
+  TRun Help = RunMenuTool({"--help"});
+  for (const char* Verb : {"pack", "unpack", "check"})
+    EXPECT_NE(Help.Out.find(std::string("menutool ") + Verb), std::string::npos) << Verb;
+}
+
+const char* const AllKinds =
+    "[MainForm]\n"
+    "Caption=Setup\n"
+    "BackGroundPic=\\menu\\back.jpg\n"
+    "ButtonCount=4\n"
+    "Button1=2,40,300,180,36,Run setup,\\setup\\setup.exe\n"
+    "Button2=1,80,300,180,36,Tools,\\t\\9x.exe,\\t\\nt.exe\n"
+    "Button3=3,120,-5,$10,x0F,@@@,\\readme.txt\n"
+    "Button4=0,260,300,180,36,Exit\n";
+
+TEST_F(MenuToolTest, CheckJsonShowsEverythingLoaded) {
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    int ExitCode;
+    std::string Json;
+  };
+  const TCase Cases[] = {
+      {"every kind", AllKinds, 0,
+       R"({"Result":0,"ResultName":"ecOk","Caption":"Setup","BackGroundPic":"\\menu\\back.jpg",)"
+       R"("Entries":[)"
+       R"({"ButtonType":2,"Top":40,"Left":300,"Width":180,"Height":36,"Caption":"Run setup",)"
+       R"("Target":"\\setup\\setup.exe","TargetNT":""},)"
+       R"({"ButtonType":1,"Top":80,"Left":300,"Width":180,"Height":36,"Caption":"Tools",)"
+       R"("Target":"\\t\\9x.exe","TargetNT":"\\t\\nt.exe"},)"
+       R"({"ButtonType":3,"Top":120,"Left":-5,"Width":16,"Height":15,"Caption":"@@@",)"
+       R"("Target":"\\readme.txt","TargetNT":""},)"
+       R"({"ButtonType":0,"Top":260,"Left":300,"Width":180,"Height":36,"Caption":"Exit",)"
+       R"("Target":"","TargetNT":""}]})"},
+      {"failing entry",
+       "[MainForm]\nCaption=Setup\nButtonCount=3\n"
+       "Button1=0,1,2,3,4,Exit\nButton2=3,5,6,7,8,Doc,\\d.txt\n"
+       "Button3=2,x,2,3,4,Run,\\r.exe\n",
+       1,
+       R"({"Result":-1102,"ResultName":"ecBadButtonTop","Caption":"Setup","BackGroundPic":"",)"
+       R"("Entries":[)"
+       R"({"ButtonType":0,"Top":1,"Left":2,"Width":3,"Height":4,"Caption":"Exit",)"
+       R"("Target":"","TargetNT":""},)"
+       R"({"ButtonType":3,"Top":5,"Left":6,"Width":7,"Height":8,"Caption":"Doc",)"
+       R"("Target":"\\d.txt","TargetNT":""}]})"},
+      {"bytes above 127",
+       "[MainForm]\nCaption=Caf\xE9 \"Pro\" \xFF\nBackGroundPic=\\b\xE4r.jpg\n"
+       "ButtonCount=1\nButton1=2,1,2,3,4,\xDC"
+       "ber,\\\xC0\\s.exe\n",
+       0,
+       R"({"Result":0,"ResultName":"ecOk","Caption":"Caf\u00E9 \"Pro\" \u00FF",)"
+       R"("BackGroundPic":"\\b\u00E4r.jpg","Entries":[)"
+       R"({"ButtonType":2,"Top":1,"Left":2,"Width":3,"Height":4,"Caption":"\u00DCber",)"
+       R"("Target":"\\\u00C0\\s.exe","TargetNT":""}]})"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteStored(File("install.ini"), Case.Text);
+    TRun Run = RunMenuTool({"check", "--json", File("install.ini")});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_EQ(Run.Out, Case.Json + "\n");
+  }
+}
+
+TEST_F(MenuToolTest, CheckTextShowsTheEntriesReadBeforeAFailure) {
+  WriteStored(File("install.ini"),
+              "[MainForm]\nCaption=Setup\nButtonCount=3\nButton1=0,1,2,3,4,Exit\n"
+              "Button3=3,5,6,7,8,@@@,\\d.txt\nButton4=0,1,2,3,4,Past the count\n"
+              "Button2=2,1,2\n");
+  TRun Run = RunMenuTool({"check", File("install.ini")});
+  ExpectOneLineError(
+      Run, {"'" + File("install.ini") + "'", "ecBadButtonWidth (-1104)", "after the 1 loaded"});
+  for (const char* Line : {"Result: -1104 (ecBadButtonWidth)\n", "Caption: \"Setup\"\n",
+                           "Entries: 1\n", "[0] btExit ", "caption \"Exit\"\n"})
+    EXPECT_NE(Run.Out.find(Line), std::string::npos) << Line << " in\n" << Run.Out;
+  EXPECT_EQ(Run.Out.find("[1]"), std::string::npos) << Run.Out;
+}
+
+TEST_F(MenuToolTest, CheckOfReadableTextSaysToPackIt) {
+  WriteBytes(File("install.txt"), BytesOf(AllKinds));
+  TRun Run = RunMenuTool({"check", File("install.txt")});
+  ExpectOneLineError(Run, {"ecLoadFail (-93)", "pack it first"});
+}
+
+// The demo medium made by the build, as the launcher will read it.
+class DemoTest : public ::testing::Test {
+ protected:
+  const std::string Folder = DEMO_FOLDER;
+  const std::string Stored = Folder + "/install.ini";
+};
+
+TEST_F(DemoTest, ChecksCleanly) {
+  TRun Text = RunMenuTool({"check", Stored});
+  EXPECT_EQ(Text.ExitCode, 0) << Text.Err;
+  EXPECT_EQ(Text.Err, "");
+  for (const char* Line : {"Result: 0 (ecOk)\n", "Caption: \"Example Product Setup\"\n",
+                           "BackGroundPic: \"\\back.jpg\"\n", "[0] "})
+    EXPECT_NE(Text.Out.find(Line), std::string::npos) << Line << " in\n" << Text.Out;
+
+  TRun Json = RunMenuTool({"check", "--json", Stored});
+  EXPECT_EQ(Json.ExitCode, 0) << Json.Err;
+  EXPECT_EQ(Json.Out.rfind(R"({"Result":0,"ResultName":"ecOk","Caption":"Example Product Setup",)"
+                           R"("BackGroundPic":"\\back.jpg","Entries":[{)",
+                           0),
+            0u)
+      << Json.Out;
+}
+
+std::string DemoPath(const std::string& Folder, std::string DescriptionPath) {
+  std::replace(DescriptionPath.begin(), DescriptionPath.end(), '\\', '/');
+  return Folder + DescriptionPath;
+}
+
+// Every kind shows, every control lies inside the 535 x 336 window, and every program
+// and document the menu names is part of the medium.
+TEST_F(DemoTest, HasEveryKindInsideTheWindowAndItsFiles) {
+  TMainFormInfo Info;
+  ASSERT_EQ(Info.LoadInfo(Stored), 0);
+  std::vector<int32_t> Kinds;
+  for (const auto& Entry : Info.Entries) {
+    SCOPED_TRACE(Entry->Caption);
+    Kinds.push_back(Entry->ButtonType);
+    EXPECT_GE(Entry->Top, 0);
+    EXPECT_GE(Entry->Left, 0);
+    EXPECT_LE(Entry->Left + Entry->Width, 535);
+    EXPECT_LE(Entry->Top + Entry->Height, 336);
+    for (const std::string& Target : {Entry->Target, Entry->TargetNT})
+      if (!Target.empty()) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(DemoPath(Folder, Target))) << Target;
+      }
+  }
+  for (int32_t Kind : {btExit, btRunByPlatform, btRunProgram, btOpenDocument})
+    EXPECT_NE(std::find(Kinds.begin(), Kinds.end(), Kind), Kinds.end()) << Kind;
+  EXPECT_FALSE(std::filesystem::exists(Folder + "/install.txt"))
+      << "the readable text is not part of the medium";
+}
+
+}  // namespace
