@@ -1,0 +1,37 @@
+#include "Platform.h"
+
+#include "Association.h"
+#include "DrivePath.h"
+#include "PlatformId.h"
+#include "Process.h"
+
+namespace {
+
+// Each concern has its own backend file; this only gathers them behind the interface.
+class TSystemPlatform : public TPlatform {
+ public:
+  std::string JoinToDrive(const std::string& DescriptionPath) override {
+    return JoinPathToDrive(DescriptionPath);
+  }
+
+  int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override {
+    return StartProgram(FileName, Show);
+  }
+
+  int32_t FindExecutable(const std::string& Document, std::string& Program) override {
+    return FindAssociatedProgram(Document, Program);
+  }
+
+  int32_t ExecuteWith(const std::string& Program, const std::string& Document,
+                      TShowCommand Show) override {
+    return StartAssociatedProgram(Program, Document, Show);
+  }
+
+  bool GetPlatformId(uint32_t& PlatformId) override { return ReadPlatformId(PlatformId); }
+};
+
+}  // namespace
+
+std::unique_ptr<TPlatform> MakeSystemPlatform() {
+  return std::make_unique<TSystemPlatform>();
+}

@@ -1,0 +1,14 @@
+// Result codes in the manner of the Windows shell: a value greater than 32 means the
+// program was started, 32 or less names what went wrong.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t ShellStarted = 33;
+constexpr int32_t ShellFileNotFound = 2;
+constexpr int32_t ShellPathNotFound = 3;
+constexpr int32_t ShellAccessDenied = 5;
+constexpr int32_t ShellOutOfResources = 8;
+constexpr int32_t ShellBadFormat = 11;
+constexpr int32_t ShellSharingViolation = 26;
+constexpr int32_t ShellNoAssociation = 31;

@@ -1,0 +1,160 @@
+#include "posix_DrivePath.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "DrivePath.h"
+
+namespace {
+
+bool IsSeparator(char Character) {
+  return Character == '\\' || Character == '/';
+}
+
+std::vector<std::string> SplitComponents(const std::string& Path) {
+  std::vector<std::string> Components;
+  std::string Component;
+  for (char Character : Path) {
+    if (!IsSeparator(Character)) {
+      Component += Character;
+    } else if (!Component.empty()) {
+      Components.push_back(Component);
+      Component.clear();
+    }
+  }
+  if (!Component.empty()) Components.push_back(Component);
+  return Components;
+}
+
+std::string JoinComponent(const std::string& Folder, const std::string& Name) {
+  if (Folder.empty()) return Name;
+  if (Folder.back() == '/') return Folder + Name;
+  return Folder + "/" + Name;
+}
+
+bool Exists(const std::string& Path) {
+  struct stat Status;
+  return lstat(Path.c_str(), &Status) == 0;
+}
+
+char AsciiLower(char Character) {
+  return (Character >= 'A' && Character <= 'Z') ? Character - 'A' + 'a' : Character;
+}
+
+bool SameWithoutCase(const std::string& Left, const std::string& Right) {
+  if (Left.size() != Right.size()) return false;
+  for (std::size_t Index = 0; Index < Left.size(); ++Index) {
+    if (AsciiLower(Left[Index]) != AsciiLower(Right[Index])) return false;
+  }
+  return true;
+}
+
+// The one entry of Folder whose name matches Name without regard to case, or Name
+// itself when there are several or none.
+std::string MatchWithoutCase(const std::string& Folder, const std::string& Name) {
+  DIR* Directory = opendir(Folder.empty() ? "." : Folder.c_str());
+  if (!Directory) return Name;
+  std::string Match;
+  int Matches = 0;
+  while (dirent* Entry = readdir(Directory)) {
+    if (SameWithoutCase(Entry->d_name, Name)) {
+      Match = Entry->d_name;
+      ++Matches;
+    }
+  }
+  closedir(Directory);
+  return Matches == 1 ? Match : Name;
+}
+
+bool IsOctalEscapeAt(const std::string& Field, std::size_t Index) {
+  if (Field[Index] != '\\' || Index + 3 >= Field.size()) return false;
+  for (std::size_t Digit = Index + 1; Digit <= Index + 3; ++Digit) {
+    if (Field[Digit] < '0' || Field[Digit] > '7') return false;
+  }
+  return true;
+}
+
+// mountinfo writes blanks, tabs, newlines and backslashes in paths as \ooo (octal).
+std::string DecodeMountInfoField(const std::string& Field) {
+  std::string Decoded;
+  for (std::size_t Index = 0; Index < Field.size(); ++Index) {
+    if (IsOctalEscapeAt(Field, Index)) {
+      int Code =
+          (Field[Index + 1] - '0') * 64 + (Field[Index + 2] - '0') * 8 + Field[Index + 3] - '0';
+      Decoded += static_cast<char>(Code);
+      Index += 3;
+    } else {
+      Decoded += Field[Index];
+    }
+  }
+  return Decoded;
+}
+
+bool IsSameOrAncestor(const std::string& Ancestor, const std::string& Path) {
+  if (Ancestor == "/") return true;
+  if (Path.compare(0, Ancestor.size(), Ancestor) != 0) return false;
+  return Path.size() == Ancestor.size() || Path[Ancestor.size()] == '/';
+}
+
+std::string ReadWholeText(const std::string& Name) {
+  std::ifstream File(Name);
+  std::ostringstream Text;
+  Text << File.rdbuf();
+  return Text.str();
+}
+
+std::string ExecutableFolder() {
+  std::error_code Error;
+  std::filesystem::path Executable = std::filesystem::read_symlink("/proc/self/exe", Error);
+  if (Error) return "/";
+  return Executable.parent_path().string();
+}
+
+std::string VolumeRoot() {
+  return VolumeRootFromMountInfo(ReadWholeText("/proc/self/mountinfo"), ExecutableFolder());
+}
+
+}  // namespace
+
+std::string VolumeRootFromMountInfo(const std::string& MountInfo, const std::string& Folder) {
+  std::string Root = "/";
+  std::istringstream Lines(MountInfo);
+  std::string Line;
+  while (std::getline(Lines, Line)) {
+    std::istringstream Fields(Line);
+    std::string MountId, ParentId, Device, MountedRoot, MountPoint;
+    if (!(Fields >> MountId >> ParentId >> Device >> MountedRoot >> MountPoint)) continue;
+    MountPoint = DecodeMountInfoField(MountPoint);
+    if (MountPoint.size() > Root.size() && IsSameOrAncestor(MountPoint, Folder)) {
+      Root = MountPoint;
+    }
+  }
+  return Root;
+}
+
+std::string ResolveWithoutCase(const std::string& Folder, const std::string& Path) {
+  std::string Resolved = Folder;
+  for (const std::string& Component : SplitComponents(Path)) {
+    std::string Written = JoinComponent(Resolved, Component);
+    bool KeepAsWritten = Component == "." || Component == ".." || Exists(Written);
+    Resolved =
+        KeepAsWritten ? Written : JoinComponent(Resolved, MatchWithoutCase(Resolved, Component));
+  }
+  if (!Path.empty() && IsSeparator(Path.back()) && !Resolved.empty() && Resolved.back() != '/') {
+    Resolved += '/';
+  }
+  return Resolved;
+}
+
+std::string JoinPathToDrive(const std::string& DescriptionPath) {
+  // Without a leading separator a Windows path is relative to the current directory.
+  if (DescriptionPath.empty() || !IsSeparator(DescriptionPath.front())) {
+    return ResolveWithoutCase("", DescriptionPath);
+  }
+  return ResolveWithoutCase(VolumeRoot(), DescriptionPath);
+}

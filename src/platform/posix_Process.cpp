@@ -1,0 +1,97 @@
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Process.h"
+#include "ShellResult.h"
+
+namespace {
+
+int32_t ShellResultOf(int Error) {
+  switch (Error) {
+    case ENOENT:
+      return ShellFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return ShellPathNotFound;
+    case ENOEXEC:
+    case ELIBBAD:
+    case EISDIR:
+    case EINVAL:
+      return ShellBadFormat;
+    case ETXTBSY:
+      return ShellSharingViolation;
+    case ENOMEM:
+    case EAGAIN:
+    case EMFILE:
+    case ENFILE:
+    case E2BIG:
+      return ShellOutOfResources;
+    default:
+      return ShellAccessDenied;
+  }
+}
+
+[[noreturn]] void ReportAndExit(int ReportPipe, int Error) {
+  ssize_t Written = write(ReportPipe, &Error, sizeof Error);
+  (void)Written;
+  _exit(127);
+}
+
+// Runs in the forked child, where only async-signal-safe calls are allowed. The
+// grandchild runs the program; the child ends at once, so the program is never our
+// child and leaves no zombie. An exec failure is written to ReportPipe, which closes
+// by itself when the exec succeeds.
+[[noreturn]] void RunDetached(char* const Arguments[], int ReportPipe) {
+  pid_t Grandchild = fork();
+  if (Grandchild < 0) ReportAndExit(ReportPipe, errno);
+  if (Grandchild > 0) _exit(0);
+  // The started program must not hold the launcher's display connection or files.
+  close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+  execve(Arguments[0], Arguments, environ);
+  ReportAndExit(ReportPipe, errno);
+}
+
+void WaitForExit(pid_t Child) {
+  while (waitpid(Child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// The error the children reported, or 0 when the pipe closed without one.
+int ReadReportedError(int ReportPipe) {
+  int Error = 0;
+  ssize_t Length;
+  do {
+    Length = read(ReportPipe, &Error, sizeof Error);
+  } while (Length < 0 && errno == EINTR);
+  return Length == sizeof Error ? Error : 0;
+}
+
+}  // namespace
+
+// Linux has no way to ask a started program to show its window maximised or normal,
+// so Show is not used.
+int32_t StartProgram(const std::string& FileName, TShowCommand /*Show*/) {
+  if (FileName.empty()) return ShellFileNotFound;
+  std::string Program = FileName;
+  char* const Arguments[] = {Program.data(), nullptr};
+  int ReportPipe[2];
+  if (pipe2(ReportPipe, O_CLOEXEC) != 0) return ShellResultOf(errno);
+  pid_t Child = fork();
+  if (Child == 0) {
+    close(ReportPipe[0]);
+    RunDetached(Arguments, ReportPipe[1]);
+  }
+  int ForkError = errno;
+  close(ReportPipe[1]);
+  if (Child < 0) {
+    close(ReportPipe[0]);
+    return ShellResultOf(ForkError);
+  }
+  WaitForExit(Child);
+  int Error = ReadReportedError(ReportPipe[0]);
+  close(ReportPipe[0]);
+  return Error == 0 ? ShellStarted : ShellResultOf(Error);
+}

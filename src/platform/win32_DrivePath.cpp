@@ -1,0 +1,11 @@
+#include <windows.h>
+
+#include "DrivePath.h"
+
+std::string JoinPathToDrive(const std::string& DescriptionPath) {
+  char Executable[MAX_PATH + 1];
+  DWORD Length = GetModuleFileNameA(nullptr, Executable, sizeof Executable);
+  // The drive is the first two characters, "E:" for a launcher in E:\; a path of
+  // another form gives its first two characters just the same.
+  return std::string(Executable, Length).substr(0, 2) + DescriptionPath;
+}

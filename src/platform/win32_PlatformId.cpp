@@ -1,0 +1,12 @@
+#include <windows.h>
+
+#include "PlatformId.h"
+
+bool ReadPlatformId(uint32_t& PlatformId) {
+  OSVERSIONINFOA Version = {};
+  static_assert(sizeof Version == 148);
+  Version.dwOSVersionInfoSize = sizeof Version;
+  if (!GetVersionExA(&Version)) return false;
+  PlatformId = Version.dwPlatformId;
+  return true;
+}
