@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TIniFile {
@@ -11,9 +13,10 @@ class TIniFile {
   // characters, so a value is cut to its first 2047.
   static constexpr std::size_t MaxValueLength = 2047;
 
-  // Reads the whole file. Returns false when it cannot be opened or read.
+  // Reads the whole file. Returns false when it cannot be opened or read; what was
+  // read before is kept then.
   bool Open(const std::string& FileName);
-  // The same from a text already in memory.
+  // The same from a text already in memory; replaces what was read before.
   void Parse(const std::string& Text);
 
   // The value of Key in Section, or Default when either is missing. Names are
@@ -31,8 +34,12 @@ class TIniFile {
     std::string Value;
   };
   struct TSection {
-    std::string Name;
     std::vector<TKey> Keys;
+    std::unordered_map<std::string, std::size_t> KeyIndex;  // folded name -> Keys position
   };
-  std::vector<TSection> Sections;
+  std::unordered_map<std::string, TSection> Sections;  // by folded name
+
+  TSection* StartSection(std::string_view Line);
+  static void AddKey(TSection& Section, std::string_view Line);
+  const TSection* FindSection(const std::string& Section) const;
 };
