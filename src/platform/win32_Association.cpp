@@ -1,4 +1,4 @@
-#include <shellapi.h>
+// windows.h brings in the shell functions (shellapi.h) too.
 #include <windows.h>
 
 #include "Association.h"
