@@ -18,6 +18,8 @@
 
 extern char** environ;
 
+using namespace std::string_literals;
+
 namespace {
 
 struct TRun {
@@ -96,7 +98,7 @@ TEST_F(MenuToolTest, PackAndUnpackRoundTripByteExact) {
       "ab",
       "[MainForm]\r\nCaption=Caf\xE9\r\n",  // odd length: the middle byte stays
       "[MainForm]\nCaption=Setup\nBackGroundPic=\\menu\\back.jpg\n",
-      std::string("[x]\n\0\x7F\x80\xFF tail bytes beyond sixteen", 37),
+      "[x]\n\0\x7F\x80\xFF tail bytes beyond sixteen"s,
   };
   for (const std::string& Text : Texts) {
     SCOPED_TRACE(Text);
