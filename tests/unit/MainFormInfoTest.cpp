@@ -92,7 +92,7 @@ TEST_F(LoadInfoTest, EntryFieldsTable) {
       {"2,10,20,100,30,Go", ecOk, "Go", "", ""},
       {"2,10,20,100,30,Go,\\a.exe,\\extra", ecOk, "Go", "\\a.exe", ""},
       {"0,10,20,100,30,Exit,\\other.exe", ecOk, "Exit", "", ""},
-      {"1,,10,20,100,30,Run", ecOk, "30", "Run", ""},
+      {"1,,10,20,100,30,Run", ecOk, "Run", "", ""},
       {",1,10,20,100,30,Run,\\a,\\b", ecOk, "Run", "\\a", "\\b"},
       {"3,10,20,100,30", ecOk, "", "", ""},
       {"2, 10, 20,100,30,Go,\\a b.exe", ecOk, "Go", "\\a b.exe", ""},
