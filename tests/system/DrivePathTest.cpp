@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "DrivePath.h"
+#include "SystemTestFiles.h"
+#include "posix_DrivePath.h"
+
+namespace {
+
+// The inner mount comes before its parent, so a first match would be wrong.
+const char* const SampleMountInfo =
+    "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+    "31 30 0:27 / /media/cd/extra rw - tmpfs tmpfs rw\n"
+    "30 22 0:26 / /media/cd rw,nosuid shared:2 - tmpfs tmpfs rw\n"
+    "40 22 8:1 /srv/medium /mnt/bound rw - ext4 /dev/sda1 rw\n"
+    "41 22 0:28 / /media/my\\040disk rw - vfat /dev/sdb1 rw\n"
+    "42 22 0:29 / /media/back\\134slash rw - vfat /dev/sdc1 rw\n"
+    "not a mount line\n";
+
+struct TVolumeCase {
+  const char* Folder;
+  const char* Root;
+};
+
+TEST(VolumeRootFromMountInfo, IsTheNearestMountPointAtOrAboveTheFolder) {
+  const TVolumeCase Cases[] = {
+      {"/usr/bin", "/"},
+      {"/", "/"},
+      {"/media/cd", "/media/cd"},
+      {"/media/cd/setup", "/media/cd"},
+      {"/media/cdrom/setup", "/"},
+      {"/media/cd/extra/disk1", "/media/cd/extra"},
+      {"/mnt/bound/setup", "/mnt/bound"},
+      {"/srv/medium/setup", "/"},
+      {"/media/my disk/setup", "/media/my disk"},
+      {"/media/my\\040disk/setup", "/"},
+      {"/media/back\\slash/setup", "/media/back\\slash"},
+  };
+  for (const TVolumeCase& Case : Cases) {
+    EXPECT_EQ(VolumeRootFromMountInfo(SampleMountInfo, Case.Folder), Case.Root) << Case.Folder;
+  }
+}
+
+TEST(VolumeRootFromMountInfo, IsTheRootWhenNothingIsListed) {
+  EXPECT_EQ(VolumeRootFromMountInfo("", "/media/cd/setup"), "/");
+  EXPECT_EQ(VolumeRootFromMountInfo("1 2 3\n\n", "/media/cd/setup"), "/");
+}
+
+class ResolveWithoutCaseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(Volume / "Setup/Data");
+    std::filesystem::create_directories(Volume / "Docs");
+    std::filesystem::create_directories(Volume / "My Files");
+    WriteFile(Volume / "Setup/SETUP.EXE", "");
+    WriteFile(Volume / "Docs/readme.txt", "");
+    WriteFile(Volume / "Docs/README.TXT", "");
+    WriteFile(Volume / "My Files/Read Me.txt", "");
+  }
+
+  TTempFolder Volume;
+};
+
+struct TResolveCase {
+  const char* Path;
+  const char* Resolved;  // below the volume
+};
+
+TEST_F(ResolveWithoutCaseTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
+  const TResolveCase Cases[] = {
+      {"Setup\\SETUP.EXE", "/Setup/SETUP.EXE"},
+      {"\\setup\\setup.exe", "/Setup/SETUP.EXE"},
+      {"/SETUP/Setup.Exe", "/Setup/SETUP.EXE"},
+      {"\\\\setup\\/\\setup.exe", "/Setup/SETUP.EXE"},
+      {"\\docs\\README.TXT", "/Docs/README.TXT"},
+      {"\\docs\\Readme.txt", "/Docs/Readme.txt"},
+      {"\\setup\\missing\\setup.exe", "/Setup/missing/setup.exe"},
+      {"\\setup\\data\\", "/Setup/Data/"},
+      {"\\setup\\..\\DOCS\\README.TXT", "/Setup/../Docs/README.TXT"},
+      {"\\my files\\read me.TXT", "/My Files/Read Me.txt"},
+      {"\\", "/"},
+      {"", ""},
+  };
+  for (const TResolveCase& Case : Cases) {
+    EXPECT_EQ(ResolveWithoutCase(Volume.Path(), Case.Path), Volume.Path() + Case.Resolved)
+        << Case.Path;
+  }
+}
+
+TEST_F(ResolveWithoutCaseTest, StaysRelativeUnderTheCurrentDirectory) {
+  TCurrentDirectory Current(Volume.Path());
+  EXPECT_EQ(ResolveWithoutCase("", "setup\\setup.exe"), "Setup/SETUP.EXE");
+  EXPECT_EQ(JoinPathToDrive("setup\\setup.exe"), "Setup/SETUP.EXE");
+  EXPECT_EQ(JoinPathToDrive("..\\x"), "../x");
+}
+
+TEST(ResolveWithoutCase, NeverDoublesTheSeparatorOfTheRootVolume) {
+  EXPECT_EQ(ResolveWithoutCase("/", "\\"), "/");
+  EXPECT_EQ(ResolveWithoutCase("/", "\\PROC"), "/proc");
+  EXPECT_EQ(ResolveWithoutCase("/", "\\no-such-launcher-folder\\setup.exe"),
+            "/no-such-launcher-folder/setup.exe");
+}
+
+std::string Uppercase(std::string Text) {
+  std::transform(Text.begin(), Text.end(), Text.begin(),
+                 [](unsigned char Character) { return std::toupper(Character); });
+  return Text;
+}
+
+// The test program stands in for the launcher: its own path, written from the volume
+// root in capitals with backslashes, leads back to it.
+TEST(JoinPathToDrive, JoinsToTheVolumeThatHoldsTheExecutable) {
+  std::string Executable = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string Root = JoinPathToDrive("\\");
+  ASSERT_EQ(Executable.rfind(Root, 0), 0u) << Root;
+  std::string FromRoot = Executable.substr(Root.size());
+  std::replace(FromRoot.begin(), FromRoot.end(), '/', '\\');
+  EXPECT_EQ(JoinPathToDrive("\\" + Uppercase(FromRoot)), Executable);
+}
+
+}  // namespace

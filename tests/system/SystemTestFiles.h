@@ -1,0 +1,45 @@
+// Files and folders that the system tests make for themselves.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A new folder under the temporary directory, removed with its contents at the end.
+class TTempFolder {
+ public:
+  TTempFolder();
+  ~TTempFolder();
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+
+  const std::string& Path() const { return FolderPath; }
+  std::string operator/(const std::string& Name) const { return FolderPath + "/" + Name; }
+
+ private:
+  std::string FolderPath;
+};
+
+// Makes the current directory Folder for the life of the object.
+class TCurrentDirectory {
+ public:
+  explicit TCurrentDirectory(const std::string& Folder);
+  ~TCurrentDirectory();
+
+ private:
+  std::string Previous;
+};
+
+void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode = 0644);
+
+// The lines of the file at Path once it exists, polling for up to ten seconds;
+// nothing when it never appears.
+std::optional<std::vector<std::string>> WaitForLines(const std::string& Path);
+
+// A #! script that starts the report helper with its own arguments.
+std::string HelperScript(const std::string& Before = "");
+
+// True when the test process has no child, not even a zombie.
+bool HasNoChildren();
