@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "FSelectPlatform.h"
 #include "UResourceStrings.h"
 
 namespace {
@@ -15,6 +16,22 @@ const bool HintHidePauseSet = [] {
 
 bool IsClickArea(const TButtonInfo& Entry) {
   return Entry.Caption == ClickAreaCaption;
+}
+
+// What a handler reports when it is given a control of the wrong kind.
+const char* const InvalidCastText = "Invalid class typecast";
+
+// One of the launcher's messages with its %s replaced by Path in quotation marks.
+std::string WithQuotedPath(const std::string& Format, const std::string& Path) {
+  std::string Text = Format;
+  const auto Argument = Text.find("%s");
+  if (Argument != std::string::npos) Text.replace(Argument, 2, "\"" + Path + "\"");
+  return Text;
+}
+
+// A shell result greater than 32 means the program was started.
+bool Started(int32_t ShellResult) {
+  return ShellResult > 32;
 }
 
 }  // namespace
@@ -107,6 +124,82 @@ std::string TFormMain::HintFor(const TButtonInfo& Entry) {
   return Platform.JoinToDrive(Entry.Target);
 }
 
-void TFormMain::ButtonClick(TControl& /*Sender*/) {}
+// A handler of the wrong kind of control is a fault in the program, not in the menu:
+// it goes to the error report and nothing else happens.
+void TFormMain::ButtonClick(TControl& Sender) {
+  if (!dynamic_cast<TButton*>(&Sender)) {
+    ShowErrorReport(InvalidCastText);
+    return;
+  }
+  PerformActionOf(Sender);
+}
 
-void TFormMain::ImageClick(TControl& /*Sender*/) {}
+void TFormMain::ImageClick(TControl& Sender) {
+  if (!dynamic_cast<TImage*>(&Sender)) {
+    ShowErrorReport(InvalidCastText);
+    return;
+  }
+  PerformActionOf(Sender);
+}
+
+// The first entry that names the control, its name compared exactly.
+void TFormMain::PerformActionOf(const TControl& Control) {
+  TButtonInfo* Entry = nullptr;
+  for (const auto& Candidate : FormInfo->Entries)
+    if (Candidate->ControlName == Control.Name()) {
+      Entry = Candidate.get();
+      break;
+    }
+  if (!Entry) {
+    ShowMessage(rsInvalidButtonType);
+    return;
+  }
+  switch (Entry->ButtonType) {
+    case btExit:
+      Form->Close();
+      break;
+    case btRunByPlatform:
+      ExecuteByPlatform(Platform.JoinToDrive(Entry->Target), Platform.JoinToDrive(Entry->TargetNT));
+      break;
+    case btRunProgram:
+      ExecuteProgram(Platform.JoinToDrive(Entry->Target));
+      break;
+    case btOpenDocument:
+      OpenDocument(Platform.JoinToDrive(Entry->Target));
+      break;
+    default:
+      ShowMessage(rsInvalidButtonType);
+  }
+}
+
+void TFormMain::ExecuteProgram(const std::string& FileName) {
+  if (!Started(Platform.ExecuteProgram(FileName, scShow)))
+    ShowMessage(WithQuotedPath(rsCanNotExecuteProgram, FileName));
+}
+
+void TFormMain::ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) {
+  uint32_t PlatformId = 0;
+  if (!Platform.GetPlatformId(PlatformId) && !AskPlatformId(PlatformId)) return;
+  ExecuteProgram(PlatformId == PlatformIdWin32NT ? FileNameNT : FileName);
+}
+
+// The user's answer when the system cannot tell its family. False when the user
+// cancels the question.
+bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
+  TFormSelectPlatform Dialog;
+  if (Dialog.Window().ShowModal() != mrOk) return false;
+  PlatformId = static_cast<uint32_t>(Dialog.SelectedPlatform);
+  return true;
+}
+
+// The document reaches its program as one argument, blanks and all, so that a path
+// with blanks opens the document rather than several files named by its words.
+void TFormMain::OpenDocument(const std::string& FileName) {
+  std::string Program;
+  if (!Started(Platform.FindExecutable(FileName, Program))) {
+    ShowMessage(WithQuotedPath(rsNoProgramAssociate, FileName));
+    return;
+  }
+  if (!Started(Platform.ExecuteWith(Program, FileName, scShowMaximized)))
+    ShowMessage(WithQuotedPath(rsCanNotOpenFile, FileName));
+}

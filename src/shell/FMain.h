@@ -28,9 +28,15 @@ class TFormMain : public TCenterForm {
   std::vector<std::unique_ptr<TButton>> ButtonControls;
   std::vector<std::unique_ptr<TImage>> ImageControls;
 
-  // OnClick of the push buttons and of the click areas.
+  // OnClick of the push buttons and of the click areas: perform the action of the
+  // entry whose control was clicked.
   void ButtonClick(TControl& Sender);
   void ImageClick(TControl& Sender);
+
+  // The actions. Each tells the user of its failure and ends there.
+  void ExecuteProgram(const std::string& FileName);
+  void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT);
+  void OpenDocument(const std::string& FileName);
 
  private:
   TPlatform& Platform;
@@ -41,4 +47,6 @@ class TFormMain : public TCenterForm {
   std::unique_ptr<TButton> CreatePushButton(TButtonInfo& Entry, int Index);
   std::unique_ptr<TImage> CreateClickArea(TButtonInfo& Entry, int Index);
   std::string HintFor(const TButtonInfo& Entry);
+  void PerformActionOf(const TControl& Control);
+  bool AskPlatformId(uint32_t& PlatformId);
 };

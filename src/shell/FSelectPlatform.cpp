@@ -1,0 +1,75 @@
+#include "FSelectPlatform.h"
+
+namespace {
+
+constexpr int ChoiceLeft = 48;
+constexpr int ChoiceHeight = 17;
+constexpr int EndButtonTop = 152;
+constexpr int EndButtonWidth = 89;
+constexpr int EndButtonHeight = 25;
+
+}  // namespace
+
+// The window has an ordinary frame; its size is the outer size the dialog always had,
+// which is also its client size where no frame is drawn around it.
+TFormLayout TFormSelectPlatform::Layout() {
+  TFormLayout Layout;
+  Layout.Caption = "Select OS";
+  Layout.Left = 208;
+  Layout.Top = 172;
+  Layout.ClientWidth = 345;
+  Layout.ClientHeight = 239;
+  Layout.BorderStyle = bsSizeable;
+  Layout.FontName = "MS Sans Serif";
+  Layout.FontHeight = 17;
+  return Layout;
+}
+
+// Controls are created in tab order, which is the order they take the focus in.
+TFormSelectPlatform::TFormSelectPlatform() : TCenterForm(Layout()) {
+  LabelPrompt = Form->CreateLabel();
+  LabelPrompt->SetName("LabelPrompt");
+  LabelPrompt->SetCaption("Please choose an operating system:");
+  LabelPrompt->SetBounds(24, 16, 267, 20);
+
+  RadioButtonWin95 = CreateChoice("RadioButtonWin95", "Microsoft Windows 95/98", 56, 225,
+                                  &TFormSelectPlatform::RadioButtonWin95Click);
+  RadioButtonWin95->SetChecked(true);
+  RadioButtonWindowsNT = CreateChoice("RadioButtonWindowsNT", "Microsoft Windows NT", 96, 233,
+                                      &TFormSelectPlatform::RadioButtonWindowsNTClick);
+
+  BitBtnOK = CreateEndButton("BitBtnOK", "Install", 48, mrOk);
+  BitBtnOK->SetDefault(true);
+  BitBtnCancel = CreateEndButton("BitBtnCancel", "Cancel", 184, mrCancel);
+  BitBtnCancel->SetCancel(true);
+}
+
+void TFormSelectPlatform::RadioButtonWin95Click(TControl& /*Sender*/) {
+  SelectedPlatform = 1;
+}
+
+void TFormSelectPlatform::RadioButtonWindowsNTClick(TControl& /*Sender*/) {
+  SelectedPlatform = 2;
+}
+
+std::unique_ptr<TRadioButton> TFormSelectPlatform::CreateChoice(
+    const char* Name, const char* Caption, int Top, int Width,
+    void (TFormSelectPlatform::*OnClick)(TControl&)) {
+  auto Choice = Form->CreateRadioButton();
+  Choice->SetName(Name);
+  Choice->SetCaption(Caption);
+  Choice->SetBounds(ChoiceLeft, Top, Width, ChoiceHeight);
+  Choice->SetOnClick([this, OnClick](TControl& Sender) { (this->*OnClick)(Sender); });
+  return Choice;
+}
+
+// A button that ends the modal dialog with Result.
+std::unique_ptr<TButton> TFormSelectPlatform::CreateEndButton(const char* Name, const char* Caption,
+                                                              int Left, TModalResult Result) {
+  auto Button = Form->CreateButton();
+  Button->SetName(Name);
+  Button->SetCaption(Caption);
+  Button->SetBounds(Left, EndButtonTop, EndButtonWidth, EndButtonHeight);
+  Button->SetOnClick([this, Result](TControl&) { Form->SetModalResult(Result); });
+  return Button;
+}

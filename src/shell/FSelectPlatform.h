@@ -1,0 +1,37 @@
+// The dialog that asks whether the system belongs to the Windows 95/98 family or to
+// the NT family, for when the system cannot tell.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "UCenterForm.h"
+
+class TFormSelectPlatform : public TCenterForm {
+ public:
+  // The plain construction: the dialog opens at its stored position, not centred.
+  TFormSelectPlatform();
+
+  // The stored layout of the dialog's window.
+  static TFormLayout Layout();
+
+  // 0 until the user chooses: 1 for Windows 95/98, 2 for NT, the platform identifiers.
+  // The radio button checked at the start leaves it 0, which leads to Windows 95/98.
+  int32_t SelectedPlatform = 0;
+
+  std::unique_ptr<TLabel> LabelPrompt;
+  std::unique_ptr<TRadioButton> RadioButtonWin95;
+  std::unique_ptr<TRadioButton> RadioButtonWindowsNT;
+  std::unique_ptr<TButton> BitBtnOK;
+  std::unique_ptr<TButton> BitBtnCancel;
+
+  void RadioButtonWin95Click(TControl& Sender);
+  void RadioButtonWindowsNTClick(TControl& Sender);
+
+ private:
+  std::unique_ptr<TRadioButton> CreateChoice(const char* Name, const char* Caption, int Top,
+                                             int Width,
+                                             void (TFormSelectPlatform::*OnClick)(TControl&));
+  std::unique_ptr<TButton> CreateEndButton(const char* Name, const char* Caption, int Left,
+                                           TModalResult Result);
+};
