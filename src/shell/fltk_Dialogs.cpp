@@ -1,0 +1,104 @@
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+
+#include "Application.h"
+#include "fltk_Widgets.h"
+
+namespace {
+
+TMessageAnswerer Answerer;
+
+constexpr int TextSize = 14;
+constexpr int Margin = 16;
+constexpr int IconSize = 32;
+constexpr int ButtonWidth = 88;
+constexpr int ButtonHeight = 28;
+
+// The stop sign of the error report: a white cross on a red disc.
+class TStopIcon : public Fl_Widget {
+ public:
+  TStopIcon(int X, int Y) : Fl_Widget(X, Y, IconSize, IconSize) {}
+  void draw() override {
+    fl_color(fl_rgb_color(204, 0, 0));
+    fl_pie(x(), y(), w(), h(), 0, 360);
+    fl_color(FL_WHITE);
+    fl_line_style(FL_SOLID | FL_CAP_ROUND, 4);
+    const int Inset = w() / 3;
+    fl_line(x() + Inset, y() + Inset, x() + w() - Inset, y() + h() - Inset);
+    fl_line(x() + w() - Inset, y() + Inset, x() + Inset, y() + h() - Inset);
+    fl_line_style(0);
+  }
+};
+
+void CloseWindow(Fl_Widget* Widget, void*) {
+  (Widget->window() ? Widget->window() : static_cast<Fl_Window*>(Widget))->hide();
+}
+
+}  // namespace
+
+std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
+  fl_font(FL_HELVETICA, TextSize);
+  int TextWidth = 0;
+  int TextHeight = 0;
+  fl_measure(Box.Text.c_str(), TextWidth, TextHeight, 0);
+  const int TextLeft = Margin + (Box.Kind == mkErrorReport ? IconSize + Margin : 0);
+  const int BodyHeight = std::max(TextHeight, Box.Kind == mkErrorReport ? IconSize : 0);
+  const int Width = std::max(TextLeft + TextWidth + Margin, ButtonWidth + 2 * Margin);
+  const int Height = Margin + BodyHeight + Margin + ButtonHeight + Margin;
+
+  Fl_Group::current(nullptr);
+  auto Window = std::make_unique<Fl_Window>(Width, Height);
+  Window->copy_label(Box.Caption.c_str());
+  Window->callback(CloseWindow);  // the close box and Escape answer OK, the only answer
+  if (Box.Kind == mkErrorReport) new TStopIcon(Margin, Margin);
+  auto* Text = new Fl_Box(TextLeft, Margin, TextWidth, BodyHeight);
+  Text->copy_label(Box.Text.c_str());
+  Text->labelsize(TextSize);
+  Text->labeltype(LiteralLabel());
+  Text->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  auto* Ok = new Fl_Button((Width - ButtonWidth) / 2, Height - Margin - ButtonHeight, ButtonWidth,
+                           ButtonHeight, "OK");
+  Ok->labelsize(TextSize);
+  Ok->shortcut(FL_Enter);
+  Ok->callback(CloseWindow);
+  Window->end();
+
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+  GetScreenSize(ScreenWidth, ScreenHeight);
+  Window->position((ScreenWidth - Width) / 2, (ScreenHeight - Height) / 2);
+  Window->set_modal();
+  return Window;
+}
+
+namespace {
+
+void Show(TMessageKind Kind, const std::string& Text) {
+  const TMessageBox Box{Kind, Application().Title, Text};
+  if (Answerer) {
+    Answerer(Box);
+    return;
+  }
+  auto Window = MakeMessageWindow(Box);
+  Window->show();
+  while (Window->shown()) Fl::wait();
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& Text) {
+  Show(mkMessage, Text);
+}
+
+void ShowErrorReport(const std::string& Text) {
+  Show(mkErrorReport, Text);
+}
+
+void SetMessageAnswerer(TMessageAnswerer NewAnswerer) {
+  Answerer = std::move(NewAnswerer);
+}
