@@ -1,0 +1,83 @@
+// The message boxes as the user sees them: caption, text, one OK button, the stop
+// icon on the error report only, centred on the screen.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Screen.h"
+#include "Xvfb.h"
+#include "fltk_Widgets.h"
+
+namespace {
+
+bool HasRed(Fl_Window& Window) {
+  for (int Y = 0; Y < Window.h(); Y += 2)
+    for (int X = 0; X < Window.w() / 2; X += 2) {
+      const TColour Pixel = PixelAt(Window, X, Y);
+      if (Pixel.Red > 150 && Pixel.Green < 60 && Pixel.Blue < 60) return true;
+    }
+  return false;
+}
+
+std::vector<Fl_Button*> ButtonsOf(Fl_Window& Window) {
+  std::vector<Fl_Button*> Buttons;
+  for (int Index = 0; Index < Window.children(); ++Index)
+    if (auto* Button = dynamic_cast<Fl_Button*>(Window.child(Index))) Buttons.push_back(Button);
+  return Buttons;
+}
+
+TEST(DialogsTest, MessageBoxAndErrorReportLookAsTheyShould) {
+  struct TCase {
+    TMessageKind Kind;
+    bool StopIcon;
+  };
+  for (const TCase Case : {TCase{mkMessage, false}, TCase{mkErrorReport, true}}) {
+    SCOPED_TRACE(Case.Kind);
+    auto Window = MakeMessageWindow({Case.Kind, "Install", "Load system info. fail!"});
+    EXPECT_STREQ(Window->label(), "Install");
+    const auto Buttons = ButtonsOf(*Window);
+    ASSERT_EQ(Buttons.size(), 1u);
+    EXPECT_STREQ(Buttons[0]->label(), "OK");
+    EXPECT_EQ(Window->x(), (TestScreenWidth - Window->w()) / 2);
+    EXPECT_EQ(Window->y(), (TestScreenHeight - Window->h()) / 2);
+    ShowAndSettle(*Window);
+    EXPECT_EQ(HasRed(*Window), Case.StopIcon);
+    Window->hide();
+    Settle();
+  }
+}
+
+TEST(DialogsTest, LongTextWidensTheBox) {
+  auto Short = MakeMessageWindow({mkMessage, "Install", "Invalid Button Type"});
+  auto Long = MakeMessageWindow(
+      {mkMessage, "Install", "Can not execute program: \"/media/disc/setup/a-long-name.exe\"!"});
+  EXPECT_GT(Long->w(), Short->w());
+}
+
+Fl_Window* ShownBox() {
+  for (Fl_Window* Window = Fl::first_window(); Window; Window = Fl::next_window(Window))
+    if (Window->visible() && Window->label() && std::string(Window->label()) == "Install")
+      return Window;
+  return nullptr;
+}
+
+// Without an answerer the box is shown and waits until OK is pressed.
+TEST(DialogsTest, ShownMessageWaitsForOk) {
+  static bool Pressed = false;
+  Fl::add_timeout(0.3, [](void*) {
+    if (Fl_Window* Box = ShownBox(); Box && ButtonsOf(*Box).size() == 1) {
+      Pressed = true;
+      ButtonsOf(*Box)[0]->do_callback();
+    }
+  });
+  // Should OK never be found, the box still goes, and the test fails rather than hangs.
+  Fl::add_timeout(10, [](void*) {
+    if (Fl_Window* Box = ShownBox()) Box->hide();
+  });
+  ShowMessage("Load system info. fail!");
+  EXPECT_TRUE(Pressed);
+}
+
+}  // namespace

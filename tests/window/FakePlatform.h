@@ -1,0 +1,57 @@
+// A platform that records what the menu window asks of it and starts nothing. Paths
+// from the description are joined to a folder the test chooses, with backslashes
+// turned into slashes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform.h"
+
+class TFakePlatform : public TPlatform {
+ public:
+  explicit TFakePlatform(std::string Root) : Root(std::move(Root)) {}
+
+  struct TCall {
+    std::string Function;
+    std::string First;
+    std::string Second;
+    int32_t Show = 0;
+  };
+  std::vector<TCall> Calls;
+  int32_t ExecuteResult = 42;
+  int32_t FindResult = 42;
+  std::string FoundProgram = "/usr/bin/viewer";
+  bool PlatformIdKnown = true;
+  uint32_t PlatformId = PlatformIdWin32NT;
+
+  std::string JoinToDrive(const std::string& DescriptionPath) override {
+    std::string Path = Root + DescriptionPath;
+    for (char& Letter : Path)
+      if (Letter == '\\') Letter = '/';
+    Calls.push_back({"JoinToDrive", DescriptionPath, "", 0});
+    return Path;
+  }
+  int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override {
+    Calls.push_back({"ExecuteProgram", FileName, "", Show});
+    return ExecuteResult;
+  }
+  int32_t FindExecutable(const std::string& Document, std::string& Program) override {
+    Calls.push_back({"FindExecutable", Document, "", 0});
+    Program = FoundProgram;
+    return FindResult;
+  }
+  int32_t ExecuteWith(const std::string& Program, const std::string& Document,
+                      TShowCommand Show) override {
+    Calls.push_back({"ExecuteWith", Program, Document, Show});
+    return ExecuteResult;
+  }
+  bool GetPlatformId(uint32_t& Id) override {
+    Calls.push_back({"GetPlatformId", "", "", 0});
+    if (PlatformIdKnown) Id = PlatformId;
+    return PlatformIdKnown;
+  }
+
+ private:
+  std::string Root;
+};
