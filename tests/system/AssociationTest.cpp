@@ -17,10 +17,12 @@ std::string DesktopEntry(const std::string& Program, const std::string& MimeType
 
 // The desktop's settings are made here and set before GIO is first used, so the
 // machine's own applications and defaults are never seen or touched: text is opened
-// by the report helper, and a program that vanishes opens ".vanish" documents.
+// by the report helper, and a program that vanishes opens ".vanish" documents. GIO
+// reads the settings' places once, so they are made once and kept to the end.
 class AssociationTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (Settings) return;
     Settings = std::make_unique<TTempFolder>();
     std::string Data = *Settings / "data";
     std::filesystem::create_directories(Data + "/applications");
@@ -42,8 +44,6 @@ class AssociationTest : public testing::Test {
     setenv("XDG_CONFIG_DIRS", (*Settings / "system").c_str(), 1);
     unsetenv("XDG_CURRENT_DESKTOP");
   }
-
-  static void TearDownTestSuite() { Settings.reset(); }
 
   void SetUp() override { setenv("SYSTEM_TEST_REPORT", Report.c_str(), 1); }
 
