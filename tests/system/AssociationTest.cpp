@@ -43,6 +43,10 @@ class AssociationTest : public testing::Test {
     setenv("XDG_DATA_DIRS", (*Settings / "system").c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (*Settings / "system").c_str(), 1);
     unsetenv("XDG_CURRENT_DESKTOP");
+    // GIO tells the session bus of each start; a bus that is not there keeps it from
+    // reaching the developer's session or starting a bus of its own.
+    std::string NoBus = "unix:path=" + *Settings / "no-bus";
+    setenv("DBUS_SESSION_BUS_ADDRESS", NoBus.c_str(), 1);
   }
 
   void SetUp() override { setenv("SYSTEM_TEST_REPORT", Report.c_str(), 1); }
