@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Picture.h"
+#include "PictureWriters.h"
+#include "TestFiles.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+// A 3 x 2 picture: three pixels make every row need padding.
+const TColours Six = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00};
+
+TDibSpec Spec(int BitCount, std::vector<uint32_t> Values) {
+  return {.Width = 3, .Height = 2, .BitCount = BitCount, .Values = std::move(Values)};
+}
+
+TDibSpec WithPalette(int BitCount, TColours Palette, std::vector<uint32_t> Values) {
+  TDibSpec Result = Spec(BitCount, std::move(Values));
+  Result.Palette = std::move(Palette);
+  return Result;
+}
+
+TDibSpec WithMasks(int BitCount, TColours Masks, std::vector<uint32_t> Values,
+                   uint32_t HeaderSize = 40) {
+  TDibSpec Result = Spec(BitCount, std::move(Values));
+  Result.Compression = 3;
+  Result.Masks = std::move(Masks);
+  Result.HeaderSize = HeaderSize;
+  return Result;
+}
+
+class BmpTest : public ::testing::Test {
+ protected:
+  bool Load(const std::vector<uint8_t>& Bmp) {
+    Path = Folder.File("back.bmp");
+    WriteBytes(Path, Bmp);
+    return LoadPicture(Path, 535, 336, Picture, Message);
+  }
+
+  TTempFolder Folder;
+  std::string Path;
+  TBitmap Picture;
+  std::string Message;
+};
+
+TEST_F(BmpTest, DecodesEveryPixelLayout) {
+  struct TCase {
+    const char* Name;
+    TDibSpec Spec;
+    int Depth;
+    TColours Expected;
+  };
+  const std::vector<uint32_t> Indexes = {0, 1, 2, 3, 4, 5};
+  TCase Cases[] = {
+      {"1 bit",
+       WithPalette(1, {0x102030, 0xA0B0C0}, {1, 0, 1, 0, 0, 1}),
+       3,
+       {0xA0B0C0, 0x102030, 0xA0B0C0, 0x102030, 0x102030, 0xA0B0C0}},
+      {"4 bits", WithPalette(4, Six, Indexes), 3, Six},
+      {"8 bits", WithPalette(8, Six, Indexes), 3, Six},
+      {"16 bits 5-5-5", Spec(16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0, 0x7FE0}), 3, Six},
+      {"16 bits 5-6-5 masks",
+       WithMasks(16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F, 0xFFFF, 0, 0xFFE0}), 3,
+       Six},
+      {"16 bits 4-4-4-4 masks with alpha",
+       WithMasks(16, {0x0F00, 0x00F0, 0x000F, 0xF000}, {0xFF00, 0x80F0, 0x000F, 0xFFFF, 0, 0xFFF0},
+                 56),
+       4,
+       {0xFFFF0000, 0x8800FF00, 0x000000FF, 0xFFFFFFFF, 0x00000000, 0xFFFFFF00}},
+      {"24 bits", Spec(24, Six), 3, Six},
+      {"32 bits", Spec(32, Six), 3, Six},
+      {"32 bits, masks in blue-green-red order",
+       WithMasks(32, {0xFF, 0xFF00, 0xFF0000}, {0xFF, 0xFF00, 0xFF0000, 0xFFFFFF, 0, 0xFFFF}), 3,
+       Six},
+      {"32 bits with alpha, version 5 header",
+       WithMasks(32, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                 {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40000000, 0xFFFFFF00}, 124),
+       4,
+       {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40000000, 0xFFFFFF00}},
+      {"24 bits, version 4 header", Spec(24, Six), 3, Six},
+      {"24 bits, top-down", Spec(24, Six), 3, Six},
+      {"8 bits, OS/2 header", WithPalette(8, Six, Indexes), 3, Six},
+  };
+  Cases[10].Spec.HeaderSize = 108;
+  Cases[11].Spec.Height = -2;
+  Cases[12].Spec.HeaderSize = 12;
+  Cases[12].Spec.Palette.resize(256);  // this header always has a full palette
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    ASSERT_TRUE(Load(MakeBmp(Case.Spec))) << Message;
+    EXPECT_EQ(Picture.Width, 3);
+    EXPECT_EQ(Picture.Height, 2);
+    EXPECT_EQ(Picture.Depth, Case.Depth);
+    EXPECT_EQ(Picture.Pixels, PixelBytes(Case.Expected, Case.Depth));
+  }
+}
+
+// Offsets into a BMP of Spec(24, Six) as MakeBmp writes it.
+constexpr std::size_t PixelOffsetField = 10, HeaderSizeField = 14, WidthField = 18,
+                      HeightField = 22, BitCountField = 28, CompressionField = 30,
+                      ColoursUsedField = 46;
+
+TEST_F(BmpTest, HeadersThatLieGiveClearErrors) {
+  const std::vector<uint8_t> Valid = MakeBmp(Spec(24, Six));
+  struct TCase {
+    const char* Name;
+    std::size_t Field;  // where Value is written as 32 bits; 0: nothing
+    uint32_t Value;
+    std::size_t KeepBytes;  // how much of the file is kept; 0: all
+    const char* Problem;
+  };
+  const TCase Cases[] = {
+      {"pixel offset past the end", PixelOffsetField, 0xFFFFFFF0, 0,
+       "the pixel data runs past the end of the file"},
+      {"pixel offset leaves too little", PixelOffsetField, 60, 0,
+       "the pixel data runs past the end of the file"},
+      {"file cut in the pixels", 0, 0, 60, "the pixel data runs past the end of the file"},
+      {"size larger than the file", WidthField, 1000, 0,
+       "the pixel data runs past the end of the file"},
+      {"header longer than the file", HeaderSizeField, 124, 60,
+       "the bitmap header runs past the end of the file"},
+      {"header size huge", HeaderSizeField, 0xFFFFFFFF, 0,
+       "the bitmap header runs past the end of the file"},
+      {"file cut in the header", 0, 0, 20, "the bitmap header runs past the end of the file"},
+      {"unknown header", HeaderSizeField, 44, 0, "unknown bitmap header of 44 bytes"},
+      {"negative width", WidthField, static_cast<uint32_t>(-3), 0,
+       "the picture has no pixels (-3 x 2)"},
+      {"no rows", HeightField, 0, 0, "the picture has no pixels (3 x 0)"},
+      {"most negative height", HeightField, 0x80000000, 0,
+       "the picture is too large (3 x 2147483648 pixels)"},
+      {"huge size", WidthField, 30000000, 0, "the picture is too large (30000000 x 2 pixels)"},
+      {"7 bits a pixel", BitCountField, 7, 0, "unsupported bitmap of 7 bits a pixel"},
+      {"8-bit run-length", CompressionField, 1, 0,
+       "run-length compressed bitmaps are not supported"},
+      {"4-bit run-length", CompressionField, 2, 0,
+       "run-length compressed bitmaps are not supported"},
+      {"JPEG inside", CompressionField, 4, 0, "bitmaps holding JPEG or PNG data are not supported"},
+      {"unknown compression", CompressionField, 9, 0, "unknown bitmap compression 9"},
+      {"masks for 24 bits", CompressionField, 3, 0,
+       "colour masks are given for a bitmap of 24 bits a pixel"},
+      {"palette past the end", ColoursUsedField, 0x40000000, 0,
+       "the palette runs past the end of the file"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::vector<uint8_t> Bmp = Valid;
+    if (Case.Field) PutU32(Bmp, Case.Field, Case.Value);
+    if (Case.KeepBytes) Bmp.resize(Case.KeepBytes);
+    EXPECT_FALSE(Load(Bmp));
+    EXPECT_EQ(Message, "Cannot load picture " + Path + ": " + Case.Problem);
+  }
+}
+
+TEST_F(BmpTest, MasksThatLieGiveClearErrors) {
+  std::vector<uint8_t> CutMasks =
+      MakeBmp(WithMasks(16, {0xF800, 0x07E0, 0x001F}, {0, 0, 0, 0, 0, 0}));
+  CutMasks.resize(14 + 40 + 8);
+  EXPECT_FALSE(Load(CutMasks));
+  EXPECT_THAT(Message, HasSubstr("the colour masks run past the end of the file"));
+
+  EXPECT_FALSE(Load(MakeBmp(WithMasks(16, {0xF00F, 0x07E0, 0x001F}, {0, 0, 0, 0, 0, 0}))));
+  EXPECT_THAT(Message, HasSubstr("a colour mask is not one run of bits"));
+}
+
+// An index past the palette's end must not read past it.
+TEST_F(BmpTest, IndexBeyondPaletteIsBlack) {
+  ASSERT_TRUE(Load(MakeBmp(WithPalette(8, {0xFFFFFF}, {0, 200, 255, 0, 1, 0})))) << Message;
+  EXPECT_EQ(Picture.Pixels, PixelBytes({0xFFFFFF, 0, 0, 0xFFFFFF, 0, 0xFFFFFF}, 3));
+}
+
+}  // namespace
