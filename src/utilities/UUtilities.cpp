@@ -72,9 +72,10 @@ bool ParseDecimal(const std::string& Text, std::size_t Index, int32_t& Value) {
 }  // namespace
 
 int32_t ReadWholeFile(const std::string& Name, std::vector<uint8_t>& Contents) {
-  // A folder can be opened for reading here, but not on every system: it is no file.
+  // Only a regular file is read. A folder opens for reading on some systems, a FIFO
+  // (easily made on a share) would wait for a writer for ever, and a device has no end.
   std::error_code Ignored;
-  if (std::filesystem::is_directory(Name, Ignored)) return ecOpenFail;
+  if (!std::filesystem::is_regular_file(Name, Ignored)) return ecOpenFail;
   std::FILE* File = std::fopen(Name.c_str(), "rb");
   if (!File) return ecOpenFail;
   long Size = -1;

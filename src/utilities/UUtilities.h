@@ -23,7 +23,8 @@ bool GetNextToken(const std::string& Text, std::size_t& Position, const std::str
 bool TryStrToInt(const std::string& Text, int32_t& Value);
 
 // Reads the whole file into Contents. Returns ecOk, ecOpenFail (it cannot be opened,
-// or is a folder), E_OUTOFMEMORY, or ecReadFail (fewer bytes than its size arrived).
+// or is no regular file), E_OUTOFMEMORY, or ecReadFail (fewer bytes than its size
+// arrived).
 int32_t ReadWholeFile(const std::string& Name, std::vector<uint8_t>& Contents);
 
 enum TScrambleDirection : int32_t { sdScramble = 0, sdUnscramble = 1 };
