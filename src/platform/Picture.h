@@ -15,12 +15,14 @@ struct TBitmap {
 // Loads the picture at Path, the format chosen by the file name's extension without
 // regard to case: "bmp", "jpg"/"jpeg", "png", "ico". FitWidth and FitHeight give the
 // size it will be shown at, so that a much larger JPEG can be decoded at a reduced
-// scale (never smaller than that size). On failure returns false and sets
-// ErrorMessage to the text for the error report, such as "Cannot open file <path>"
-// or "Unknown picture file extension (.<ext>)".
+// scale (never smaller than that size); a size of 0 decodes every picture whole.
+// On failure returns false, leaves Picture as it was and sets ErrorMessage to the
+// text for the error report, such as "Cannot open file <path>", "Unknown picture
+// file extension (.<ext>)" or "Cannot load picture <path>: <what is wrong>".
 bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
                  std::string& ErrorMessage);
 
 // A copy of Source resampled to Width x Height with area averaging (good quality
-// when shrinking, bilinear when enlarging).
+// when shrinking, bilinear when enlarging), of the same Depth. Alpha weights the
+// colours, so transparent pixels lend none. Empty when either size is not positive.
 TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -83,12 +84,16 @@ TEST_F(PngTest, EveryColourTypeComesOutAs8BitRgbOrRgba) {
 
 TEST_F(PngTest, HugeSizeIsRefusedBeforeDecoding) {
   std::vector<uint8_t> Png = EncodePng(3, 2, PNG_FORMAT_RGB, PixelBytes(Six, 3));
-  // The header chunk follows the 8-byte signature, its length and its type; its CRC
-  // is not corrected, so libpng may refuse the chunk first: either way it must fail.
-  Png[16] = 0, Png[17] = 0x01, Png[18] = 0, Png[19] = 0;  // width 65536
-  Png[20] = 0, Png[21] = 0x01, Png[22] = 0, Png[23] = 0;  // height 65536
+  // The header chunk: its length and type from offset 8, then width and height, and
+  // after its 13 bytes of data the checksum over type and data.
+  Png[16] = 0, Png[17] = 1, Png[18] = 0, Png[19] = 0;  // width 65536
+  Png[20] = 0, Png[21] = 1, Png[22] = 0, Png[23] = 0;  // height 65536
+  const uint32_t Checksum = static_cast<uint32_t>(crc32(0, &Png[12], 4 + 13));
+  for (int Byte = 0; Byte < 4; Byte++)
+    Png[29 + Byte] = static_cast<uint8_t>(Checksum >> (24 - 8 * Byte));
   EXPECT_FALSE(Load("huge.png", Png));
-  EXPECT_THAT(Message, HasSubstr("Cannot load picture " + Path + ": "));
+  EXPECT_EQ(Message,
+            "Cannot load picture " + Path + ": the picture is too large (65536 x 65536 pixels)");
 }
 
 using IcoTest = PictureFileTest;
