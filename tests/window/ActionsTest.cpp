@@ -1,0 +1,329 @@
+// What a click on the menu asks of the platform, and what the user is told when that
+// fails: the menu window built from a description in a temporary folder, shown on the
+// tests' Xvfb and clicked through FLTK, with a recording fake platform.
+// GoogleTest first: the X11 headers define macros such as None that it uses as names.
+#include <gtest/gtest.h>
+// clang-format off
+#include <FL/Fl.H>
+// clang-format on
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+#include "FMain.h"
+#include "FakePlatform.h"
+#include "InjectedInput.h"
+#include "Screen.h"
+#include "TestFiles.h"
+#include "fltk_Widgets.h"
+
+// How GoogleTest shows a call that differs.
+void PrintTo(const TFakePlatform::TCall& Call, std::ostream* Out) {
+  *Out << Call.Function << "(" << Call.First << ", " << Call.Second << ", " << Call.Show << ")";
+}
+
+namespace {
+
+using TCall = TFakePlatform::TCall;
+
+std::vector<std::string> TextsOf(const std::vector<TMessageBox>& Boxes) {
+  std::vector<std::string> Texts;
+  for (const auto& Box : Boxes) Texts.push_back(Box.Text);
+  return Texts;
+}
+
+class TActionsTest : public ::testing::Test {
+ public:
+  TTempFolder Medium;
+  TFakePlatform Platform{Medium.Path().string()};
+  std::vector<TMessageBox> Messages;
+  std::filesystem::path OldFolder = std::filesystem::current_path();
+  std::unique_ptr<TFormMain> FormMain;
+
+  void SetUp() override {
+    std::filesystem::current_path(Medium.Path());
+    SetMessageAnswerer([this](const TMessageBox& Box) { Messages.push_back(Box); });
+    WriteBytes(Medium.File("back.bmp"), BytesOf("BM"));  // any picture failure is fine here
+  }
+  void TearDown() override {
+    FormMain.reset();
+    Settle();
+    SetMessageAnswerer({});
+    std::filesystem::current_path(OldFolder);
+  }
+
+  // Builds and shows the menu with Entries as Button1, Button2, ... and forgets what
+  // building it asked and told.
+  void OpenMenu(const std::vector<std::string>& Entries) {
+    WriteBytes(Medium.File("back.bmp"), BmpOfOnePixel());
+    std::string Text = "[MainForm]\nCaption=Setup\nBackGroundPic=\\back.bmp\nButtonCount=" +
+                       std::to_string(Entries.size()) + "\n";
+    for (std::size_t Index = 0; Index < Entries.size(); ++Index)
+      Text += "Button" + std::to_string(Index + 1) + "=" + Entries[Index] + "\n";
+    WriteStored(Medium.File("install.ini"), Text);
+    FormMain = CreateCentred<TFormMain>(Platform);
+    ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
+    ShowAndSettle(Window());
+    Platform.Calls.clear();
+    Messages.clear();
+  }
+
+  Fl_Window& Window() { return *FltkWindow(FormMain->Window()); }
+  std::string Root() const { return Medium.Path().string(); }
+
+  // Clicks the control of the entry at Index where the user would.
+  void ClickEntry(std::size_t Index) {
+    const std::string& Name = FormMain->FormInfo->Entries.at(Index)->ControlName;
+    for (auto& Button : FormMain->ButtonControls)
+      if (Button->Name() == Name) return ClickOn(*FltkWidget(*Button));
+    for (auto& Image : FormMain->ImageControls)
+      if (Image->Name() == Name) return ClickOn(*FltkWidget(*Image));
+    FAIL() << "no control " << Name;
+  }
+
+  // What the click asked of the system; joining paths to the drive is left out.
+  std::vector<TCall> SystemCalls() const {
+    std::vector<TCall> Calls;
+    for (const auto& Call : Platform.Calls)
+      if (Call.Function != "JoinToDrive") Calls.push_back(Call);
+    return Calls;
+  }
+
+ private:
+  static std::vector<uint8_t> BmpOfOnePixel() {
+    std::vector<uint8_t> Bytes = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                                  0,   0,   0,  1, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
+    Bytes.resize(58, 0);
+    return Bytes;
+  }
+};
+
+TEST_F(TActionsTest, EachKindAsksThePlatformForItsPathsFromTheDrive) {
+  struct TCase {
+    const char* Name;
+    std::string Entry;
+    bool PlatformIdKnown;
+    uint32_t PlatformId;
+    std::vector<TCall> Expected;
+  };
+  const std::string Root = this->Root();
+  const std::vector<TCase> Cases = {
+      {"program",
+       "2,10,10,100,30,Run,\\setup\\setup.exe",
+       true,
+       PlatformIdWin32NT,
+       {{"ExecuteProgram", Root + "/setup/setup.exe", "", scShow}}},
+      {"program from a click area",
+       "2,10,10,100,30,@@@,\\setup\\setup.exe",
+       true,
+       PlatformIdWin32NT,
+       {{"ExecuteProgram", Root + "/setup/setup.exe", "", scShow}}},
+      {"document with blanks in its path: one argument, unchanged",
+       "3,10,10,100,30,Read,\\docs\\read me.txt",
+       true,
+       PlatformIdWin32NT,
+       {{"FindExecutable", Root + "/docs/read me.txt", "", 0},
+        {"ExecuteWith", "/usr/bin/viewer", Root + "/docs/read me.txt", scShowMaximized}}},
+      {"by platform on NT",
+       "1,10,10,100,30,Tools,\\a\\9x.exe,\\a\\nt.exe",
+       true,
+       PlatformIdWin32NT,
+       {{"GetPlatformId", "", "", 0}, {"ExecuteProgram", Root + "/a/nt.exe", "", scShow}}},
+      {"by platform on Windows 95/98",
+       "1,10,10,100,30,Tools,\\a\\9x.exe,\\a\\nt.exe",
+       true,
+       PlatformIdWin32Windows,
+       {{"GetPlatformId", "", "", 0}, {"ExecuteProgram", Root + "/a/9x.exe", "", scShow}}},
+      {"by platform on any other family",
+       "1,10,10,100,30,@@@,\\a\\9x.exe,\\a\\nt.exe",
+       true,
+       0,
+       {{"GetPlatformId", "", "", 0}, {"ExecuteProgram", Root + "/a/9x.exe", "", scShow}}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Platform.PlatformIdKnown = Case.PlatformIdKnown;
+    Platform.PlatformId = Case.PlatformId;
+    OpenMenu({Case.Entry});
+    ClickEntry(0);
+    EXPECT_EQ(SystemCalls(), Case.Expected);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(Window().visible()) << "the menu stays open";
+  }
+}
+
+TEST_F(TActionsTest, EveryFailureTellsTheUserWithTheQuotedPath) {
+  struct TCase {
+    const char* Name;
+    std::string Entry;
+    int32_t FindResult;
+    int32_t ExecuteResult;
+    std::vector<std::string> Expected;
+  };
+  const std::string Root = this->Root();
+  const std::vector<TCase> Cases = {
+      {"program missing",
+       "2,10,10,100,30,Run,\\setup.exe",
+       42,
+       2,
+       {"Can not execute program: \"" + Root + "/setup.exe\"!"}},
+      {"32 is still a failure",
+       "2,10,10,100,30,Run,\\setup.exe",
+       42,
+       32,
+       {"Can not execute program: \"" + Root + "/setup.exe\"!"}},
+      {"33 is a start", "2,10,10,100,30,Run,\\setup.exe", 42, 33, {}},
+      {"no association",
+       "3,10,10,100,30,Read,\\read me.txt",
+       31,
+       42,
+       {"No program associate to file \"" + Root + "/read me.txt\"!"}},
+      {"associated program does not start",
+       "3,10,10,100,30,Read,\\read me.txt",
+       42,
+       2,
+       {"Can not open file \"" + Root + "/read me.txt\"\"!"}},
+      {"the chosen family's program does not start",
+       "1,10,10,100,30,@@@,\\9x.exe,\\nt.exe",
+       42,
+       5,
+       {"Can not execute program: \"" + Root + "/nt.exe\"!"}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Platform.FindResult = Case.FindResult;
+    Platform.ExecuteResult = Case.ExecuteResult;
+    OpenMenu({Case.Entry});
+    ClickEntry(0);
+    EXPECT_EQ(TextsOf(Messages), Case.Expected);
+    for (const auto& Box : Messages) {
+      EXPECT_EQ(Box.Kind, mkMessage);
+      EXPECT_EQ(Box.Caption, "Install");
+    }
+    EXPECT_TRUE(Window().visible());
+  }
+}
+
+TEST_F(TActionsTest, NoAssociationStartsNothing) {
+  Platform.FindResult = 31;
+  OpenMenu({"3,10,10,100,30,Read,\\readme.txt"});
+  ClickEntry(0);
+  EXPECT_EQ(SystemCalls(), (std::vector<TCall>{{"FindExecutable", Root() + "/readme.txt", "", 0}}));
+}
+
+TEST_F(TActionsTest, EntryIsFoundByTheExactNameOfItsControl) {
+  OpenMenu({"2,10,10,100,30,First,\\first.exe", "2,50,10,100,30,Second,\\second.exe",
+            "2,90,10,100,30,Third,\\third.exe"});
+  auto& Entries = FormMain->FormInfo->Entries;
+  // Two entries naming the same control: the first one counts.
+  Entries[2]->ControlName = "Button1";
+  ClickEntry(1);
+  // A name that differs only in case names no entry.
+  Entries[0]->ControlName = "button0";
+  ClickOn(*FltkWidget(*FormMain->ButtonControls[0]));
+  EXPECT_EQ(SystemCalls(),
+            (std::vector<TCall>{{"ExecuteProgram", Root() + "/second.exe", "", scShow}}));
+  EXPECT_EQ(TextsOf(Messages), (std::vector<std::string>{"Invalid Button Type"}));
+}
+
+TEST_F(TActionsTest, UnknownKindOrControlGivesInvalidButtonType) {
+  OpenMenu({"2,10,10,100,30,Run,\\run.exe", "2,50,10,100,30,@@@,\\run.exe"});
+  auto& Entries = FormMain->FormInfo->Entries;
+  Entries[0]->ButtonType = 4;
+  Entries[1]->ControlName.clear();
+  ClickOn(*FltkWidget(*FormMain->ButtonControls[0]));
+  ClickOn(*FltkWidget(*FormMain->ImageControls[0]));
+  EXPECT_TRUE(SystemCalls().empty());
+  EXPECT_EQ(TextsOf(Messages),
+            (std::vector<std::string>{"Invalid Button Type", "Invalid Button Type"}));
+  EXPECT_TRUE(Window().visible());
+}
+
+TEST_F(TActionsTest, HandlerGivenTheOtherKindOfControlReportsAnInvalidCast) {
+  OpenMenu({"2,10,10,100,30,Run,\\run.exe", "2,50,10,100,30,@@@,\\run.exe"});
+  FormMain->ButtonClick(*FormMain->ImageControls[0]);
+  FormMain->ImageClick(*FormMain->ButtonControls[0]);
+  EXPECT_TRUE(SystemCalls().empty());
+  ASSERT_EQ(Messages.size(), 2u);
+  for (const auto& Box : Messages) {
+    EXPECT_EQ(Box.Kind, mkErrorReport);
+    EXPECT_EQ(Box.Text, "Invalid class typecast");
+  }
+}
+
+TEST_F(TActionsTest, TwoClicksStartTwice) {
+  OpenMenu({"2,10,10,100,30,Run,\\run.exe", "3,50,10,100,30,@@@,\\doc.txt"});
+  for (int Round = 0; Round < 2; ++Round) {
+    ClickEntry(0);
+    ClickEntry(1);
+  }
+  const TCall Run{"ExecuteProgram", Root() + "/run.exe", "", scShow};
+  const TCall Find{"FindExecutable", Root() + "/doc.txt", "", 0};
+  const TCall Open{"ExecuteWith", "/usr/bin/viewer", Root() + "/doc.txt", scShowMaximized};
+  EXPECT_EQ(SystemCalls(), (std::vector<TCall>{Run, Find, Open, Run, Find, Open}));
+}
+
+TEST_F(TActionsTest, ExitClosesTheMenuAtOnce) {
+  for (const char* Entry : {"0,10,10,100,30,Exit", "0,10,10,100,30,@@@"}) {
+    SCOPED_TRACE(Entry);
+    OpenMenu({Entry});
+    ClickEntry(0);
+    EXPECT_FALSE(Window().visible());
+    EXPECT_TRUE(SystemCalls().empty());
+    EXPECT_TRUE(Messages.empty());
+  }
+}
+
+// Where the system cannot tell its family, the dialog asks, at its own place.
+TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
+  struct TCase {
+    const char* Name;
+    std::vector<TModalDriver::TStep> Steps;
+    std::vector<TCall> Expected;
+  };
+  const std::string Root = this->Root();
+  const TCall Ask{"GetPlatformId", "", "", 0};
+  auto Press = [](int Key) { return [Key](Fl_Window& Modal) { PressKey(Modal, Key); }; };
+  auto ClickAtPoint = [](int X, int Y) {
+    return [X, Y](Fl_Window& Modal) { ClickAt(Modal, X, Y); };
+  };
+  const auto Focus = [](Fl_Window& Modal) { GiveFocus(Modal); };
+  const std::vector<TCase> Cases = {
+      {"accepted untouched",
+       {Focus, Press(FL_Enter)},
+       {Ask, {"ExecuteProgram", Root + "/9x.exe", "", scShow}}},
+      {"NT chosen",
+       {ClickAtPoint(60, 104), ClickAtPoint(90, 164)},
+       {Ask, {"ExecuteProgram", Root + "/nt.exe", "", scShow}}},
+      {"cancelled", {Focus, Press(FL_Escape)}, {Ask}},
+      {"closed", {[](Fl_Window& Modal) { PressCloseBox(Modal); }}, {Ask}},
+  };
+  Platform.PlatformIdKnown = false;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    OpenMenu({"1,10,10,100,30,Tools,\\9x.exe,\\nt.exe"});
+    std::string Caption;
+    int Left = 0, Top = 0;
+    std::vector<TModalDriver::TStep> Steps = {[&](Fl_Window& Modal) {
+      Caption = Modal.label() ? Modal.label() : "";
+      Left = Modal.x();
+      Top = Modal.y();
+    }};
+    Steps.insert(Steps.end(), Case.Steps.begin(), Case.Steps.end());
+    TModalDriver Driver(Steps);
+    ClickEntry(0);
+    EXPECT_TRUE(Driver.AllStepsRan());
+    EXPECT_FALSE(Driver.TimedOut());
+    EXPECT_EQ(Caption, "Select OS");
+    EXPECT_EQ(Left, 208);
+    EXPECT_EQ(Top, 172);
+    EXPECT_EQ(SystemCalls(), Case.Expected);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Fl::modal(), nullptr) << "the dialog is gone";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The operating-system dialog on the tests' Xvfb: its stored layout, its tab order, and
+// how keys, clicks and the close box end it.
+// GoogleTest first: the X11 headers define macros such as None that it uses as names.
+#include <gtest/gtest.h>
+// clang-format off
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+// clang-format on
+
+#include <string>
+#include <vector>
+
+#include "FSelectPlatform.h"
+#include "InjectedInput.h"
+#include "Screen.h"
+#include "fltk_Widgets.h"
+
+namespace {
+
+Fl_Widget& WidgetOf(TControl& Control) {
+  return *FltkWidget(Control);
+}
+
+TEST(SelectPlatformTest, OpensAtItsStoredPlaceWithItsStoredLayout) {
+  TFormSelectPlatform Dialog;
+  EXPECT_EQ(Dialog.SelectedPlatform, 0);
+  TWindow& Window = Dialog.Window();
+  // Not centred: the screen is 1024 x 768, the middle would be 339,264.
+  EXPECT_EQ(Window.Left(), 208);
+  EXPECT_EQ(Window.Top(), 172);
+  EXPECT_EQ(Window.Width(), 345);
+  EXPECT_EQ(Window.Height(), 239);
+  EXPECT_EQ(Window.Caption(), "Select OS");
+
+  struct TExpected {
+    TControl* Control;
+    std::string Name;
+    int Left, Top, Width, Height;
+    std::string Caption;
+  };
+  const std::vector<TExpected> Controls = {
+      {Dialog.LabelPrompt.get(), "LabelPrompt", 24, 16, 267, 20,
+       "Please choose an operating system:"},
+      {Dialog.RadioButtonWin95.get(), "RadioButtonWin95", 48, 56, 225, 17,
+       "Microsoft Windows 95/98"},
+      {Dialog.RadioButtonWindowsNT.get(), "RadioButtonWindowsNT", 48, 96, 233, 17,
+       "Microsoft Windows NT"},
+      {Dialog.BitBtnOK.get(), "BitBtnOK", 48, 152, 89, 25, "Install"},
+      {Dialog.BitBtnCancel.get(), "BitBtnCancel", 184, 152, 89, 25, "Cancel"},
+  };
+  for (const auto& Want : Controls) {
+    SCOPED_TRACE(Want.Name);
+    EXPECT_EQ(Want.Control->Name(), Want.Name);
+    const Fl_Widget& Widget = WidgetOf(*Want.Control);
+    EXPECT_EQ(Widget.x(), Want.Left);
+    EXPECT_EQ(Widget.y(), Want.Top);
+    EXPECT_EQ(Widget.w(), Want.Width);
+    EXPECT_EQ(Widget.h(), Want.Height);
+    EXPECT_EQ(std::string(Widget.label()), Want.Caption);
+    EXPECT_EQ(Widget.labelsize(), 17);
+  }
+  EXPECT_TRUE(Dialog.RadioButtonWin95->Checked());
+  EXPECT_FALSE(Dialog.RadioButtonWindowsNT->Checked());
+}
+
+TEST(SelectPlatformTest, FocusStartsOnWindows95AndTabFollowsTheStoredOrder) {
+  TFormSelectPlatform Dialog;
+  Fl_Window& Window = *FltkWindow(Dialog.Window());
+  ShowAndSettle(Window);
+  GiveFocus(Window);
+  std::vector<Fl_Widget*> Visited = {Fl::focus()};
+  for (int Press = 0; Press < 4; ++Press) {
+    PressKey(Window, FL_Tab);
+    Visited.push_back(Fl::focus());
+  }
+  Fl_Widget* Win95 = &WidgetOf(*Dialog.RadioButtonWin95);
+  Fl_Widget* NT = &WidgetOf(*Dialog.RadioButtonWindowsNT);
+  Fl_Widget* Ok = &WidgetOf(*Dialog.BitBtnOK);
+  Fl_Widget* Cancel = &WidgetOf(*Dialog.BitBtnCancel);
+  EXPECT_EQ(Visited, (std::vector<Fl_Widget*>{Win95, NT, Ok, Cancel, Win95}));
+  Window.hide();
+  Settle();
+}
+
+// What the user does, step by step, on the shown dialog.
+using TAction = void (*)(TFormSelectPlatform& Dialog, Fl_Window& Window);
+
+void Enter(TFormSelectPlatform&, Fl_Window& Window) {
+  PressKey(Window, FL_Enter);
+}
+void Escape(TFormSelectPlatform&, Fl_Window& Window) {
+  PressKey(Window, FL_Escape);
+}
+void Tab(TFormSelectPlatform&, Fl_Window& Window) {
+  PressKey(Window, FL_Tab);
+}
+void Space(TFormSelectPlatform&, Fl_Window& Window) {
+  PressKey(Window, ' ');
+}
+void Focus(TFormSelectPlatform&, Fl_Window& Window) {
+  GiveFocus(Window);
+}
+void CloseBox(TFormSelectPlatform&, Fl_Window& Window) {
+  PressCloseBox(Window);
+}
+void ClickWin95(TFormSelectPlatform& Dialog, Fl_Window&) {
+  ClickOn(WidgetOf(*Dialog.RadioButtonWin95));
+}
+void ClickNT(TFormSelectPlatform& Dialog, Fl_Window&) {
+  ClickOn(WidgetOf(*Dialog.RadioButtonWindowsNT));
+}
+void ClickOk(TFormSelectPlatform& Dialog, Fl_Window&) {
+  ClickOn(WidgetOf(*Dialog.BitBtnOK));
+}
+void ClickCancel(TFormSelectPlatform& Dialog, Fl_Window&) {
+  ClickOn(WidgetOf(*Dialog.BitBtnCancel));
+}
+
+TEST(SelectPlatformTest, KeysClicksAndTheCloseBoxEndItWithTheirResults) {
+  struct TCase {
+    const char* Name;
+    std::vector<TAction> Actions;
+    TModalResult Result;
+    int32_t SelectedPlatform;
+  };
+  const std::vector<TCase> Cases = {
+      {"Enter at once", {Focus, Enter}, mrOk, 0},
+      {"OK at once", {ClickOk}, mrOk, 0},
+      {"Windows 95/98 clicked while already checked", {ClickWin95, ClickOk}, mrOk, 0},
+      {"Escape", {Focus, Escape}, mrCancel, 0},
+      {"Cancel", {ClickCancel}, mrCancel, 0},
+      {"close box", {CloseBox}, mrCancel, 0},
+      {"NT, then Enter", {ClickNT, Enter}, mrOk, 2},
+      {"NT, then Windows 95/98: the last choice counts", {ClickNT, ClickWin95, ClickOk}, mrOk, 1},
+      {"Windows 95/98 after NT, then NT again", {ClickNT, ClickWin95, ClickNT, Enter}, mrOk, 2},
+      {"NT by the keyboard", {Focus, Tab, Space, Enter}, mrOk, 2},
+      {"a choice, then Escape", {ClickNT, Escape}, mrCancel, 2},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFormSelectPlatform Dialog;
+    std::vector<TModalDriver::TStep> Steps;
+    for (TAction Action : Case.Actions)
+      Steps.push_back([&Dialog, Action](Fl_Window& Modal) { Action(Dialog, Modal); });
+    TModalDriver Driver(Steps);
+    EXPECT_EQ(Dialog.Window().ShowModal(), Case.Result);
+    EXPECT_FALSE(Driver.TimedOut());
+    EXPECT_TRUE(Driver.AllStepsRan());
+    EXPECT_EQ(Dialog.SelectedPlatform, Case.SelectedPlatform);
+    EXPECT_FALSE(Dialog.Window().Visible());
+  }
+}
+
+}  // namespace
