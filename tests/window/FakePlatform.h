@@ -17,6 +17,7 @@ class TFakePlatform : public TPlatform {
     std::string First;
     std::string Second;
     int32_t Show = 0;
+    bool operator==(const TCall&) const = default;
   };
   std::vector<TCall> Calls;
   int32_t ExecuteResult = 42;
