@@ -1,0 +1,91 @@
+#include "LauncherRun.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+std::string Output(const std::string& Command) {
+  std::string Text;
+  if (FILE* Pipe = popen((Command + " 2>/dev/null").c_str(), "r")) {
+    char Buffer[256];
+    while (std::fgets(Buffer, sizeof Buffer, Pipe)) Text += Buffer;
+    pclose(Pipe);
+  }
+  while (!Text.empty() && Text.back() == '\n') Text.pop_back();
+  return Text;
+}
+
+std::string WaitFor(const std::string& Command, std::chrono::milliseconds Deadline) {
+  const auto End = std::chrono::steady_clock::now() + Deadline;
+  for (;;) {
+    std::string Text = Output(Command);
+    if (!Text.empty() || std::chrono::steady_clock::now() > End) return Text;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+std::string WindowNamed(const std::string& Title) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
+}
+
+// The pointer is moved first and left to rest, so that the window sees it arrive
+// before the button goes down, as under a real hand.
+void ClickWindowAt(const std::string& Window, int X, int Y) {
+  Output("xdotool mousemove --sync --window " + Window + " " + std::to_string(X) + " " +
+         std::to_string(Y) + " sleep 0.1 click 1");
+}
+
+TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountPoint) {
+  const char* Script =
+      "mount -t tmpfs launcher-medium \"$1\" && cp -a \"$2\"/. \"$1\"/ && cd \"$1\" && "
+      "exec ./launcher";
+  const bool Root = geteuid() == 0;
+  Pid = fork();
+  if (Pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (Root)
+      execlp("unshare", "unshare", "--mount", "--propagation", "private", "sh", "-c", Script, "sh",
+             MountPoint.c_str(), Staging.c_str(), static_cast<char*>(nullptr));
+    else
+      execlp("unshare", "unshare", "--user", "--map-root-user", "--mount", "--propagation",
+             "private", "sh", "-c", Script, "sh", MountPoint.c_str(), Staging.c_str(),
+             static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+TLauncherRun::~TLauncherRun() {
+  if (Pid <= 0 || Ended) return;
+  kill(Pid, SIGKILL);
+  waitpid(Pid, nullptr, 0);
+}
+
+// Looks at least once, so that a deadline of zero asks whether it has ended already.
+bool TLauncherRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
+  const auto End = std::chrono::steady_clock::now() + Deadline;
+  while (!Ended) {
+    if (waitpid(Pid, &Status, WNOHANG) == Pid)
+      Ended = true;
+    else if (std::chrono::steady_clock::now() >= End)
+      break;
+    else
+      std::this_thread::sleep_for(50ms);
+  }
+  return Ended;
+}
+
+bool TLauncherRun::Running() {
+  int Status = 0;
+  return Pid > 0 && !Ended && !WaitForEnd(0ms, Status);
+}
+
+bool CanMakePrivateVolume() {
+  return Output("unshare --mount --propagation private true && echo yes") == "yes" ||
+         Output("unshare --user --map-root-user --mount true && echo yes") == "yes";
+}

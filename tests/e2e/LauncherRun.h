@@ -1,0 +1,46 @@
+// What end-to-end tests share: the real launcher started from a volume of its own, and
+// looking at and working its windows from outside with xdotool.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+
+// Runs a shell command and gives its standard output, trailing newlines removed.
+std::string Output(const std::string& Command);
+
+// Runs Command every tenth of a second until it gives a non-empty output or Deadline
+// has passed; gives the last output.
+std::string WaitFor(const std::string& Command,
+                    std::chrono::milliseconds Deadline = std::chrono::seconds(10));
+
+// The first visible top-level window whose title is exactly Title, waiting for it to
+// appear; "" when none does.
+std::string WindowNamed(const std::string& Title);
+
+// A left click at X, Y of Window's client area, with the real pointer.
+void ClickWindowAt(const std::string& Window, int X, int Y);
+
+// The launcher started from a private volume: a tmpfs mounted on MountPoint in a
+// private mount namespace receives the files of Staging (the launcher among them) and
+// becomes the current directory. unshare and the shell exec into the launcher, so the
+// child is the launcher itself; it is killed if it is still running at the end.
+class TLauncherRun {
+ public:
+  TLauncherRun(const std::string& Staging, const std::string& MountPoint);
+  ~TLauncherRun();
+  TLauncherRun(const TLauncherRun&) = delete;
+  TLauncherRun& operator=(const TLauncherRun&) = delete;
+
+  // Whether the launcher ended within Deadline; its wait status in Status.
+  bool WaitForEnd(std::chrono::milliseconds Deadline, int& Status);
+  bool Running();
+
+ private:
+  pid_t Pid = -1;
+  bool Ended = false;
+};
+
+// Whether this machine lets the tests make a private mount namespace.
+bool CanMakePrivateVolume();

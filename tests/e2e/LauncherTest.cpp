@@ -1,0 +1,176 @@
+// The launcher as a user starts it: from the root of a volume of its own that holds
+// the launcher, install.ini and the picture, with that root as current directory.
+// The volume is a tmpfs mounted in a private mount namespace; the window is looked at
+// from outside, on a private Xvfb.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "TestFiles.h"
+#include "TestPictures.h"
+#include "Xvfb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs a shell command and gives its standard output, trailing newline removed.
+std::string Output(const std::string& Command) {
+  std::string Text;
+  if (FILE* Pipe = popen((Command + " 2>/dev/null").c_str(), "r")) {
+    char Buffer[256];
+    while (std::fgets(Buffer, sizeof Buffer, Pipe)) Text += Buffer;
+    pclose(Pipe);
+  }
+  while (!Text.empty() && Text.back() == '\n') Text.pop_back();
+  return Text;
+}
+
+// Polls Probe until it gives a non-empty text or the deadline passes.
+std::string WaitFor(const std::string& Command, std::chrono::milliseconds Deadline = 10s) {
+  const auto End = std::chrono::steady_clock::now() + Deadline;
+  for (;;) {
+    std::string Text = Output(Command);
+    if (!Text.empty() || std::chrono::steady_clock::now() > End) return Text;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+// The first visible top-level window whose title is exactly Title, or "".
+std::string WindowNamed(const std::string& Title) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
+}
+
+// The launcher started by unshare on a tmpfs that receives the files of Staging;
+// unshare and the shell exec into the launcher, so Pid is the launcher's.
+class TLauncherRun {
+ public:
+  TLauncherRun(const std::string& Staging, const std::string& MountPoint) {
+    const char* Script =
+        "mount -t tmpfs launcher-medium \"$1\" && cp -a \"$2\"/. \"$1\"/ && cd \"$1\" && "
+        "exec ./launcher";
+    const bool Root = geteuid() == 0;
+    Pid = fork();
+    if (Pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (Root)
+        execlp("unshare", "unshare", "--mount", "--propagation", "private", "sh", "-c", Script,
+               "sh", MountPoint.c_str(), Staging.c_str(), static_cast<char*>(nullptr));
+      else
+        execlp("unshare", "unshare", "--user", "--map-root-user", "--mount", "--propagation",
+               "private", "sh", "-c", Script, "sh", MountPoint.c_str(), Staging.c_str(),
+               static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~TLauncherRun() {
+    if (Pid <= 0 || Ended) return;
+    kill(Pid, SIGKILL);
+    waitpid(Pid, nullptr, 0);
+  }
+
+  // Whether the launcher ended within Deadline; its exit status in Status.
+  bool WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
+    const auto End = std::chrono::steady_clock::now() + Deadline;
+    while (std::chrono::steady_clock::now() < End) {
+      if (waitpid(Pid, &Status, WNOHANG) == Pid) return Ended = true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+ private:
+  pid_t Pid = -1;
+  bool Ended = false;
+};
+
+constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
+
+class TLauncherTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
+    setenv("DISPLAY", Server->Display().c_str(), 1);
+  }
+  static void TearDownTestSuite() { Server.reset(); }
+
+  void SetUp() override {
+    if (Output("unshare --mount --propagation private true && echo yes") != "yes" &&
+        Output("unshare --user --map-root-user --mount true && echo yes") != "yes")
+      GTEST_SKIP() << "cannot make a private mount namespace here";
+    std::filesystem::create_directory(Work.Path() / "staging");
+    std::filesystem::create_directory(Work.Path() / "medium");
+    std::filesystem::copy_file(LAUNCHER_PATH, Staging("launcher"));
+  }
+
+  std::string Staging(const std::string& Name = "") const {
+    return (Work.Path() / "staging" / Name).string();
+  }
+  std::string MountPoint() const { return (Work.Path() / "medium").string(); }
+
+  TTempFolder Work;
+  static std::unique_ptr<TXvfb> Server;
+};
+
+std::unique_ptr<TXvfb> TLauncherTest::Server;
+
+// The colour of one pixel of a window, read with ImageMagick from a screenshot.
+TColour PixelOf(const std::string& Window, int X, int Y) {
+  const std::string Text = Output("import -window " + Window + " -crop 1x1+" + std::to_string(X) +
+                                  "+" + std::to_string(Y) + " -depth 8 txt:- | tail -n 1");
+  unsigned Red = 0, Green = 0, Blue = 0;
+  const auto Open = Text.find('(');
+  if (Open == std::string::npos ||
+      std::sscanf(Text.c_str() + Open, "(%u,%u,%u", &Red, &Green, &Blue) != 3)
+    return {};
+  return {static_cast<uint8_t>(Red), static_cast<uint8_t>(Green), static_cast<uint8_t>(Blue)};
+}
+
+TEST_F(TLauncherTest, ShowsTheMenuOfItsVolume) {
+  std::filesystem::create_directory(Staging("Pictures"));
+  WriteBytes(Staging("Pictures/back.bmp"), BmpBytes(Quarters(16, 16, {Red, Green, Blue, White})));
+  // Paths are joined to the volume root, written with backslashes and in another case.
+  WriteStored(Staging("install.ini"),
+              "[MainForm]\nCaption=End To End\nBackGroundPic=\\pictures\\BACK.bmp\n"
+              "ButtonCount=2\nButton1=0,280,400,120,40,Exit\n"
+              "Button2=3,20,20,200,100,@@@,\\readme.txt\n");
+
+  TLauncherRun Launcher(Staging(), MountPoint());
+  const std::string Window = WindowNamed("End To End");
+  ASSERT_FALSE(Window.empty()) << "no menu window appeared";
+  const std::string Geometry = Output("xwininfo -id " + Window);
+  EXPECT_NE(Geometry.find("Width: 535"), std::string::npos) << Geometry;
+  EXPECT_NE(Geometry.find("Height: 336"), std::string::npos) << Geometry;
+  EXPECT_NE(Geometry.find("Absolute upper-left X:  244"), std::string::npos) << Geometry;
+  EXPECT_NE(Geometry.find("Absolute upper-left Y:  216"), std::string::npos) << Geometry;
+  // The picture came from the volume: its quarters fill the window's.
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(PixelOf(Window, 5, 5), Red);
+  EXPECT_EQ(PixelOf(Window, 530, 330), White);
+  EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Install$'"), "");  // no report
+}
+
+TEST_F(TLauncherTest, WithoutDescriptionReportsAndEnds) {
+  TLauncherRun Launcher(Staging(), MountPoint());
+  const std::string Box = WindowNamed("Install");
+  ASSERT_FALSE(Box.empty()) << "no message box appeared";
+  EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Installation$'"), "");
+  // OK is the box's one button, across its bottom middle; Enter presses it too.
+  Output("xdotool mousemove --window " + Box + " 10 10 key Return");
+  int Status = -1;
+  ASSERT_TRUE(Launcher.WaitForEnd(10s, Status)) << "the launcher did not end";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
+  EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Installation$'"), "");
+}
+
+}  // namespace
