@@ -1,0 +1,189 @@
+#!/bin/sh
+# Installs what is missing, builds the launcher and the benchmarks in build-bench
+# (Release), runs every benchmark on a virtual display of its own and prints a table.
+# Each figure is a ratio of two things measured side by side in this run, so that a
+# busy machine slows both sides alike. Exits 1 when a figure misses its target.
+#
+#   scripts/bench.sh        BENCH_REPETITIONS (default 20) timed runs of each program
+set -eu
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+BUILD=$ROOT/build-bench
+WORK=$BUILD/bench-run
+REPETITIONS=${BENCH_REPETITIONS:-20}
+
+if [ "${1:-}" != "--measure" ]; then
+  scripts/install-deps.sh
+  mkdir -p "$WORK"
+  echo "== building in $BUILD (log: $WORK/build.log)"
+  { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&
+    cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark floor_window \
+      first_frame; } >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log"; exit 1; }
+  # The launcher takes the paths of a description from the root of the volume it runs
+  # from, so each test medium gets a volume of its own, in a mount namespace of its own.
+  if [ "$(id -u)" -eq 0 ]; then
+    exec unshare --mount --propagation private "$0" --measure
+  fi
+  exec unshare --map-root-user --mount "$0" --measure
+fi
+
+BENCH=$BUILD/bench
+DEMO=$BUILD/demo
+cd "$WORK"
+rm -f results.txt ./*.ppm ./*.png
+
+# The demo's picture, as its readable description names it from the medium's root.
+PICTURE=$(sed -n 's/^BackGroundPic=[\\/]*//p' "$ROOT/examples/demo/install.txt" | tr -d '\r' |
+  tr '\\' '/')
+CAPTION=$(sed -n 's/^Caption=//p' "$ROOT/examples/demo/install.txt" | tr -d '\r')
+if [ -z "$PICTURE" ] || [ ! -f "$DEMO/$PICTURE" ]; then
+  echo "bench: the demo has no background picture ($DEMO/$PICTURE)" >&2
+  exit 1
+fi
+
+# A 24-megapixel photo-like picture; made once, as making it takes a while.
+BIG_PICTURE=$BUILD/bench-24mp.jpg
+if [ ! -f "$BIG_PICTURE" ]; then
+  echo "== making a 24-megapixel picture"
+  convert -size 6000x4000 -seed 7 plasma:fractal -quality 90 "jpg:$BIG_PICTURE.part"
+  mv "$BIG_PICTURE.part" "$BIG_PICTURE"
+fi
+
+# make_medium FOLDER PICTURE: the demo medium with the launcher at its root and
+# PICTURE as its background, on a volume of its own.
+make_medium() {
+  mkdir -p "$1"
+  mount -t tmpfs bench-medium "$1"
+  cp -a "$DEMO/." "$1/"
+  cp "$2" "$1/$PICTURE"
+  cp "$BUILD/src/shell/launcher" "$1/launcher"
+}
+make_medium "$WORK/demo" "$DEMO/$PICTURE"
+make_medium "$WORK/big" "$BIG_PICTURE"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null' EXIT
+tries=0
+while [ ! -s "$WORK/display" ] && [ $tries -lt 100 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+done
+[ -s "$WORK/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$WORK/display")
+export DISPLAY
+# The pointer rests in a corner that no centred window covers, so no window gets
+# the focus or a hint.
+xdotool mousemove 1023 767
+
+# probe MODE NAME PROGRAM...: first_frame saving or matching the frame of NAME.
+probe() {
+  mode=$1
+  name=$2
+  shift 2
+  "$BENCH/first_frame" "--$mode" "$WORK/$name.ppm" -- "$@"
+}
+
+# The demo's buttons as yad buttons, in the order of the description.
+yad_buttons() {
+  awk -F, '/^Button[0-9]+=/ { sub(/\r$/, ""); if ($6 != "@@@") print $6 }' \
+    "$ROOT/examples/demo/install.txt"
+}
+
+# run NAME MODE: one run of the program of that name under the probe.
+run() {
+  case $1 in
+    floor) (cd "$WORK/demo" && probe "$2" floor "$BENCH/floor_window" "$PICTURE") ;;
+    launcher) (cd "$WORK/demo" && probe "$2" launcher ./launcher) ;;
+    big) (cd "$WORK/big" && probe "$2" big ./launcher) ;;
+    yad)
+      set -- "$2" yad yad "--title=$CAPTION" "--image=$PICTURE" --fixed --center
+      code=2
+      while IFS= read -r caption; do
+        set -- "$@" "--button=$caption:$code"
+        code=$((code + 1))
+      done <<EOF
+$(yad_buttons)
+EOF
+      # No accessibility bus runs here; without this GTK would wait for one.
+      (cd "$WORK/demo" && NO_AT_BRIDGE=1 probe "$@")
+      ;;
+  esac
+}
+
+PROGRAMS="launcher floor yad big"
+echo "== settled frames of each program (pictures in $WORK)"
+for program in $PROGRAMS; do
+  run "$program" save >/dev/null
+  convert "$program.ppm" "$program.png"
+  run "$program" match >/dev/null # a warm-up run, not counted
+done
+
+echo "== $REPETITIONS timed runs of each program, interleaved"
+order=$PROGRAMS
+count=0
+while [ $count -lt "$REPETITIONS" ]; do
+  for program in $order; do
+    line=$(run "$program" match)
+    echo "$program $line" | sed 's/milliseconds=//; s/peak_kb=//' >>results.txt
+  done
+  order="${order#* } ${order%% *}"
+  count=$((count + 1))
+done
+
+echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
+"$BENCH/loadinfo_benchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv >loadinfo.csv 2>/dev/null
+
+# median NAME COLUMN: the median of a column (2 time, 3 memory) of one program's runs.
+median() {
+  awk -v name="$1" -v column="$2" '$1 == name { print $column }' results.txt | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# loadinfo ENTRIES: the median time of one load, in milliseconds.
+loadinfo() {
+  awk -F, -v name="\"LoadInfo/$1_median\"" '$1 == name { print $3 }' loadinfo.csv
+}
+
+MISSED=0
+# figure TITLE MEASURED VALUE RELATION TARGET: one row of the table.
+figure() {
+  verdict=$(awk -v value="$3" -v relation="$4" -v target="$5" 'BEGIN {
+    pass = (relation == "<") ? value < target : value <= target
+    print pass ? "PASS" : "MISS" }')
+  [ "$verdict" = PASS ] || MISSED=1
+  printf '%-44s %-26s %8s  %-2s %-6s %s\n' "$1" "$2" "$3" "$4" "$5" "$verdict"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+per_tenfold() { awk -v a="$1" -v b="$2" -v steps="$3" 'BEGIN { printf "%.2f", (a / b) ^ (1 / steps) }'; }
+
+LAUNCHER=$(median launcher 2)
+FLOOR=$(median floor 2)
+YAD=$(median yad 2)
+BIG=$(median big 2)
+LAUNCHER_KB=$(median launcher 3)
+BIG_KB=$(median big 3)
+LOAD10=$(loadinfo 10)
+LOAD1000=$(loadinfo 1000)
+LOAD100000=$(loadinfo 100000)
+
+echo
+echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
+  "Linux $(uname -r); $REPETITIONS runs each, medians"
+printf '%-44s %-26s %8s  %-9s %s\n' "Figure" "Measured" "Ratio" "Target" "Result"
+figure "Start-up: launcher / minimal FLTK window" "$LAUNCHER / $FLOOR ms" \
+  "$(ratio "$LAUNCHER" "$FLOOR")" "<=" 1.15
+figure "Start-up: launcher / yad" "$LAUNCHER / $YAD ms" "$(ratio "$LAUNCHER" "$YAD")" "<" 1
+figure "Start-up: 24 MP background / demo picture" "$BIG / $LAUNCHER ms" \
+  "$(ratio "$BIG" "$LAUNCHER")" "<=" 2
+figure "LoadInfo 10 -> 1,000 entries, per tenfold" "$LOAD1000 / $LOAD10 ms" \
+  "$(per_tenfold "$LOAD1000" "$LOAD10" 2)" "<=" 11
+figure "LoadInfo 1,000 -> 100,000, per tenfold" "$LOAD100000 / $LOAD1000 ms" \
+  "$(per_tenfold "$LOAD100000" "$LOAD1000" 2)" "<=" 11
+figure "LoadInfo 100,000 entries, seconds" "$LOAD100000 ms" \
+  "$(awk -v t="$LOAD100000" 'BEGIN { printf "%.3f", t / 1000 }')" "<" 1
+figure "Peak memory: 24 MP background / demo" "$BIG_KB / $LAUNCHER_KB kB" \
+  "$(ratio "$BIG_KB" "$LAUNCHER_KB")" "<=" 2
+echo "(peak memory of the FLTK window $(median floor 3) kB, of yad $(median yad 3) kB)"
+exit $MISSED
