@@ -1,6 +1,8 @@
 // BMP files and the device-independent bitmaps inside them (and inside icons). Every
 // size and offset the headers give is checked against the data before it is used.
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "PictureFormats.h"
 
@@ -50,11 +52,10 @@ bool CheckCompression(uint32_t Compression, int BitCount, std::string& Problem) 
 bool ReadMasks(TBytes Data, std::size_t Offset, uint32_t HeaderSize, uint32_t Compression,
                TDibHeader& Header, std::string& Problem) {
   if (Compression == bcRgb) {
-    if (Header.BitCount == 16) {
-      Header.Masks[0] = 0x7C00, Header.Masks[1] = 0x03E0, Header.Masks[2] = 0x001F;
-    } else if (Header.BitCount == 32) {
-      Header.Masks[0] = 0xFF0000, Header.Masks[1] = 0xFF00, Header.Masks[2] = 0xFF;
-    }
+    static constexpr uint32_t Masks555[] = {0x7C00, 0x03E0, 0x001F};
+    static constexpr uint32_t Masks888[] = {0xFF0000, 0xFF00, 0xFF};
+    if (Header.BitCount == 16) std::copy(std::begin(Masks555), std::end(Masks555), Header.Masks);
+    if (Header.BitCount == 32) std::copy(std::begin(Masks888), std::end(Masks888), Header.Masks);
     return true;
   }
   int Count = HeaderSize >= 56 ? 4 : 3;
@@ -103,17 +104,22 @@ uint8_t MaskedChannel(uint32_t Value, uint32_t Mask) {
   return static_cast<uint8_t>((((Value & Mask) >> Shift) * 255 + Largest / 2) / Largest);
 }
 
+void PutRgb(uint8_t* Out, uint32_t Colour) {
+  Out[0] = static_cast<uint8_t>(Colour >> 16);
+  Out[1] = static_cast<uint8_t>(Colour >> 8);
+  Out[2] = static_cast<uint8_t>(Colour);
+}
+
 void DecodeRow(const uint8_t* Row, const TDibHeader& Header, uint8_t* Out, int Depth) {
   const int Bits = Header.BitCount;
   for (int X = 0; X < Header.Width; X++, Out += Depth) {
     if (Bits <= 8) {
       const std::size_t Bit = static_cast<std::size_t>(X) * Bits;
       const int Index = Row[Bit / 8] >> (8 - Bits - Bit % 8) & ((1 << Bits) - 1);
-      const uint32_t Colour = Header.Palette[Index];
-      Out[0] = Colour >> 16 & 0xFF, Out[1] = Colour >> 8 & 0xFF, Out[2] = Colour & 0xFF;
+      PutRgb(Out, Header.Palette[Index]);
     } else if (Bits == 24) {
       const uint8_t* In = Row + X * 3;
-      Out[0] = In[2], Out[1] = In[1], Out[2] = In[0];
+      PutRgb(Out, In[2] << 16 | In[1] << 8 | In[0]);
     } else {
       const uint8_t* In = Row + X * (Bits / 8);
       uint32_t Value = In[0] | In[1] << 8;

@@ -22,8 +22,11 @@ std::size_t LargestEntry(TBytes File, std::size_t Count) {
     const std::size_t At = DirectoryHeaderSize + Entry * EntrySize;
     const int64_t Area = int64_t{EntrySide(File[At])} * EntrySide(File[At + 1]);
     const int64_t Bits = ReadU16(File, At + 6);
-    if (Area > BestArea || (Area == BestArea && Bits > BestBits))
-      Best = Entry, BestArea = Area, BestBits = Bits;
+    if (Area > BestArea || (Area == BestArea && Bits > BestBits)) {
+      Best = Entry;
+      BestArea = Area;
+      BestBits = Bits;
+    }
   }
   return Best;
 }
