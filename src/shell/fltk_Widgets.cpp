@@ -23,6 +23,16 @@ void MeasureLiteral(const Fl_Label* Label, int& W, int& H) {
   fl_measure(Label->value, W, H, 0);
 }
 
+// FLTK draws hints with symbols on; a doubled "@" is drawn as one.
+std::string LiteralHint(const std::string& Hint) {
+  std::string Escaped;
+  for (char Letter : Hint) {
+    if (Letter == '@') Escaped += '@';
+    Escaped += Letter;
+  }
+  return Escaped;
+}
+
 // The window's cursor follows the control under the pointer.
 template <class TBase>
 class TCursorWidget : public TBase {
@@ -117,7 +127,7 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
     if (Widget_->parent()) Widget_->parent()->redraw();
   }
   void SetHint(const std::string& Hint) override {
-    Widget_->copy_tooltip(Hint.empty() ? nullptr : Hint.c_str());
+    Widget_->copy_tooltip(Hint.empty() ? nullptr : LiteralHint(Hint).c_str());
   }
   void SetCursor(TCursor Cursor) override {
     Widget_->Cursor = Cursor == crHandPoint ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT;

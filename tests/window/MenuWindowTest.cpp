@@ -264,6 +264,22 @@ TEST_F(TMenuWindowTest, HintStaysUpWhileThePointerRests) {
   }
 }
 
+// FLTK would draw "@1.sh" as a symbol: the hint with an at sign must be as wide as the
+// same hint with a letter in its place.
+TEST_F(TMenuWindowTest, HintShowsAtSignsAsWritten) {
+  OpenMenu({"2,10,10,100,30,At,\\setup@1.sh", "2,60,10,100,30,Letter,\\setupx1.sh"});
+  ShowAndSettle(Window());
+  std::vector<int> Widths;
+  for (int Top : {25, 75}) {
+    MovePointer(Window(), 50, Top);
+    ASSERT_TRUE(WaitUntil([] { return ShownHint() != nullptr; }, 3));
+    Widths.push_back(ShownHint()->w());
+    MovePointer(Window(), 500, 320);
+    ASSERT_TRUE(WaitUntil([] { return ShownHint() == nullptr; }, 3));
+  }
+  EXPECT_NEAR(Widths[0], Widths[1], 6);
+}
+
 TEST_F(TMenuWindowTest, WithoutDescriptionTheLauncherEndsAfterOneMessage) {
   struct TCase {
     const char* Name;
