@@ -35,9 +35,10 @@ std::string WindowNamed(const std::string& Title) {
 }
 
 // The pointer is moved first and left to rest, so that the window sees it arrive
-// before the button goes down, as under a real hand.
+// before the button goes down, as under a real hand. (No --sync: it waits for a move
+// that never comes when the pointer is there already.)
 void ClickWindowAt(const std::string& Window, int X, int Y) {
-  Output("xdotool mousemove --sync --window " + Window + " " + std::to_string(X) + " " +
+  Output("xdotool mousemove --window " + Window + " " + std::to_string(X) + " " +
          std::to_string(Y) + " sleep 0.1 click 1");
 }
 
