@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "Application.h"
 #include "Xvfb.h"
@@ -20,6 +23,10 @@ int main(int Count, char** Arguments) {
     Application().Title = "Install";
     Result = RUN_ALL_TESTS();
   }
+#ifdef __SANITIZE_ADDRESS__
+  // _exit below skips the usual leak check at exit.
+  if (__lsan_do_recoverable_leak_check() != 0 && Result == 0) Result = 1;
+#endif
   // FLTK's clean-up at exit would talk to the display that is gone now.
   std::fflush(nullptr);
   _exit(Result);
