@@ -173,4 +173,13 @@ TEST_F(TLauncherTest, WithoutDescriptionReportsAndEnds) {
   EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Installation$'"), "");
 }
 
+// The one binary needs nothing beyond the X11 libraries every desktop has: the
+// toolkit is linked in.
+TEST(LauncherBinaryTest, LinksTheToolkitStatically) {
+  const std::string Libraries = Output(std::string("ldd ") + LAUNCHER_PATH);
+  EXPECT_NE(Libraries.find("libX11"), std::string::npos) << Libraries;
+  EXPECT_EQ(Libraries.find("libfltk"), std::string::npos) << Libraries;
+  EXPECT_EQ(Libraries.find("not found"), std::string::npos) << Libraries;
+}
+
 }  // namespace
