@@ -97,6 +97,9 @@ TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height) {
   if (Width <= 0 || Height <= 0 || Source.Width <= 0 || Source.Height <= 0) return Result;
   if (Source.Pixels.size() != static_cast<std::size_t>(Source.Width) * Source.Height * Depth)
     return Result;
+  // Resampling to the same size gives the same pixels, through three buffers of floats
+  // that would cost the launcher a good part of its start-up.
+  if (Width == Source.Width && Height == Source.Height) return Source;
   const bool HasAlpha = Depth == 4;
 
   // Colours are weighted by their alpha, so that transparent pixels lend no colour.
