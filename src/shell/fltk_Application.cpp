@@ -25,8 +25,9 @@ bool TApplication::Initialize() {
   return true;
 }
 
-// FLTK's hints have no hide timer of their own: a hint stays up until the pointer
-// leaves its control, which is what HintHidePause asks for.
+// FLTK's hints have no hide timer: a hint stays up until the pointer leaves its
+// control, which is what the launcher's pause of 2000 seconds amounts to. A shorter
+// HintHidePause would not be honoured.
 void TApplication::Run(TWindow& MainWindow) {
   if (Terminated) return;
   MainWindow.Show();
