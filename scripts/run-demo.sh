@@ -18,11 +18,17 @@ cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" --target launcher example_demo
 DEMO="$BUILD/demo"
 cp "$BUILD/src/shell/launcher" "$DEMO/launcher"
 
-# Runs the launcher from the demo folder made a volume root. Root may make mounts
+# The launcher runs from the demo folder made a volume root. Root may make mounts
 # directly; anyone else does it as root of a new user namespace.
+AS_ROOT=""
+[ "$(id -u)" -eq 0 ] || AS_ROOT="--user --map-root-user"
+# shellcheck disable=SC2086
+if ! unshare $AS_ROOT --mount --propagation private true 2>/dev/null; then
+  echo "run-demo.sh: cannot make $DEMO a volume of its own: this needs root or" >&2
+  echo "unprivileged user namespaces (sysctl kernel.unprivileged_userns_clone=1)" >&2
+  exit 1
+fi
 run_from_medium() {
-  AS_ROOT=""
-  [ "$(id -u)" -eq 0 ] || AS_ROOT="--user --map-root-user"
   # shellcheck disable=SC2086
   exec unshare $AS_ROOT --mount --propagation private \
     sh -c 'mount --bind "$1" "$1" && cd "$1" && exec ./launcher' sh "$DEMO"
