@@ -1,5 +1,7 @@
 #include "FMain.h"
 
+#include <algorithm>
+
 #include "Application.h"
 #include "Dialogs.h"
 #include "FSelectPlatform.h"
@@ -142,30 +144,29 @@ void TFormMain::ImageClick(TControl& Sender) {
   PerformActionOf(Sender);
 }
 
-// The first entry that names the control, its name compared exactly.
+// The action of the first entry that names the control, its name compared exactly.
 void TFormMain::PerformActionOf(const TControl& Control) {
-  TButtonInfo* Entry = nullptr;
-  for (const auto& Candidate : FormInfo->Entries)
-    if (Candidate->ControlName == Control.Name()) {
-      Entry = Candidate.get();
-      break;
-    }
-  if (!Entry) {
+  const auto& Entries = FormInfo->Entries;
+  const auto Found = std::find_if(Entries.begin(), Entries.end(), [&](const auto& Entry) {
+    return Entry->ControlName == Control.Name();
+  });
+  if (Found == Entries.end()) {
     ShowMessage(rsInvalidButtonType);
     return;
   }
-  switch (Entry->ButtonType) {
+  const TButtonInfo& Entry = **Found;
+  switch (Entry.ButtonType) {
     case btExit:
       Form->Close();
       break;
     case btRunByPlatform:
-      ExecuteByPlatform(Platform.JoinToDrive(Entry->Target), Platform.JoinToDrive(Entry->TargetNT));
+      ExecuteByPlatform(Platform.JoinToDrive(Entry.Target), Platform.JoinToDrive(Entry.TargetNT));
       break;
     case btRunProgram:
-      ExecuteProgram(Platform.JoinToDrive(Entry->Target));
+      ExecuteProgram(Platform.JoinToDrive(Entry.Target));
       break;
     case btOpenDocument:
-      OpenDocument(Platform.JoinToDrive(Entry->Target));
+      OpenDocument(Platform.JoinToDrive(Entry.Target));
       break;
     default:
       ShowMessage(rsInvalidButtonType);
