@@ -67,7 +67,7 @@ bool NonEmptyEntryValues(const std::string& Text, std::vector<std::string>& Valu
   Ini.Parse(Text);
   int32_t Count = 0;
   if (!TryStrToInt(Ini.ReadString("MainForm", "ButtonCount"), Count)) Count = 0;
-  if (Count > 100000) return false;
+  if (Count > 5000) return false;
   for (int32_t Number = 1; Number <= Count; ++Number) {
     std::string Value = Ini.ReadString("MainForm", "Button" + std::to_string(Number));
     if (!Value.empty()) Values.push_back(Value);

@@ -1,11 +1,15 @@
 // Writes the seed corpora of the fuzz targets: for each target a folder of small
 // inputs that reach its main paths, so that fuzzing starts from meaningful input.
 // Usage: MakeSeeds <folder>
+#include <png.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "PictureWriters.h"
 
 namespace {
 
@@ -44,6 +48,73 @@ std::vector<std::string> DescriptionTexts() {
   };
 }
 
+// Width x Height values that vary from pixel to pixel, each below Limit.
+std::vector<uint32_t> Pattern(int Width, int Height, uint32_t Limit) {
+  std::vector<uint32_t> Values;
+  for (uint32_t Index = 0; Index < static_cast<uint32_t>(Width * Height); ++Index)
+    Values.push_back(Index * 2654435761u % Limit);
+  return Values;
+}
+
+TDibSpec Dib(int Width, int Height, int BitCount, TColours Palette = {}, TColours Masks = {},
+             uint32_t HeaderSize = 40) {
+  const uint32_t Limit = BitCount <= 8 ? 1u << BitCount : BitCount == 32 ? 0xFFFFFFFFu : 1u << 24;
+  return {.Width = Width,
+          .Height = Height,
+          .BitCount = BitCount,
+          .HeaderSize = HeaderSize,
+          .Compression = Masks.empty() ? 0u : 3u,
+          .Masks = std::move(Masks),
+          .Palette = std::move(Palette),
+          .Values = Pattern(Width, Height < 0 ? -Height : Height, Limit)};
+}
+
+TDibSpec IconDib(int Size, int BitCount, TColours Palette = {}) {
+  TDibSpec Spec = Dib(Size, Size, BitCount, std::move(Palette));
+  for (uint32_t Value : Pattern(Size, Size, 2)) Spec.Transparent.push_back(Value != 0);
+  return Spec;
+}
+
+// One file of each layout the readers know, small enough to mutate quickly. The first
+// byte picks the reader: 0 BMP, 1 JPEG, 2 PNG, 3 icon.
+std::vector<std::vector<uint8_t>> PictureFiles() {
+  const TColours Four = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  const TColours Sixteen = Pattern(16, 1, 1u << 24);
+  const TBitmap Rgb = MakeQuadrants(16, 8, Four);
+  TBitmap Rgba = Rgb;
+  Rgba.Depth = 4;
+  Rgba.Pixels = PixelBytes(Pattern(16, 8, 0xFFFFFFFF), 4);
+  const std::vector<uint8_t> Gray(16 * 8, 0x80);
+  std::vector<uint8_t> Cmyk(16 * 8 * 4, 0x40);
+  auto Tagged = [](uint8_t Reader, std::vector<uint8_t> File) {
+    File.insert(File.begin(), Reader);
+    return File;
+  };
+  return {
+      Tagged(0, MakeBmp(Dib(5, 3, 24))),
+      Tagged(0, MakeBmp(Dib(5, -3, 24))),
+      Tagged(0, MakeBmp(Dib(5, 3, 24, {}, {}, 12))),
+      Tagged(0, MakeBmp(Dib(9, 3, 1, {0x000000, 0xFFFFFF}))),
+      Tagged(0, MakeBmp(Dib(5, 3, 4, Sixteen))),
+      Tagged(0, MakeBmp(Dib(5, 3, 8, Sixteen))),
+      Tagged(0, MakeBmp(Dib(5, 3, 16, {}, {0xF800, 0x07E0, 0x001F}))),
+      Tagged(0, MakeBmp(Dib(5, 3, 32, {}, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 108))),
+      Tagged(1, EncodeJpeg(Rgb)),
+      Tagged(1, EncodeJpeg(Rgb, true)),
+      Tagged(1, EncodeJpeg(16, 8, jkGray, Gray)),
+      Tagged(1, EncodeJpeg(16, 8, jkCmyk, Cmyk)),
+      Tagged(2, EncodePng(Rgb)),
+      Tagged(2, EncodePng(Rgba)),
+      Tagged(2, EncodePng(16, 8, PNG_FORMAT_GRAY, Gray)),
+      Tagged(2, EncodePng(4, 2, PNG_FORMAT_RGB_COLORMAP, {0, 1, 2, 3, 3, 2, 1, 0},
+                          PixelBytes(Four, 3))),
+      Tagged(3, MakeIco({{8, 8, 24, MakeDib(IconDib(8, 24))}})),
+      Tagged(3, MakeIco({{8, 8, 4, MakeDib(IconDib(8, 4, Sixteen))},
+                         {4, 4, 32, MakeDib(IconDib(4, 32))}})),
+      Tagged(3, MakeIco({{16, 8, 32, EncodePng(Rgba)}})),
+  };
+}
+
 std::vector<TSeed> Seeds() {
   std::vector<TSeed> Result;
   for (const std::string& Text : DescriptionTexts()) {
@@ -57,6 +128,8 @@ std::vector<TSeed> Seeds() {
   for (const char* Text : {"0", "-2147483648", "2147483647", "2147483648", "  +5", "$FFFFFFFF",
                            "0x0000000010", "x1F", "X", "-$1", "1e2", "12 ", "000000000000001"})
     Result.push_back({"NumberFuzz", Text});
+  for (const std::vector<uint8_t>& File : PictureFiles())
+    Result.push_back({"PictureFuzz", std::string(File.begin(), File.end())});
   return Result;
 }
 

@@ -19,6 +19,11 @@ cmake --build "$BUILD" -j"$JOBS" --target fuzz_targets
 rm -rf "$BUILD/seeds" "$BUILD/crashes"
 "$BUILD/fuzz/MakeSeeds" "$BUILD/seeds"
 
+# The loader and picture targets write a file for every input: memory is quicker.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
 failed=""
 for target in ${FUZZ_TARGETS:-$(ls "$BUILD/seeds")}; do
   echo "== $target for ${SECONDS_EACH}s"
