@@ -1,7 +1,6 @@
 // Hostile places: a description that is no readable file, and a temporary folder in
 // which no scratch file can be made or filled. Each load fails with its code, does
 // not hang, and leaves nothing behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -9,11 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <string>
 
 #include "HostileLoad.h"
@@ -25,15 +22,6 @@ namespace fs = std::filesystem;
 
 const char* const Readable =
     "[MainForm]\r\nCaption=Setup\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n";
-
-// Loads Name; should the load block (a FIFO opened for reading waits for a writer), a
-// writer opens and closes it after a while so that the test ends and reports it.
-int32_t LoadUnlessBlocked(TMainFormInfo& Info, const std::string& Name, bool& Blocked) {
-  auto Load = std::async(std::launch::async, [&] { return Info.LoadInfo(Name); });
-  Blocked = Load.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
-  if (Blocked) close(open(Name.c_str(), O_WRONLY | O_NONBLOCK));
-  return Load.get();
-}
 
 TEST_F(THostileLoadTest, DescriptionThatIsNoReadableFile) {
   const struct {
@@ -51,7 +39,9 @@ TEST_F(THostileLoadTest, DescriptionThatIsNoReadableFile) {
     Case.Make(Description());
     TMainFormInfo Fresh;
     bool Blocked = false;
-    EXPECT_EQ(ecOpenFail, LoadUnlessBlocked(Fresh, Description(), Blocked)) << Case.What;
+    const int32_t Result = RunUnlessBlockedOn(
+        Description(), [&] { return Fresh.LoadInfo(Description()); }, Blocked);
+    EXPECT_EQ(ecOpenFail, Result) << Case.What;
     EXPECT_FALSE(Blocked) << Case.What << ": the load waited";
   }
 }

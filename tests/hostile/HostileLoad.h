@@ -3,9 +3,13 @@
 // behind shows.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -41,3 +45,14 @@ class THostileLoadTest : public ::testing::Test {
 
 // "[MainForm]" and the lines after it.
 std::string Menu(const std::string& Lines);
+
+// Runs Work and returns its result. Should Work block on Path (a FIFO opened for
+// reading waits for a writer), a writer opens and closes Path after a while, so that
+// the test ends and can report it through Blocked.
+template <typename TWork>
+auto RunUnlessBlockedOn(const std::string& Path, TWork Work, bool& Blocked) {
+  auto Running = std::async(std::launch::async, Work);
+  Blocked = Running.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+  if (Blocked) close(open(Path.c_str(), O_WRONLY | O_NONBLOCK));
+  return Running.get();
+}
