@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "LauncherRun.h"
 #include "TestFiles.h"
 #include "TestPictures.h"
 #include "Xvfb.h"
@@ -23,76 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs a shell command and gives its standard output, trailing newline removed.
-std::string Output(const std::string& Command) {
-  std::string Text;
-  if (FILE* Pipe = popen((Command + " 2>/dev/null").c_str(), "r")) {
-    char Buffer[256];
-    while (std::fgets(Buffer, sizeof Buffer, Pipe)) Text += Buffer;
-    pclose(Pipe);
-  }
-  while (!Text.empty() && Text.back() == '\n') Text.pop_back();
-  return Text;
-}
-
-// Polls Probe until it gives a non-empty text or the deadline passes.
-std::string WaitFor(const std::string& Command, std::chrono::milliseconds Deadline = 10s) {
-  const auto End = std::chrono::steady_clock::now() + Deadline;
-  for (;;) {
-    std::string Text = Output(Command);
-    if (!Text.empty() || std::chrono::steady_clock::now() > End) return Text;
-    std::this_thread::sleep_for(100ms);
-  }
-}
-
-// The first visible top-level window whose title is exactly Title, or "".
-std::string WindowNamed(const std::string& Title) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
-}
-
-// The launcher started by unshare on a tmpfs that receives the files of Staging;
-// unshare and the shell exec into the launcher, so Pid is the launcher's.
-class TLauncherRun {
- public:
-  TLauncherRun(const std::string& Staging, const std::string& MountPoint) {
-    const char* Script =
-        "mount -t tmpfs launcher-medium \"$1\" && cp -a \"$2\"/. \"$1\"/ && cd \"$1\" && "
-        "exec ./launcher";
-    const bool Root = geteuid() == 0;
-    Pid = fork();
-    if (Pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (Root)
-        execlp("unshare", "unshare", "--mount", "--propagation", "private", "sh", "-c", Script,
-               "sh", MountPoint.c_str(), Staging.c_str(), static_cast<char*>(nullptr));
-      else
-        execlp("unshare", "unshare", "--user", "--map-root-user", "--mount", "--propagation",
-               "private", "sh", "-c", Script, "sh", MountPoint.c_str(), Staging.c_str(),
-               static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~TLauncherRun() {
-    if (Pid <= 0 || Ended) return;
-    kill(Pid, SIGKILL);
-    waitpid(Pid, nullptr, 0);
-  }
-
-  // Whether the launcher ended within Deadline; its exit status in Status.
-  bool WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
-    const auto End = std::chrono::steady_clock::now() + Deadline;
-    while (std::chrono::steady_clock::now() < End) {
-      if (waitpid(Pid, &Status, WNOHANG) == Pid) return Ended = true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-
- private:
-  pid_t Pid = -1;
-  bool Ended = false;
-};
 
 constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
 
@@ -105,9 +36,7 @@ class TLauncherTest : public ::testing::Test {
   static void TearDownTestSuite() { Server.reset(); }
 
   void SetUp() override {
-    if (Output("unshare --mount --propagation private true && echo yes") != "yes" &&
-        Output("unshare --user --map-root-user --mount true && echo yes") != "yes")
-      GTEST_SKIP() << "cannot make a private mount namespace here";
+    if (!CanMakePrivateVolume()) GTEST_SKIP() << "cannot make a private mount namespace here";
     std::filesystem::create_directory(Work.Path() / "staging");
     std::filesystem::create_directory(Work.Path() / "medium");
     std::filesystem::copy_file(LAUNCHER_PATH, Staging("launcher"));
