@@ -33,9 +33,20 @@ class TIniFile {
     std::string Name;
     std::string Value;
   };
+  // Names that differ only in their last characters, such as Button1, Button2, ...,
+  // hash to neighbouring buckets, so that reading the keys of a large section in order
+  // stays within the cache instead of missing it on every key.
+  struct TNameHash {
+    std::size_t operator()(const std::string& Name) const {
+      std::size_t Hash = 0;
+      for (unsigned char Character : Name) Hash = Hash * 31 + Character;
+      return Hash;
+    }
+  };
   struct TSection {
     std::vector<TKey> Keys;
-    std::unordered_map<std::string, std::size_t> KeyIndex;  // folded name -> Keys position
+    // folded name -> Keys position
+    std::unordered_map<std::string, std::size_t, TNameHash> KeyIndex;
   };
   std::unordered_map<std::string, TSection> Sections;  // by folded name
 
