@@ -102,8 +102,7 @@ bool HoldsOnlyFillers(const fs::path& Folder) {
 // temporary folder pointed there, and checks the outcome.
 int LoadOnPrivateTmpfs(const std::string& Description, const fs::path& MountPoint,
                        unsigned long Flags, const char* Options, bool FillFirst) {
-  if (unshare(CLONE_NEWNS) != 0 ||
-      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+  if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", "none", MS_REC | MS_PRIVATE, nullptr) != 0 ||
       mount("tmpfs", MountPoint.c_str(), "tmpfs", Flags, Options) != 0)
     return coNoPrivateMount;
   if (FillFirst && !Fill(MountPoint)) return coNotFull;
