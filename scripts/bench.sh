@@ -30,7 +30,7 @@ fi
 BENCH=$BUILD/bench
 DEMO=$BUILD/demo
 cd "$WORK"
-rm -f results.txt ./*.ppm ./*.png
+rm -f display results.txt ./*.ppm ./*.png
 
 # The demo's picture, as its readable description names it from the medium's root.
 PICTURE=$(sed -n 's/^BackGroundPic=[\\/]*//p' "$ROOT/examples/demo/install.txt" | tr -d '\r' |
