@@ -52,40 +52,39 @@ TAxisWeights WeightsFor(int From, int To) {
   return To < From ? AreaWeights(From, To) : BilinearWeights(From, To);
 }
 
-// Resamples each of the Rows rows of In, pixels of Depth floats, along Axis.
-std::vector<float> ResampleAcross(const std::vector<float>& In, int Rows, int Depth,
-                                  const TAxisWeights& Axis) {
-  const std::size_t InRow = In.size() / Rows, OutRow = Axis.First.size() * Depth;
-  std::vector<float> Out(OutRow * Rows);
-  for (int Row = 0; Row < Rows; Row++) {
-    const float* Source = &In[Row * InRow];
-    float* Target = &Out[Row * OutRow];
-    for (std::size_t X = 0; X < Axis.First.size(); X++, Target += Depth)
-      for (std::size_t K = 0; K < Axis.Weights[X].size(); K++)
-        for (int Channel = 0; Channel < Depth; Channel++)
-          Target[Channel] += Axis.Weights[X][K] * Source[(Axis.First[X] + K) * Depth + Channel];
-  }
-  return Out;
-}
-
-// Resamples In, rows of RowFloats floats, along Axis: whole rows are weighted and
-// added, which keeps the memory access in order.
-std::vector<float> ResampleDown(const std::vector<float>& In, std::size_t RowFloats,
-                                const TAxisWeights& Axis) {
-  std::vector<float> Out(RowFloats * Axis.First.size());
-  for (std::size_t Y = 0; Y < Axis.First.size(); Y++) {
-    float* Target = &Out[Y * RowFloats];
-    for (std::size_t K = 0; K < Axis.Weights[Y].size(); K++) {
-      const float* Source = &In[(Axis.First[Y] + K) * RowFloats];
-      const float Weight = Axis.Weights[Y][K];
-      for (std::size_t I = 0; I < RowFloats; I++) Target[I] += Weight * Source[I];
+// Row Y of Source resampled across along Axis into Row. Colours are weighted by their
+// alpha, so that transparent pixels lend no colour.
+void ResampleRowAcross(const TBitmap& Source, int Y, const TAxisWeights& Axis,
+                       std::vector<float>& Row) {
+  const int Depth = Source.Depth;
+  const bool HasAlpha = Depth == 4;
+  const uint8_t* Pixels = &Source.Pixels[static_cast<std::size_t>(Y) * Source.Width * Depth];
+  std::fill(Row.begin(), Row.end(), 0.0f);
+  float* Target = Row.data();
+  for (std::size_t X = 0; X < Axis.First.size(); X++, Target += Depth)
+    for (std::size_t K = 0; K < Axis.Weights[X].size(); K++) {
+      const uint8_t* Pixel = &Pixels[(Axis.First[X] + K) * Depth];
+      const float Alpha = HasAlpha ? Pixel[3] / 255.0f : 1;
+      for (int Channel = 0; Channel < Depth; Channel++)
+        Target[Channel] += Axis.Weights[X][K] * (Pixel[Channel] * (Channel < 3 ? Alpha : 1));
     }
-  }
-  return Out;
 }
 
 uint8_t ToByte(float Value) {
   return static_cast<uint8_t>(std::clamp(std::lround(Value), 0L, 255L));
+}
+
+// Turns a row of alpha-weighted sums back into pixels.
+void StoreRow(const std::vector<float>& Sum, int Depth, uint8_t* Target) {
+  const bool HasAlpha = Depth == 4;
+  for (std::size_t Pixel = 0; Pixel < Sum.size(); Pixel += Depth) {
+    const float Alpha = HasAlpha ? Sum[Pixel + 3] / 255.0f : 1;
+    for (int Channel = 0; Channel < Depth; Channel++) {
+      float Value = Sum[Pixel + Channel];
+      if (Channel < 3 && HasAlpha) Value = Alpha > 0 ? Value / Alpha : 0;
+      Target[Pixel + Channel] = ToByte(Value);
+    }
+  }
 }
 
 }  // namespace
@@ -97,33 +96,31 @@ TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height) {
   if (Width <= 0 || Height <= 0 || Source.Width <= 0 || Source.Height <= 0) return Result;
   if (Source.Pixels.size() != static_cast<std::size_t>(Source.Width) * Source.Height * Depth)
     return Result;
-  // Resampling to the same size gives the same pixels, through three buffers of floats
-  // that would cost the launcher a good part of its start-up.
+  // Resampling to the same size would give the same pixels, only much later.
   if (Width == Source.Width && Height == Source.Height) return Source;
-  const bool HasAlpha = Depth == 4;
 
-  // Colours are weighted by their alpha, so that transparent pixels lend no colour.
-  std::vector<float> Input(Source.Pixels.size());
-  for (std::size_t Pixel = 0; Pixel < Input.size(); Pixel += Depth) {
-    const float Alpha = HasAlpha ? Source.Pixels[Pixel + 3] / 255.0f : 1;
-    for (int Channel = 0; Channel < Depth; Channel++)
-      Input[Pixel + Channel] = Source.Pixels[Pixel + Channel] * (Channel < 3 ? Alpha : 1);
-  }
-  const std::vector<float> Across =
-      ResampleAcross(Input, Source.Height, Depth, WeightsFor(Source.Width, Width));
-  const std::vector<float> Output = ResampleDown(Across, static_cast<std::size_t>(Width) * Depth,
-                                                 WeightsFor(Source.Height, Height));
-
+  // One output row at a time, from the source rows it covers resampled across, so that
+  // two rows of floats are all the memory it takes whatever the picture's size: on a
+  // cold start, fresh memory costs more than the arithmetic.
+  const TAxisWeights Across = WeightsFor(Source.Width, Width);
+  const TAxisWeights Down = WeightsFor(Source.Height, Height);
+  const std::size_t RowFloats = static_cast<std::size_t>(Width) * Depth;
+  std::vector<float> Row(RowFloats), Sum(RowFloats);
+  int RowY = -1;  // the source row that Row holds; neighbouring output rows share one
   Result.Width = Width;
   Result.Height = Height;
-  Result.Pixels.resize(Output.size());
-  for (std::size_t Pixel = 0; Pixel < Output.size(); Pixel += Depth) {
-    const float Alpha = HasAlpha ? Output[Pixel + 3] / 255.0f : 1;
-    for (int Channel = 0; Channel < Depth; Channel++) {
-      float Value = Output[Pixel + Channel];
-      if (Channel < 3 && HasAlpha) Value = Alpha > 0 ? Value / Alpha : 0;
-      Result.Pixels[Pixel + Channel] = ToByte(Value);
+  Result.Pixels.resize(RowFloats * Height);
+  for (int Y = 0; Y < Height; Y++) {
+    std::fill(Sum.begin(), Sum.end(), 0.0f);
+    for (std::size_t K = 0; K < Down.Weights[Y].size(); K++) {
+      if (RowY != Down.First[Y] + static_cast<int>(K)) {
+        RowY = Down.First[Y] + static_cast<int>(K);
+        ResampleRowAcross(Source, RowY, Across, Row);
+      }
+      const float Weight = Down.Weights[Y][K];
+      for (std::size_t I = 0; I < RowFloats; I++) Sum[I] += Weight * Row[I];
     }
+    StoreRow(Sum, Depth, &Result.Pixels[Y * RowFloats]);
   }
   return Result;
 }
