@@ -7,6 +7,8 @@
 //   first_frame --match FRAME.ppm -- PROGRAM [ARGUMENT...]
 //       times the program from its start until its window shows that frame.
 //
+// --trace after the frame's name also writes to stderr when the window was mapped and
+// changed, and how many pixels of each grab differed from the frame.
 // Both print "milliseconds=<time from the start to the frame> peak_kb=<most memory the
 // program had held by then>" and end the program; when saving, the time is that of the
 // still frame, settling included. Run it on a display of its own without a window
@@ -56,6 +58,17 @@ double NowMilliseconds() {
 }
 
 bool GrabFailed = false;
+double Started = 0;
+bool Tracing = false;
+
+// With --trace, what the probe saw and when, to stderr: for finding out where a
+// program's start-up time goes.
+void TraceEvent(double At, const char* Format, long Number) {
+  if (!Tracing) return;
+  std::fprintf(stderr, "%9.3f ms  ", At - Started);
+  std::fprintf(stderr, Format, Number);
+  std::fputc('\n', stderr);
+}
 
 int NoteGrabFailure(Display*, XErrorEvent*) {
   GrabFailed = true;
@@ -101,20 +114,25 @@ bool GrabWhole(Display* Connection, Window Target, TFrame& Frame) {
   return Grab(Connection, Target, Attributes.width, Attributes.height, Frame);
 }
 
-bool Matches(const TFrame& Shown, const TFrame& Expected) {
-  if (Shown.Width != Expected.Width || Shown.Height != Expected.Height) return false;
-  long Allowed = static_cast<long>(Expected.Pixels.size()) / MatchSlack;
+// The number of pixels that differ, or -1 when the sizes do.
+long CountDifferent(const TFrame& Shown, const TFrame& Expected) {
+  if (Shown.Width != Expected.Width || Shown.Height != Expected.Height) return -1;
+  long Different = 0;
   for (std::size_t Index = 0; Index < Expected.Pixels.size(); ++Index) {
     for (int Shift : {0, 8, 16}) {
       int Difference = static_cast<int>((Shown.Pixels[Index] >> Shift) & 0xFF) -
                        static_cast<int>((Expected.Pixels[Index] >> Shift) & 0xFF);
       if (std::abs(Difference) > ChannelTolerance) {
-        if (--Allowed < 0) return false;
+        ++Different;
         break;
       }
     }
   }
-  return true;
+  return Different;
+}
+
+bool Matches(long Different, const TFrame& Expected) {
+  return Different >= 0 && Different <= static_cast<long>(Expected.Pixels.size()) / MatchSlack;
 }
 
 bool WritePpm(const std::string& Name, const TFrame& Frame) {
@@ -179,7 +197,10 @@ Window WaitForMappedWindow(Display* Connection, pid_t Process, double Deadline) 
     }
     XEvent Event;
     XNextEvent(Connection, &Event);
-    if (Event.type == MapNotify && !Event.xmap.override_redirect) return Event.xmap.window;
+    if (Event.type == MapNotify && !Event.xmap.override_redirect) {
+      TraceEvent(NowMilliseconds(), "window 0x%lx mapped", static_cast<long>(Event.xmap.window));
+      return Event.xmap.window;
+    }
   }
   return None;
 }
@@ -194,7 +215,10 @@ class TDamageWatch {
         Handle(XDamageCreate(Connection, Target, XDamageReportNonEmpty)) {
     XSync(Connection, False);
   }
-  ~TDamageWatch() { XDamageDestroy(Connection, Handle); }
+  ~TDamageWatch() {
+    XDamageDestroy(Connection, Handle);
+    XSync(Connection, False);
+  }
 
   // True when the window changed within Milliseconds.
   bool WaitForChange(int Milliseconds) {
@@ -205,6 +229,7 @@ class TDamageWatch {
       XNextEvent(Connection, &Event);
       if (Event.type == EventBase + XDamageNotify) {
         XDamageSubtract(Connection, Handle, None, None);
+        TraceEvent(NowMilliseconds(), "window changed", 0);
         return true;
       }
     }
@@ -227,11 +252,13 @@ double WaitForFrame(Display* Connection, Window Target, TDamageWatch& Watch, con
     // The frame was complete when the change that led to this grab was reported, so
     // the time of the grab and of the comparison is not counted.
     const double GrabbedAt = NowMilliseconds();
-    if (Grab(Connection, Target, Expected.Width, Expected.Height, Shown) &&
-        Matches(Shown, Expected))
-      return GrabbedAt;
+    const long Different = Grab(Connection, Target, Expected.Width, Expected.Height, Shown)
+                               ? CountDifferent(Shown, Expected)
+                               : -1;
+    TraceEvent(GrabbedAt, "grab: %ld pixels differ", Different);
+    if (Matches(Different, Expected)) return GrabbedAt;
     // A change lost between two grabs is caught by the slow poll.
-    Watch.WaitForChange(100);
+    if (!Watch.WaitForChange(100)) TraceEvent(NowMilliseconds(), "no change for %ld ms", 100);
   } while (NowMilliseconds() < Deadline);
   return -1;
 }
@@ -258,17 +285,21 @@ void Stop(pid_t Process) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: first_frame --save|--match FRAME.ppm -- PROGRAM [ARGUMENT...]\n");
+  std::fprintf(stderr,
+               "usage: first_frame --save|--match FRAME.ppm [--trace] -- PROGRAM [ARGUMENT...]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5 || std::strcmp(argv[3], "--") != 0) return Usage();
+  if (argc < 5) return Usage();
   const std::string Mode = argv[1];
   const std::string FrameFile = argv[2];
-  if (Mode != "--save" && Mode != "--match") return Usage();
+  Tracing = std::strcmp(argv[3], "--trace") == 0;
+  char** Program = argv + (Tracing ? 5 : 4);
+  if ((Mode != "--save" && Mode != "--match") || std::strcmp(Program[-1], "--") != 0 || !*Program)
+    return Usage();
   TFrame Expected;
   if (Mode == "--match" && !ReadPpm(FrameFile, Expected)) {
     std::fprintf(stderr, "first_frame: cannot read the frame %s\n", FrameFile.c_str());
@@ -284,11 +315,11 @@ int main(int argc, char** argv) {
   XSelectInput(Connection, DefaultRootWindow(Connection), SubstructureNotifyMask);
   XSync(Connection, False);
 
-  const double Started = NowMilliseconds();
+  Started = NowMilliseconds();
   const double Deadline = Started + GiveUpMilliseconds;
-  const pid_t Process = Start(argv + 4);
+  const pid_t Process = Start(Program);
   if (Process < 0) {
-    std::fprintf(stderr, "first_frame: cannot start %s\n", argv[4]);
+    std::fprintf(stderr, "first_frame: cannot start %s\n", Program[0]);
     return 1;
   }
   const Window Target = WaitForMappedWindow(Connection, Process, Deadline);
@@ -301,7 +332,7 @@ int main(int argc, char** argv) {
   const long Peak = PeakKilobytes(Process);
   Stop(Process);
   if (Shown < 0) {
-    std::fprintf(stderr, "first_frame: %s showed no %s frame\n", argv[4],
+    std::fprintf(stderr, "first_frame: %s showed no %s frame\n", Program[0],
                  Mode == "--match" ? "matching" : "settled");
     return 1;
   }
