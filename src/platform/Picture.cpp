@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 #include "PictureFormats.h"
@@ -13,6 +15,9 @@ namespace {
 
 // The largest file we read whole: a picture of MaxPicturePixels as a 32-bit BMP fits.
 constexpr uintmax_t MaxPictureFileBytes = 256u << 20;
+
+// What a JPEG is read in: large enough that a big photo takes few reads.
+constexpr std::size_t JpegReadBufferBytes = 64u << 10;
 
 enum TPictureFormat { pfUnknown, pfMetafile, pfBmp, pfJpeg, pfPng, pfIco };
 
@@ -36,8 +41,7 @@ TPictureFormat FormatOfExtension(std::string Extension) {
   return pfUnknown;
 }
 
-bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBitmap& Picture,
-            std::string& Problem) {
+bool Decode(TPictureFormat Format, TBytes File, TBitmap& Picture, std::string& Problem) {
   if (File.empty()) {
     Problem = "the file is empty";
     return false;
@@ -45,8 +49,6 @@ bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBi
   switch (Format) {
     case pfBmp:
       return DecodeBmp(File, Picture, Problem);
-    case pfJpeg:
-      return DecodeJpeg(File, FitWidth, FitHeight, Picture, Problem);
     case pfPng:
       return DecodePng(File, Picture, Problem);
     case pfIco:
@@ -55,6 +57,26 @@ bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBi
       Problem = "no reader for this format";
       return false;
   }
+}
+
+// Decodes the JPEG at Path as it reads it; false with ErrorMessage set on any failure.
+bool StreamAndDecodeJpeg(const std::string& Path, uintmax_t FileBytes, int FitWidth, int FitHeight,
+                         TBitmap& Picture, std::string& ErrorMessage) {
+  // Only a regular file is opened, as ReadWholeFile does: a FIFO would wait for ever.
+  std::error_code Ignored;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(
+      std::filesystem::is_regular_file(Path, Ignored) ? std::fopen(Path.c_str(), "rb") : nullptr,
+      &std::fclose);
+  if (!File) {
+    ErrorMessage = "Cannot open file " + Path;
+    return false;
+  }
+  std::setvbuf(File.get(), nullptr, _IOFBF, JpegReadBufferBytes);
+  std::string Problem = "the file is empty";
+  if (FileBytes > 0 && DecodeJpeg(File.get(), FitWidth, FitHeight, Picture, Problem)) return true;
+  ErrorMessage = std::ferror(File.get()) ? "Cannot read file " + Path
+                                         : "Cannot load picture " + Path + ": " + Problem;
+  return false;
 }
 
 // Reads Path whole and decodes it; false with ErrorMessage set on any failure.
@@ -67,6 +89,8 @@ bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth,
                    std::to_string(FileBytes) + " bytes)";
     return false;
   }
+  if (Format == pfJpeg)
+    return StreamAndDecodeJpeg(Path, FileBytes, FitWidth, FitHeight, Picture, ErrorMessage);
   std::vector<uint8_t> Contents;
   int32_t ReadResult = ReadWholeFile(Path, Contents);
   if (ReadResult == ecOpenFail) {
@@ -79,7 +103,7 @@ bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth,
     return false;
   }
   std::string Problem;
-  if (!Decode(Format, Contents, FitWidth, FitHeight, Picture, Problem)) {
+  if (!Decode(Format, Contents, Picture, Problem)) {
     ErrorMessage = "Cannot load picture " + Path + ": " + Problem;
     return false;
   }

@@ -1,10 +1,12 @@
 // The readers behind LoadPicture, one per format. Each decodes a whole file held in
-// memory; on failure it returns false and sets Problem to what is wrong with the data,
-// and LoadPicture puts the file's name in front.
+// memory, except the JPEG reader, which reads the open file as it decodes; on failure
+// it returns false and sets Problem to what is wrong with the data, and LoadPicture
+// puts the file's name in front.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -19,7 +21,10 @@ constexpr int64_t MaxPicturePixels = 40'000'000;
 // False, with Problem set, when a picture of Width x Height may not be decoded.
 bool CheckPictureSize(int64_t Width, int64_t Height, std::string& Problem);
 
-bool DecodeJpeg(TBytes File, int FitWidth, int FitHeight, TBitmap& Picture, std::string& Problem);
+// A photo of many megabytes, read whole, would cost as much again in fresh memory as
+// its decoding at a reduced scale takes; read as it decodes, it costs a small buffer.
+bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
+                std::string& Problem);
 bool DecodePng(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeBmp(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem);

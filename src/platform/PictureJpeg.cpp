@@ -83,8 +83,8 @@ void CmykToRgb(const uint8_t* Cmyk, uint8_t* Rgb, unsigned Width, bool Inverted)
 
 // Everything from setjmp to the last libjpeg call happens here, filling only objects
 // the caller owns, so the jump back from an error skips no destructor.
-bool DecodeWith(TJpegDecoder& Decoder, TBytes File, int FitWidth, int FitHeight, TBitmap& Picture,
-                std::vector<uint8_t>& CmykRow, std::string& Problem) {
+bool DecodeWith(TJpegDecoder& Decoder, std::FILE* File, int FitWidth, int FitHeight,
+                TBitmap& Picture, std::vector<uint8_t>& CmykRow, std::string& Problem) {
   jpeg_decompress_struct& Info = Decoder.Info;
   if (setjmp(Decoder.Errors.Return)) {
     Problem = Decoder.Errors.Message;
@@ -92,7 +92,7 @@ bool DecodeWith(TJpegDecoder& Decoder, TBytes File, int FitWidth, int FitHeight,
   }
   jpeg_create_decompress(&Info);
   Info.mem->max_memory_to_use = MaxJpegMemory;
-  jpeg_mem_src(&Info, File.data(), static_cast<unsigned long>(File.size()));
+  jpeg_stdio_src(&Info, File);
   jpeg_read_header(&Info, TRUE);
 
   const bool Cmyk = Info.jpeg_color_space == JCS_CMYK || Info.jpeg_color_space == JCS_YCCK;
@@ -122,7 +122,8 @@ bool DecodeWith(TJpegDecoder& Decoder, TBytes File, int FitWidth, int FitHeight,
 
 }  // namespace
 
-bool DecodeJpeg(TBytes File, int FitWidth, int FitHeight, TBitmap& Picture, std::string& Problem) {
+bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
+                std::string& Problem) {
   TJpegDecoder Decoder;
   Decoder.Info.err = jpeg_std_error(&Decoder.Errors.Manager);
   Decoder.Errors.Manager.error_exit = ExitWithError;
