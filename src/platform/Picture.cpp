@@ -16,9 +16,6 @@ namespace {
 // The largest file we read whole: a picture of MaxPicturePixels as a 32-bit BMP fits.
 constexpr uintmax_t MaxPictureFileBytes = 256u << 20;
 
-// What a JPEG is read in: large enough that a big photo takes few reads.
-constexpr std::size_t JpegReadBufferBytes = 64u << 10;
-
 enum TPictureFormat { pfUnknown, pfMetafile, pfBmp, pfJpeg, pfPng, pfIco };
 
 // The text after the last '.' of the file name, empty when it has none.
@@ -71,7 +68,6 @@ bool StreamAndDecodeJpeg(const std::string& Path, uintmax_t FileBytes, int FitWi
     ErrorMessage = "Cannot open file " + Path;
     return false;
   }
-  std::setvbuf(File.get(), nullptr, _IOFBF, JpegReadBufferBytes);
   std::string Problem = "the file is empty";
   if (FileBytes > 0 && DecodeJpeg(File.get(), FitWidth, FitHeight, Picture, Problem)) return true;
   ErrorMessage = std::ferror(File.get()) ? "Cannot read file " + Path

@@ -55,6 +55,59 @@ void EmitMessage(j_common_ptr Info, int Level) {
 
 void OutputMessage(j_common_ptr) {}
 
+// libjpeg's own file source reads 4 KB at a time, and its fast Huffman decoder needs
+// well over a kilobyte of data at hand, so it would fall back to the slow one for a
+// third of a big photo.
+constexpr std::size_t SourceBufferBytes = 64u << 10;
+
+struct TFileSource {
+  jpeg_source_mgr Manager;  // first, so that libjpeg's pointer to it points to all of it
+  std::FILE* File;
+  JOCTET Buffer[SourceBufferBytes];
+};
+
+void InitSource(j_decompress_ptr) {}
+void TermSource(j_decompress_ptr) {}
+
+// At the end of the file an end marker is inserted, as libjpeg's own sources do, so
+// that a truncated picture is reported by EmitMessage.
+boolean FillInputBuffer(j_decompress_ptr Info) {
+  auto* Source = reinterpret_cast<TFileSource*>(Info->src);
+  std::size_t Count = std::fread(Source->Buffer, 1, SourceBufferBytes, Source->File);
+  if (Count == 0) {
+    WARNMS(Info, JWRN_JPEG_EOF);
+    Source->Buffer[0] = 0xFF;
+    Source->Buffer[1] = JPEG_EOI;
+    Count = 2;
+  }
+  Source->Manager.next_input_byte = Source->Buffer;
+  Source->Manager.bytes_in_buffer = Count;
+  return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr Info, long Count) {
+  jpeg_source_mgr& Source = *Info->src;
+  while (Count > static_cast<long>(Source.bytes_in_buffer)) {
+    Count -= static_cast<long>(Source.bytes_in_buffer);
+    FillInputBuffer(Info);
+  }
+  if (Count > 0) {
+    Source.next_input_byte += Count;
+    Source.bytes_in_buffer -= static_cast<std::size_t>(Count);
+  }
+}
+
+// A source that reads File; its buffer lives in libjpeg's pool and goes with it.
+void UseFileSource(jpeg_decompress_struct& Info, std::FILE* File) {
+  void* Memory = (*Info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&Info), JPOOL_PERMANENT,
+                                          sizeof(TFileSource));
+  auto* Source = static_cast<TFileSource*>(Memory);
+  Source->Manager = {
+      nullptr, 0, InitSource, FillInputBuffer, SkipInputData, jpeg_resync_to_restart, TermSource};
+  Source->File = File;
+  Info.src = &Source->Manager;
+}
+
 // The smallest scale (1/8, 1/4, 1/2, 1/1) at which the picture still covers
 // FitWidth x FitHeight, so a large photo is not decoded whole only to be shrunk.
 void ChooseScale(jpeg_decompress_struct& Info, int FitWidth, int FitHeight) {
@@ -92,7 +145,7 @@ bool DecodeWith(TJpegDecoder& Decoder, std::FILE* File, int FitWidth, int FitHei
   }
   jpeg_create_decompress(&Info);
   Info.mem->max_memory_to_use = MaxJpegMemory;
-  jpeg_stdio_src(&Info, File);
+  UseFileSource(Info, File);
   jpeg_read_header(&Info, TRUE);
 
   const bool Cmyk = Info.jpeg_color_space == JCS_CMYK || Info.jpeg_color_space == JCS_YCCK;
