@@ -4,7 +4,10 @@
 # Each figure is a ratio of two things measured side by side in this run, so that a
 # busy machine slows both sides alike. Exits 1 when a figure misses its target.
 #
-#   scripts/bench.sh        BENCH_REPETITIONS (default 20) timed runs of each program
+#   scripts/bench.sh
+# BENCH_REPETITIONS (default 20) sets the timed runs of each program; BENCH_LAUNCHER
+# names another launcher binary to measure instead of the one built here, such as one
+# built from an older commit.
 set -eu
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -41,11 +44,13 @@ if [ -z "$PICTURE" ] || [ ! -f "$DEMO/$PICTURE" ]; then
   exit 1
 fi
 
-# A 24-megapixel photo-like picture; made once, as making it takes a while.
-BIG_PICTURE=$BUILD/bench-24mp.jpg
+# A 24-megapixel photo-like picture, with its colour at half resolution both ways as
+# cameras and phones store photos; made once, as making it takes a while.
+BIG_PICTURE=$BUILD/bench-6000x4000-420-q90.jpg
 if [ ! -f "$BIG_PICTURE" ]; then
   echo "== making a 24-megapixel picture"
-  convert -size 6000x4000 -seed 7 plasma:fractal -quality 90 "jpg:$BIG_PICTURE.part"
+  convert -size 6000x4000 -seed 7 plasma:fractal -sampling-factor 2x2 -quality 90 \
+    "jpg:$BIG_PICTURE.part"
   mv "$BIG_PICTURE.part" "$BIG_PICTURE"
 fi
 
@@ -56,7 +61,7 @@ make_medium() {
   mount -t tmpfs bench-medium "$1"
   cp -a "$DEMO/." "$1/"
   cp "$2" "$1/$PICTURE"
-  cp "$BUILD/src/shell/launcher" "$1/launcher"
+  cp "${BENCH_LAUNCHER:-$BUILD/src/shell/launcher}" "$1/launcher"
 }
 make_medium "$WORK/demo" "$DEMO/$PICTURE"
 make_medium "$WORK/big" "$BIG_PICTURE"
@@ -156,6 +161,8 @@ figure() {
   printf '%-44s %-26s %8s  %-2s %-6s %s\n' "$1" "$2" "$3" "$4" "$5" "$verdict"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# pair A B UNIT DECIMALS: "A / B UNIT", rounded.
+pair() { awk -v a="$1" -v b="$2" -v u="$3" -v d="$4" 'BEGIN { printf "%." d "f / %." d "f %s", a, b, u }'; }
 per_tenfold() { awk -v a="$1" -v b="$2" -v steps="$3" 'BEGIN { printf "%.2f", (a / b) ^ (1 / steps) }'; }
 
 LAUNCHER=$(median launcher 2)
@@ -172,18 +179,18 @@ echo
 echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
   "Linux $(uname -r); $REPETITIONS runs each, medians"
 printf '%-44s %-26s %8s  %-9s %s\n' "Figure" "Measured" "Ratio" "Target" "Result"
-figure "Start-up: launcher / minimal FLTK window" "$LAUNCHER / $FLOOR ms" \
+figure "Start-up: launcher / minimal FLTK window" "$(pair "$LAUNCHER" "$FLOOR" ms 1)" \
   "$(ratio "$LAUNCHER" "$FLOOR")" "<=" 1.15
-figure "Start-up: launcher / yad" "$LAUNCHER / $YAD ms" "$(ratio "$LAUNCHER" "$YAD")" "<" 1
-figure "Start-up: 24 MP background / demo picture" "$BIG / $LAUNCHER ms" \
+figure "Start-up: launcher / yad" "$(pair "$LAUNCHER" "$YAD" ms 1)" "$(ratio "$LAUNCHER" "$YAD")" "<" 1
+figure "Start-up: 24 MP background / demo picture" "$(pair "$BIG" "$LAUNCHER" ms 1)" \
   "$(ratio "$BIG" "$LAUNCHER")" "<=" 2
-figure "LoadInfo 10 -> 1,000 entries, per tenfold" "$LOAD1000 / $LOAD10 ms" \
+figure "LoadInfo 10 -> 1,000 entries, per tenfold" "$(pair "$LOAD1000" "$LOAD10" ms 2)" \
   "$(per_tenfold "$LOAD1000" "$LOAD10" 2)" "<=" 11
-figure "LoadInfo 1,000 -> 100,000, per tenfold" "$LOAD100000 / $LOAD1000 ms" \
+figure "LoadInfo 1,000 -> 100,000, per tenfold" "$(pair "$LOAD100000" "$LOAD1000" ms 2)" \
   "$(per_tenfold "$LOAD100000" "$LOAD1000" 2)" "<=" 11
-figure "LoadInfo 100,000 entries, seconds" "$LOAD100000 ms" \
+figure "LoadInfo 100,000 entries, seconds" "$(awk -v t="$LOAD100000" 'BEGIN { printf "%.1f ms", t }')" \
   "$(awk -v t="$LOAD100000" 'BEGIN { printf "%.3f", t / 1000 }')" "<" 1
-figure "Peak memory: 24 MP background / demo" "$BIG_KB / $LAUNCHER_KB kB" \
+figure "Peak memory: 24 MP background / demo" "$(pair "$BIG_KB" "$LAUNCHER_KB" kB 0)" \
   "$(ratio "$BIG_KB" "$LAUNCHER_KB")" "<=" 2
 echo "(peak memory of the FLTK window $(median floor 3) kB, of yad $(median yad 3) kB)"
 exit $MISSED
