@@ -39,6 +39,8 @@ namespace {
 // How long a window must stay unchanged before its frame counts as the settled one.
 constexpr int SettleMilliseconds = 1500;
 constexpr int GiveUpMilliseconds = 30000;
+// How often the window is grabbed while it reports no change.
+constexpr int PollMilliseconds = 20;
 // A pixel counts as different when a channel is off by more than this, and a frame
 // matches when no more than one pixel in MatchSlack differs: decoders and scalers
 // agree to the last bit from run to run, so this only absorbs nothing but noise.
@@ -257,8 +259,10 @@ double WaitForFrame(Display* Connection, Window Target, TDamageWatch& Watch, con
                                : -1;
     TraceEvent(GrabbedAt, "grab: %ld pixels differ", Different);
     if (Matches(Different, Expected)) return GrabbedAt;
-    // A change lost between two grabs is caught by the slow poll.
-    if (!Watch.WaitForChange(100)) TraceEvent(NowMilliseconds(), "no change for %ld ms", 100);
+    // Every change is reported, but under heavy load a frame was once seen to come
+    // without a report; the poll bounds what such a frame could add to the time.
+    if (!Watch.WaitForChange(PollMilliseconds))
+      TraceEvent(NowMilliseconds(), "no change for %ld ms", PollMilliseconds);
   } while (NowMilliseconds() < Deadline);
   return -1;
 }
