@@ -62,6 +62,8 @@ TEST(HostilePictureTest, FailsClearlyAndKeepsThePicture) {
        "Cannot open file ", ""},
       {"fifo.bmp", [](const std::string& Path) { ASSERT_EQ(0, mkfifo(Path.c_str(), 0600)); },
        "Cannot open file ", ""},
+      {"fifo.jpg", [](const std::string& Path) { ASSERT_EQ(0, mkfifo(Path.c_str(), 0600)); },
+       "Cannot open file ", ""},
       {"device.ico",
        [](const std::string& Path) { std::filesystem::create_symlink("/dev/zero", Path); },
        "Cannot open file ", ""},
