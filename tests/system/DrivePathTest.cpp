@@ -85,7 +85,7 @@ TEST_F(ResolveWithoutCaseTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
       {"", ""},
   };
   for (const TResolveCase& Case : Cases) {
-    EXPECT_EQ(ResolveWithoutCase(Volume.Path(), Case.Path), Volume.Path() + Case.Resolved)
+    EXPECT_EQ(ResolveWithoutCase(Volume.Path(), Case.Path), Volume.Path().string() + Case.Resolved)
         << Case.Path;
   }
 }

@@ -11,27 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-TTempFolder::TTempFolder() {
-  std::string Template = std::filesystem::temp_directory_path().string() + "/system-test-XXXXXX";
-  if (!mkdtemp(Template.data())) throw std::runtime_error("cannot make a temporary folder");
-  FolderPath = Template;
-}
-
-TTempFolder::~TTempFolder() {
-  std::error_code Ignored;
-  std::filesystem::remove_all(FolderPath, Ignored);
-}
-
-TCurrentDirectory::TCurrentDirectory(const std::string& Folder)
-    : Previous(std::filesystem::current_path().string()) {
-  std::filesystem::current_path(Folder);
-}
-
-TCurrentDirectory::~TCurrentDirectory() {
-  std::error_code Ignored;
-  std::filesystem::current_path(Previous, Ignored);
-}
-
 void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode) {
   {
     std::ofstream File(Path, std::ios::binary);

@@ -7,30 +7,7 @@
 #include <string>
 #include <vector>
 
-// A new folder under the temporary directory, removed with its contents at the end.
-class TTempFolder {
- public:
-  TTempFolder();
-  ~TTempFolder();
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-
-  const std::string& Path() const { return FolderPath; }
-  std::string operator/(const std::string& Name) const { return FolderPath + "/" + Name; }
-
- private:
-  std::string FolderPath;
-};
-
-// Makes the current directory Folder for the life of the object.
-class TCurrentDirectory {
- public:
-  explicit TCurrentDirectory(const std::string& Folder);
-  ~TCurrentDirectory();
-
- private:
-  std::string Previous;
-};
+#include "TestFiles.h"
 
 void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode = 0644);
 

@@ -19,6 +19,16 @@ TTempFolder::~TTempFolder() {
   std::filesystem::remove_all(Folder, Ignored);
 }
 
+TCurrentDirectory::TCurrentDirectory(const std::string& Folder)
+    : Previous(std::filesystem::current_path().string()) {
+  std::filesystem::current_path(Folder);
+}
+
+TCurrentDirectory::~TCurrentDirectory() {
+  std::error_code Ignored;
+  std::filesystem::current_path(Previous, Ignored);
+}
+
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes) {
   std::ofstream File(Name, std::ios::binary | std::ios::trunc);
   File.write(reinterpret_cast<const char*>(Bytes.data()),

@@ -1,5 +1,5 @@
-// Small helpers for tests that make files: a private temporary folder and whole-file
-// reading and writing.
+// Small helpers for tests that make files: a private temporary folder, the current
+// folder for a while, and whole-file reading and writing.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,22 @@ class TTempFolder {
 
   const std::filesystem::path& Path() const { return Folder; }
   std::string File(const std::string& Name) const { return (Folder / Name).string(); }
+  std::string operator/(const std::string& Name) const { return File(Name); }
 
  private:
   std::filesystem::path Folder;
+};
+
+// Makes Folder the current directory for the life of the object.
+class TCurrentDirectory {
+ public:
+  explicit TCurrentDirectory(const std::string& Folder);
+  ~TCurrentDirectory();
+  TCurrentDirectory(const TCurrentDirectory&) = delete;
+  TCurrentDirectory& operator=(const TCurrentDirectory&) = delete;
+
+ private:
+  std::string Previous;
 };
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
