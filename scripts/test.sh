@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds everything, and runs every test: once in a plain
-# build, once with AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
-# compile check. Any failure or sanitizer report fails the run.
+# build, the programs without a display again under valgrind, once more with
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows compile check and a
+# bounded run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure,
+# memory error, leak or sanitizer report fails the run.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -13,6 +15,9 @@ cmake -S . -B build -DLAUNCHER_TESTS=ON
 cmake --build build -j"$JOBS"
 ctest --test-dir build --output-on-failure -j"$JOBS"
 
+echo "== valgrind"
+BUILD=build scripts/valgrind.sh
+
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -DLAUNCHER_TESTS=ON -DLAUNCHER_SANITIZE=ON
 cmake --build build-sanitize -j"$JOBS"
@@ -21,7 +26,8 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE slow
 
-if [ -x scripts/check-win32-build.sh ]; then
-  echo "== Windows compile check"
-  scripts/check-win32-build.sh
-fi
+echo "== Windows compile check"
+scripts/check-win32-build.sh
+
+echo "== fuzzing"
+scripts/fuzz.sh

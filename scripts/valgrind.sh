@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
-BUILD=build-valgrind
+BUILD="${BUILD:-build-valgrind}"
 TESTS="unit_tests ini_tests picture_tests hostile_tests tool_tests system_tests"
 
 cmake -S . -B "$BUILD" -DLAUNCHER_TESTS=ON
