@@ -137,8 +137,10 @@ while [ $count -lt "$REPETITIONS" ]; do
 done
 
 echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
-"$BENCH/loadinfo_benchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv >loadinfo.csv 2>/dev/null
+# The repetitions of the three sizes are interleaved, so that they are measured side
+# by side like the programs above.
+"$BENCH/loadinfo_benchmark" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv >loadinfo.csv 2>/dev/null
 
 # median NAME COLUMN: the median of a column (2 time, 3 memory) of one program's runs.
 median() {
