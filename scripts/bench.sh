@@ -16,7 +16,8 @@ WORK=$BUILD/bench-run
 REPETITIONS=${BENCH_REPETITIONS:-20}
 
 if [ "${1:-}" != "--measure" ]; then
-  scripts/install-deps.sh
+  # The frame probe needs the X Damage extension's library; yad is what we compare with.
+  scripts/install-deps.sh libxdamage-dev yad
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
   { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&
