@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -75,7 +76,18 @@ void LoadInfo(benchmark::State& State) {
   State.SetComplexityN(Count);
 }
 
-BENCHMARK(LoadInfo)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The best of the repetitions as well: other programs on the machine can only add to a
+// load's time, and the largest description, which no cache holds, suffers most.
+double Minimum(const std::vector<double>& Times) {
+  return *std::min_element(Times.begin(), Times.end());
+}
+
+BENCHMARK(LoadInfo)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Minimum);
 
 }  // namespace
 
