@@ -16,8 +16,8 @@ WORK=$BUILD/bench-run
 REPETITIONS=${BENCH_REPETITIONS:-20}
 
 if [ "${1:-}" != "--measure" ]; then
-  # The frame probe needs the X Damage extension's library; yad is what we compare with.
-  scripts/install-deps.sh libxdamage-dev yad
+  # yad is what the launcher is compared with; it stays off the test machines.
+  scripts/install-deps.sh yad
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
   { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&

@@ -11,7 +11,8 @@ JOBS="${JOBS:-$(nproc)}"
 scripts/install-deps.sh
 
 echo "== plain build"
-cmake -S . -B build -DLAUNCHER_TESTS=ON
+# The benchmarks are built, not run, so that they keep compiling.
+cmake -S . -B build -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
 cmake --build build -j"$JOBS"
 ctest --test-dir build --output-on-failure -j"$JOBS"
 
