@@ -12,13 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
-#include "FMain.h"
-#include "FakePlatform.h"
 #include "InjectedInput.h"
-#include "Screen.h"
-#include "TestFiles.h"
-#include "fltk_Widgets.h"
+#include "MenuFixture.h"
 
 // How GoogleTest shows a call that differs.
 void PrintTo(const TFakePlatform::TCall& Call, std::ostream* Out) {
@@ -35,44 +30,24 @@ std::vector<std::string> TextsOf(const std::vector<TMessageBox>& Boxes) {
   return Texts;
 }
 
-class TActionsTest : public ::testing::Test {
+class TActionsTest : public TMenuFixture {
  public:
-  TTempFolder Medium;
-  TFakePlatform Platform{Medium.Path().string()};
-  std::vector<TMessageBox> Messages;
-  std::filesystem::path OldFolder = std::filesystem::current_path();
-  std::unique_ptr<TFormMain> FormMain;
-
   void SetUp() override {
-    std::filesystem::current_path(Medium.Path());
-    SetMessageAnswerer([this](const TMessageBox& Box) { Messages.push_back(Box); });
+    TMenuFixture::SetUp();
     WriteBytes(Medium.File("back.bmp"), BytesOf("BM"));  // any picture failure is fine here
-  }
-  void TearDown() override {
-    FormMain.reset();
-    Settle();
-    SetMessageAnswerer({});
-    std::filesystem::current_path(OldFolder);
   }
 
   // Builds and shows the menu with Entries as Button1, Button2, ... and forgets what
   // building it asked and told.
   void OpenMenu(const std::vector<std::string>& Entries) {
     WriteBytes(Medium.File("back.bmp"), BmpOfOnePixel());
-    std::string Text = "[MainForm]\nCaption=Setup\nBackGroundPic=\\back.bmp\nButtonCount=" +
-                       std::to_string(Entries.size()) + "\n";
-    for (std::size_t Index = 0; Index < Entries.size(); ++Index)
-      Text += "Button" + std::to_string(Index + 1) + "=" + Entries[Index] + "\n";
-    WriteStored(Medium.File("install.ini"), Text);
+    WriteMenu(MenuText("Setup", "\\back.bmp", Entries));
     FormMain = CreateCentred<TFormMain>(Platform);
     ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
     ShowAndSettle(Window());
     Platform.Calls.clear();
     Messages.clear();
   }
-
-  Fl_Window& Window() { return *FltkWindow(FormMain->Window()); }
-  std::string Root() const { return Medium.Path().string(); }
 
   // Clicks the control of the entry at Index where the user would.
   void ClickEntry(std::size_t Index) {

@@ -14,58 +14,27 @@
 #include <vector>
 
 #include "Application.h"
-#include "Dialogs.h"
-#include "FMain.h"
-#include "FakePlatform.h"
-#include "Screen.h"
-#include "TestFiles.h"
+#include "MenuFixture.h"
 #include "TestPictures.h"
 #include "Xvfb.h"
-#include "fltk_Widgets.h"
 
 namespace {
 
 constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
 constexpr TColour Colours[4] = {Red, Green, Blue, White};
 
-// A readable description with the given entries as Button1, Button2, ...
-std::string MenuText(const std::string& Caption, const std::string& Picture,
-                     const std::vector<std::string>& Entries) {
-  std::string Text = "[MainForm]\nCaption=" + Caption + "\nBackGroundPic=" + Picture +
-                     "\nButtonCount=" + std::to_string(Entries.size()) + "\n";
-  for (std::size_t Index = 0; Index < Entries.size(); ++Index)
-    Text += "Button" + std::to_string(Index + 1) + "=" + Entries[Index] + "\n";
-  return Text;
-}
-
-class TMenuWindowTest : public ::testing::Test {
+class TMenuWindowTest : public TMenuFixture {
  public:
-  TTempFolder Medium;
-  TFakePlatform Platform{Medium.Path().string()};
-  std::vector<TMessageBox> Messages;
-  std::filesystem::path OldFolder = std::filesystem::current_path();
-  std::unique_ptr<TFormMain> FormMain;
-
   void SetUp() override {
-    std::filesystem::current_path(Medium.Path());
-    SetMessageAnswerer([this](const TMessageBox& Box) { Messages.push_back(Box); });
+    TMenuFixture::SetUp();
     WriteBytes(Medium.File("back.bmp"), BmpBytes(Quarters(8, 8, Colours)));
   }
-  void TearDown() override {
-    FormMain.reset();
-    Settle();
-    SetMessageAnswerer({});
-    std::filesystem::current_path(OldFolder);
-  }
 
-  void WriteMenu(const std::string& Text) { WriteStored(Medium.File("install.ini"), Text); }
   void Open() { FormMain = CreateCentred<TFormMain>(Platform); }
   void OpenMenu(const std::vector<std::string>& Entries) {
     WriteMenu(MenuText("Setup", "\\back.bmp", Entries));
     Open();
   }
-  Fl_Window& Window() { return *FltkWindow(FormMain->Window()); }
-  std::string Root() const { return Medium.Path().string(); }
 };
 
 // Entries of every kind, the second and fourth click areas.
