@@ -1,9 +1,7 @@
 #include "UMainFormInfo.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <map>
+#include <cctype>
 
 #include "IniFile.h"
 #include "ScratchFile.h"
