@@ -1,8 +1,10 @@
 #include "IniFile.h"
 
-#include <cstdio>
-#include <memory>
+#include <cstdint>
 #include <new>
+#include <vector>
+
+#include "UUtilities.h"
 
 // The rules are those the Windows profile functions are known to follow, so that a
 // description reads here as it did there:
@@ -63,24 +65,13 @@ std::string_view TakeLine(std::string_view& Rest) {
   return Trim(Line.substr(0, Line.find('\0')), FileBlanks);
 }
 
-bool ReadFileText(const std::string& FileName, std::string& Text) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(FileName.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!File) return false;
-  char Buffer[4096];
-  std::size_t Count;
-  while ((Count = std::fread(Buffer, 1, sizeof Buffer, File.get())) > 0) Text.append(Buffer, Count);
-  // A folder opens for reading on some systems; reading it is what fails.
-  return std::ferror(File.get()) == 0;
-}
-
 }  // namespace
 
 bool TIniFile::Open(const std::string& FileName) {
+  std::vector<uint8_t> Contents;
+  if (ReadWholeFile(FileName, Contents) != 0) return false;
   try {
-    std::string Text;
-    if (!ReadFileText(FileName, Text)) return false;
-    Parse(Text);
+    Parse(std::string(Contents.begin(), Contents.end()));
     return true;
   } catch (const std::bad_alloc&) {
     return false;
