@@ -1,6 +1,5 @@
-// What the hostile-input tests share: loading a description from a private folder
-// while the temporary folder points at a private one, so that a scratch file left
-// behind shows.
+// What the hostile-input tests share: loading a description with a private temporary
+// folder, and running work that might block.
 #pragma once
 
 #include <fcntl.h>
@@ -8,43 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <future>
-#include <optional>
 #include <string>
 
-#include "TestFiles.h"
-#include "UMainFormInfo.h"
+#include "LoadFixture.h"
 
-// Points TMPDIR at Folder for the object's life, then puts back what was there.
-class TScopedTmpDir {
- public:
-  explicit TScopedTmpDir(const std::string& Folder);
-  ~TScopedTmpDir();
-  TScopedTmpDir(const TScopedTmpDir&) = delete;
-  TScopedTmpDir& operator=(const TScopedTmpDir&) = delete;
-
- private:
-  std::optional<std::string> Previous;
-};
-
-class THostileLoadTest : public ::testing::Test {
- protected:
-  THostileLoadTest();
-  void TearDown() override;
-
-  std::string Description() const { return Folder.File("install.ini"); }
-  // Stores Text scrambled as the description and loads it into Info.
-  int32_t LoadText(const std::string& Text);
-
-  TTempFolder Folder;
-  const std::string ScratchFolder = Folder.File("tmp");
-  TScopedTmpDir TmpDir{ScratchFolder};
-  TMainFormInfo Info;
-};
-
-// "[MainForm]" and the lines after it.
-std::string Menu(const std::string& Lines);
+// The hostile cases load through the same private folders as the loader's own tests.
+using THostileLoadTest = TLoadFixture;
 
 // Runs Work and returns its result. Should Work block on Path (a FIFO opened for
 // reading waits for a writer), a writer opens and closes Path after a while, so that

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "LoadFixture.h"
 #include "TestFiles.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
@@ -12,39 +13,7 @@ namespace {
 
 // Each test loads from its own folder, with the temporary folder pointed at a private
 // one so that scratch files left behind would show.
-class LoadInfoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::filesystem::create_directory(Scratch());
-    const char* Old = getenv("TMPDIR");
-    if (Old) OldTmpDir = Old;
-    HadTmpDir = Old != nullptr;
-    setenv("TMPDIR", Scratch().c_str(), 1);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(std::filesystem::is_empty(Scratch())) << "a scratch file was left behind";
-    if (HadTmpDir) {
-      setenv("TMPDIR", OldTmpDir.c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-  }
-  std::string Scratch() const { return Folder.File("tmp"); }
-
-  int32_t LoadText(const std::string& Text) {
-    WriteStored(Folder.File("install.ini"), Text);
-    return Info.LoadInfo(Folder.File("install.ini"));
-  }
-
-  TTempFolder Folder;
-  TMainFormInfo Info;
-  std::string OldTmpDir;
-  bool HadTmpDir = false;
-};
-
-std::string Menu(const std::string& Lines) {
-  return "[MainForm]\r\n" + Lines;
-}
+using LoadInfoTest = TLoadFixture;
 
 TEST_F(LoadInfoTest, LoadsCaptionPictureAndEntries) {
   ASSERT_EQ(ecOk, LoadText(Menu("Caption=Setup\r\n"
@@ -107,9 +76,9 @@ TEST_F(LoadInfoTest, EntryFieldsTable) {
   };
   for (const TEntryCase& Case : Cases) {
     TMainFormInfo Fresh;
-    WriteStored(Folder.File("install.ini"),
+    WriteStored(Description(),
                 Menu("ButtonCount=1\r\nButton1=" + std::string(Case.Value) + "\r\n"));
-    EXPECT_EQ(Case.Result, Fresh.LoadInfo(Folder.File("install.ini"))) << Case.Value;
+    EXPECT_EQ(Case.Result, Fresh.LoadInfo(Description())) << Case.Value;
     if (Case.Result != ecOk) {
       EXPECT_TRUE(Fresh.Entries.empty()) << Case.Value;
       continue;
@@ -140,8 +109,8 @@ TEST_F(LoadInfoTest, ButtonCountDecidesWhichKeysAreRead) {
   };
   for (const auto& Case : Cases) {
     TMainFormInfo Fresh;
-    WriteStored(Folder.File("install.ini"), Menu(Case.Count + Entries));
-    ASSERT_EQ(ecOk, Fresh.LoadInfo(Folder.File("install.ini"))) << Case.Count;
+    WriteStored(Description(), Menu(Case.Count + Entries));
+    ASSERT_EQ(ecOk, Fresh.LoadInfo(Description())) << Case.Count;
     std::vector<std::string> Captions;
     for (const auto& Entry : Fresh.Entries) Captions.push_back(Entry->Caption);
     EXPECT_EQ(Case.Captions, Captions) << Case.Count;
