@@ -56,8 +56,8 @@ std::vector<uint32_t> Pattern(int Width, int Height, uint32_t Limit) {
   return Values;
 }
 
-TDibSpec Dib(int Width, int Height, int BitCount, TColours Palette = {}, TColours Masks = {},
-             uint32_t HeaderSize = 40) {
+TDibDraft Dib(int Width, int Height, int BitCount, TColours Palette = {}, TColours Masks = {},
+              uint32_t HeaderSize = 40) {
   const uint32_t Limit = BitCount <= 8 ? 1u << BitCount : BitCount == 32 ? 0xFFFFFFFFu : 1u << 24;
   return {.Width = Width,
           .Height = Height,
@@ -69,10 +69,10 @@ TDibSpec Dib(int Width, int Height, int BitCount, TColours Palette = {}, TColour
           .Values = Pattern(Width, Height < 0 ? -Height : Height, Limit)};
 }
 
-TDibSpec IconDib(int Size, int BitCount, TColours Palette = {}) {
-  TDibSpec Spec = Dib(Size, Size, BitCount, std::move(Palette));
-  for (uint32_t Value : Pattern(Size, Size, 2)) Spec.Transparent.push_back(Value != 0);
-  return Spec;
+TDibDraft IconDib(int Size, int BitCount, TColours Palette = {}) {
+  TDibDraft Draft = Dib(Size, Size, BitCount, std::move(Palette));
+  for (uint32_t Value : Pattern(Size, Size, 2)) Draft.Transparent.push_back(Value != 0);
+  return Draft;
 }
 
 // One file of each layout the readers know, small enough to mutate quickly. The first

@@ -12,19 +12,19 @@ namespace {
 // A 3 x 2 picture: three pixels make every row need padding.
 const TColours Six = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00};
 
-TDibSpec Spec(int BitCount, std::vector<uint32_t> Values) {
+TDibDraft Draft(int BitCount, std::vector<uint32_t> Values) {
   return {.Width = 3, .Height = 2, .BitCount = BitCount, .Values = std::move(Values)};
 }
 
-TDibSpec WithPalette(int BitCount, TColours Palette, std::vector<uint32_t> Values) {
-  TDibSpec Result = Spec(BitCount, std::move(Values));
+TDibDraft WithPalette(int BitCount, TColours Palette, std::vector<uint32_t> Values) {
+  TDibDraft Result = Draft(BitCount, std::move(Values));
   Result.Palette = std::move(Palette);
   return Result;
 }
 
-TDibSpec WithMasks(int BitCount, TColours Masks, std::vector<uint32_t> Values,
-                   uint32_t HeaderSize = 40) {
-  TDibSpec Result = Spec(BitCount, std::move(Values));
+TDibDraft WithMasks(int BitCount, TColours Masks, std::vector<uint32_t> Values,
+                    uint32_t HeaderSize = 40) {
+  TDibDraft Result = Draft(BitCount, std::move(Values));
   Result.Compression = 3;
   Result.Masks = std::move(Masks);
   Result.HeaderSize = HeaderSize;
@@ -48,7 +48,7 @@ class BmpTest : public ::testing::Test {
 TEST_F(BmpTest, DecodesEveryPixelLayout) {
   struct TCase {
     const char* Name;
-    TDibSpec Spec;
+    TDibDraft Draft;
     int Depth;
     TColours Expected;
   };
@@ -60,7 +60,7 @@ TEST_F(BmpTest, DecodesEveryPixelLayout) {
        {0xA0B0C0, 0x102030, 0xA0B0C0, 0x102030, 0x102030, 0xA0B0C0}},
       {"4 bits", WithPalette(4, Six, Indexes), 3, Six},
       {"8 bits", WithPalette(8, Six, Indexes), 3, Six},
-      {"16 bits 5-5-5", Spec(16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0, 0x7FE0}), 3, Six},
+      {"16 bits 5-5-5", Draft(16, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0, 0x7FE0}), 3, Six},
       {"16 bits 5-6-5 masks",
        WithMasks(16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F, 0xFFFF, 0, 0xFFE0}), 3,
        Six},
@@ -69,8 +69,8 @@ TEST_F(BmpTest, DecodesEveryPixelLayout) {
                  56),
        4,
        {0xFFFF0000, 0x8800FF00, 0x000000FF, 0xFFFFFFFF, 0x00000000, 0xFFFFFF00}},
-      {"24 bits", Spec(24, Six), 3, Six},
-      {"32 bits", Spec(32, Six), 3, Six},
+      {"24 bits", Draft(24, Six), 3, Six},
+      {"32 bits", Draft(32, Six), 3, Six},
       {"32 bits, masks in blue-green-red order",
        WithMasks(32, {0xFF, 0xFF00, 0xFF0000}, {0xFF, 0xFF00, 0xFF0000, 0xFFFFFF, 0, 0xFFFF}), 3,
        Six},
@@ -79,17 +79,17 @@ TEST_F(BmpTest, DecodesEveryPixelLayout) {
                  {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40000000, 0xFFFFFF00}, 124),
        4,
        {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40000000, 0xFFFFFF00}},
-      {"24 bits, version 4 header", Spec(24, Six), 3, Six},
-      {"24 bits, top-down", Spec(24, Six), 3, Six},
+      {"24 bits, version 4 header", Draft(24, Six), 3, Six},
+      {"24 bits, top-down", Draft(24, Six), 3, Six},
       {"8 bits, OS/2 header", WithPalette(8, Six, Indexes), 3, Six},
   };
-  Cases[10].Spec.HeaderSize = 108;
-  Cases[11].Spec.Height = -2;
-  Cases[12].Spec.HeaderSize = 12;
-  Cases[12].Spec.Palette.resize(256);  // this header always has a full palette
+  Cases[10].Draft.HeaderSize = 108;
+  Cases[11].Draft.Height = -2;
+  Cases[12].Draft.HeaderSize = 12;
+  Cases[12].Draft.Palette.resize(256);  // this header always has a full palette
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    ASSERT_TRUE(Load(MakeBmp(Case.Spec))) << Message;
+    ASSERT_TRUE(Load(MakeBmp(Case.Draft))) << Message;
     EXPECT_EQ(Picture.Width, 3);
     EXPECT_EQ(Picture.Height, 2);
     EXPECT_EQ(Picture.Depth, Case.Depth);
@@ -97,13 +97,13 @@ TEST_F(BmpTest, DecodesEveryPixelLayout) {
   }
 }
 
-// Offsets into a BMP of Spec(24, Six) as MakeBmp writes it.
+// Offsets into a BMP of Draft(24, Six) as MakeBmp writes it.
 constexpr std::size_t PixelOffsetField = 10, HeaderSizeField = 14, WidthField = 18,
                       HeightField = 22, BitCountField = 28, CompressionField = 30,
                       ColoursUsedField = 46;
 
 TEST_F(BmpTest, HeadersThatLieGiveClearErrors) {
-  const std::vector<uint8_t> Valid = MakeBmp(Spec(24, Six));
+  const std::vector<uint8_t> Valid = MakeBmp(Draft(24, Six));
   struct TCase {
     const char* Name;
     std::size_t Field;  // where Value is written as 32 bits; 0: nothing

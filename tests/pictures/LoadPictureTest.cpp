@@ -103,7 +103,7 @@ TEST(LoadPictureTest, DamagedPngNamesFileAndFormat) {
 
 TEST(LoadPictureTest, ExtensionIsMatchedWithoutRegardToCase) {
   const TBitmap Quadrants = MakeQuadrants(4, 4, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
-  TDibSpec Bmp{.Width = 1, .Height = 1, .Values = {0xFF0000}};
+  TDibDraft Bmp{.Width = 1, .Height = 1, .Values = {0xFF0000}};
   const std::pair<const char*, std::vector<uint8_t>> Cases[] = {
       {"back.jpg", EncodeJpeg(Quadrants)},
       {"back.JPG", EncodeJpeg(Quadrants)},

@@ -159,49 +159,49 @@ void AppendRows(std::vector<uint8_t>& Bytes, int Width, int Height, bool TopDown
 
 }  // namespace
 
-std::vector<uint8_t> MakeDib(const TDibSpec& Spec) {
-  const bool Icon = !Spec.Transparent.empty();
-  const int Height = Spec.Height < 0 ? -Spec.Height : Spec.Height;
-  const int StoredHeight = Icon ? 2 * Spec.Height : Spec.Height;
-  std::vector<uint8_t> Bytes(Spec.HeaderSize);
-  PutU32(Bytes, 0, Spec.HeaderSize);
-  if (Spec.HeaderSize == 12) {
-    PutU16(Bytes, 4, Spec.Width);
+std::vector<uint8_t> MakeDib(const TDibDraft& Draft) {
+  const bool Icon = !Draft.Transparent.empty();
+  const int Height = Draft.Height < 0 ? -Draft.Height : Draft.Height;
+  const int StoredHeight = Icon ? 2 * Draft.Height : Draft.Height;
+  std::vector<uint8_t> Bytes(Draft.HeaderSize);
+  PutU32(Bytes, 0, Draft.HeaderSize);
+  if (Draft.HeaderSize == 12) {
+    PutU16(Bytes, 4, Draft.Width);
     PutU16(Bytes, 6, StoredHeight);
     PutU16(Bytes, 8, 1);
-    PutU16(Bytes, 10, Spec.BitCount);
+    PutU16(Bytes, 10, Draft.BitCount);
   } else {
-    PutU32(Bytes, 4, Spec.Width);
+    PutU32(Bytes, 4, Draft.Width);
     PutU32(Bytes, 8, static_cast<uint32_t>(StoredHeight));
     PutU16(Bytes, 12, 1);
-    PutU16(Bytes, 14, Spec.BitCount);
-    PutU32(Bytes, 16, Spec.Compression);
-    PutU32(Bytes, 32, static_cast<uint32_t>(Spec.Palette.size()));
-    for (std::size_t Mask = 0; Mask < Spec.Masks.size() && Spec.HeaderSize > 40; Mask++)
-      PutU32(Bytes, 40 + 4 * Mask, Spec.Masks[Mask]);
+    PutU16(Bytes, 14, Draft.BitCount);
+    PutU32(Bytes, 16, Draft.Compression);
+    PutU32(Bytes, 32, static_cast<uint32_t>(Draft.Palette.size()));
+    for (std::size_t Mask = 0; Mask < Draft.Masks.size() && Draft.HeaderSize > 40; Mask++)
+      PutU32(Bytes, 40 + 4 * Mask, Draft.Masks[Mask]);
   }
-  if (Spec.HeaderSize == 40)
-    for (uint32_t Mask : Spec.Masks) AppendU32(Bytes, Mask);
-  for (uint32_t Colour : Spec.Palette) {
+  if (Draft.HeaderSize == 40)
+    for (uint32_t Mask : Draft.Masks) AppendU32(Bytes, Mask);
+  for (uint32_t Colour : Draft.Palette) {
     AppendU32(Bytes, Colour);
-    if (Spec.HeaderSize == 12) Bytes.pop_back();
+    if (Draft.HeaderSize == 12) Bytes.pop_back();
   }
-  AppendRows(Bytes, Spec.Width, Height, Spec.Height < 0, Spec.BitCount, Spec.Values);
+  AppendRows(Bytes, Draft.Width, Height, Draft.Height < 0, Draft.BitCount, Draft.Values);
   if (Icon) {
-    std::vector<uint32_t> Mask(Spec.Transparent.begin(), Spec.Transparent.end());
-    AppendRows(Bytes, Spec.Width, Height, false, 1, Mask);
+    std::vector<uint32_t> Mask(Draft.Transparent.begin(), Draft.Transparent.end());
+    AppendRows(Bytes, Draft.Width, Height, false, 1, Mask);
   }
   return Bytes;
 }
 
-std::vector<uint8_t> MakeBmp(const TDibSpec& Spec) {
-  std::vector<uint8_t> Dib = MakeDib(Spec);
-  const std::size_t PaletteBytes = Spec.Palette.size() * (Spec.HeaderSize == 12 ? 3 : 4);
-  const std::size_t MaskBytes = Spec.HeaderSize == 40 ? Spec.Masks.size() * 4 : 0;
+std::vector<uint8_t> MakeBmp(const TDibDraft& Draft) {
+  std::vector<uint8_t> Dib = MakeDib(Draft);
+  const std::size_t PaletteBytes = Draft.Palette.size() * (Draft.HeaderSize == 12 ? 3 : 4);
+  const std::size_t MaskBytes = Draft.HeaderSize == 40 ? Draft.Masks.size() * 4 : 0;
   std::vector<uint8_t> Bytes(14);
   Bytes[0] = 'B', Bytes[1] = 'M';
   PutU32(Bytes, 2, static_cast<uint32_t>(14 + Dib.size()));
-  PutU32(Bytes, 10, static_cast<uint32_t>(14 + Spec.HeaderSize + MaskBytes + PaletteBytes));
+  PutU32(Bytes, 10, static_cast<uint32_t>(14 + Draft.HeaderSize + MaskBytes + PaletteBytes));
   Bytes.insert(Bytes.end(), Dib.begin(), Dib.end());
   return Bytes;
 }

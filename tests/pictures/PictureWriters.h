@@ -40,7 +40,7 @@ std::vector<uint8_t> EncodePng(int Width, int Height, uint32_t Format,
 std::vector<uint8_t> EncodePng(const TBitmap& Picture);
 
 // A device-independent bitmap as it is written: header, masks, palette and rows.
-struct TDibSpec {
+struct TDibDraft {
   int Width = 0;
   int Height = 0;  // negative: rows stored top row first
   int BitCount = 24;
@@ -55,9 +55,9 @@ struct TDibSpec {
   std::vector<bool> Transparent{};
 };
 
-std::vector<uint8_t> MakeDib(const TDibSpec& Spec);
+std::vector<uint8_t> MakeDib(const TDibDraft& Draft);
 // MakeDib behind a 14-byte file header whose pixel offset points just after the palette.
-std::vector<uint8_t> MakeBmp(const TDibSpec& Spec);
+std::vector<uint8_t> MakeBmp(const TDibDraft& Draft);
 
 struct TIconImage {
   int Width = 0;  // as the directory states it

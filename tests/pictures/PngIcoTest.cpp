@@ -99,14 +99,14 @@ TEST_F(PngTest, HugeSizeIsRefusedBeforeDecoding) {
 using IcoTest = PictureFileTest;
 
 // A Width x Height icon image of one colour whose left half is transparent.
-TDibSpec HalfTransparent(int Width, int Height, uint32_t Colour, int BitCount = 24) {
-  TDibSpec Spec{.Width = Width, .Height = Height, .BitCount = BitCount};
+TDibDraft HalfTransparent(int Width, int Height, uint32_t Colour, int BitCount = 24) {
+  TDibDraft Draft{.Width = Width, .Height = Height, .BitCount = BitCount};
   for (int Y = 0; Y < Height; Y++)
     for (int X = 0; X < Width; X++) {
-      Spec.Values.push_back(Colour);
-      Spec.Transparent.push_back(X < Width / 2);
+      Draft.Values.push_back(Colour);
+      Draft.Transparent.push_back(X < Width / 2);
     }
-  return Spec;
+  return Draft;
 }
 
 TEST_F(IcoTest, LargestImageIsShownWithItsMaskAsAlpha) {
@@ -124,9 +124,9 @@ TEST_F(IcoTest, LargestImageIsShownWithItsMaskAsAlpha) {
 }
 
 TEST_F(IcoTest, PaletteImageGetsItsMaskToo) {
-  TDibSpec Spec = HalfTransparent(8, 4, 1, 4);
-  Spec.Palette = {0x000000, 0x123456};
-  ASSERT_TRUE(Load("app.ico", MakeIco({{8, 4, 4, MakeDib(Spec)}}))) << Message;
+  TDibDraft Draft = HalfTransparent(8, 4, 1, 4);
+  Draft.Palette = {0x000000, 0x123456};
+  ASSERT_TRUE(Load("app.ico", MakeIco({{8, 4, 4, MakeDib(Draft)}}))) << Message;
   EXPECT_EQ(PixelAt(Picture, 3, 0), 0x00123456u);
   EXPECT_EQ(PixelAt(Picture, 4, 3), 0xFF123456u);
 }
@@ -144,11 +144,11 @@ TEST_F(IcoTest, PngImageIsDecodedAsPng) {
 
 // 32-bit images carry their own alpha; older ones leave it 0 and rely on the mask.
 TEST_F(IcoTest, ThirtyTwoBitImagesUseTheirAlphaElseTheMask) {
-  TDibSpec WithAlpha = HalfTransparent(4, 2, 0x80FF0000, 32);
+  TDibDraft WithAlpha = HalfTransparent(4, 2, 0x80FF0000, 32);
   ASSERT_TRUE(Load("app.ico", MakeIco({{4, 2, 32, MakeDib(WithAlpha)}}))) << Message;
   EXPECT_EQ(PixelAt(Picture, 0, 0), 0x80FF0000u);
 
-  TDibSpec NoAlpha = HalfTransparent(4, 2, 0x00FF0000, 32);
+  TDibDraft NoAlpha = HalfTransparent(4, 2, 0x00FF0000, 32);
   ASSERT_TRUE(Load("app.ico", MakeIco({{4, 2, 32, MakeDib(NoAlpha)}}))) << Message;
   EXPECT_EQ(PixelAt(Picture, 0, 0), 0x00FF0000u);
   EXPECT_EQ(PixelAt(Picture, 3, 0), 0xFFFF0000u);
