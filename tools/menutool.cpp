@@ -68,7 +68,7 @@ std::string ReadableProblem(const std::vector<uint8_t>& Contents) {
   if (Contents.size() >= 3 && Contents[0] == 0xEF && Contents[1] == 0xBB && Contents[2] == 0xBF)
     return "begins with a UTF-8 byte order mark, so the launcher would refuse its stored form; "
            "save it without one";
-  if (Contents[0] & 0x80)
+  if (IsStoredForm(Contents))
     return "looks stored already (its first byte has the top bit set); packing it twice "
            "would make it unreadable";
   if (Contents.size() == 1) return "is a single byte, too short to be a description";
@@ -78,7 +78,7 @@ std::string ReadableProblem(const std::vector<uint8_t>& Contents) {
 // Why Contents is not a stored description, or "": the launcher's own test.
 std::string StoredProblem(const std::vector<uint8_t>& Contents) {
   if (Contents.empty()) return "is empty";
-  if ((Contents[0] & 0x80) == 0)
+  if (!IsStoredForm(Contents))
     return "is not in stored form (its first byte has the top bit clear); it looks like "
            "readable text";
   return "";

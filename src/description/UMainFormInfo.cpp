@@ -14,9 +14,7 @@ const char* const MainSection = "MainForm";
 const char* const EntryKeyPrefix = "Button";
 const char* const FieldDelimiters = ",";
 
-// Reads the file whole and checks that it is in its stored form: scrambling turns the
-// first byte of any text that begins with an ASCII character into one with its top bit
-// set, and nothing else marks a stored description.
+// Reads the file whole and checks that it is in its stored form.
 int32_t CheckStoredForm(const std::string& FileName) {
   std::vector<uint8_t> Contents;
   switch (ReadWholeFile(FileName, Contents)) {
@@ -29,8 +27,7 @@ int32_t CheckStoredForm(const std::string& FileName) {
     default:
       return ecLoadFail;
   }
-  if (Contents.empty() || (Contents[0] & 0x80) == 0) return ecLoadFail;
-  return ecOk;
+  return IsStoredForm(Contents) ? ecOk : ecLoadFail;
 }
 
 // The numbers n in 1..Count for which Section has a key "Button" + n, ascending. Only
@@ -100,6 +97,10 @@ int32_t ParseEntry(const std::string& Value, TButtonInfo& Entry) {
 }  // namespace
 
 // Reads the description from its readable text in ScratchFileName.
+bool IsStoredForm(const std::vector<uint8_t>& Contents) {
+  return !Contents.empty() && (Contents[0] & 0x80) != 0;
+}
+
 int32_t TMainFormInfo::ReadReadableText(const std::string& ScratchFileName) {
   TIniFile Ini;
   if (!Ini.Open(ScratchFileName)) return ecOpenFail;

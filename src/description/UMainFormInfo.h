@@ -31,6 +31,11 @@ struct TButtonInfo {
   std::string ControlName;  // set by the menu window to the name of the entry's control
 };
 
+// The one test that tells a stored description from readable text: scrambling turns the
+// first byte of any text of two bytes or more that begins with an ASCII character into
+// one with its top bit set. Nothing else marks a stored description.
+bool IsStoredForm(const std::vector<uint8_t>& Contents);
+
 class TMainFormInfo {
  public:
   std::string Caption;
