@@ -38,7 +38,8 @@ TPictureFormat FormatOfExtension(std::string Extension) {
   return pfUnknown;
 }
 
-bool Decode(TPictureFormat Format, TBytes File, TBitmap& Picture, std::string& Problem) {
+bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBitmap& Picture,
+            std::string& Problem) {
   if (File.empty()) {
     Problem = "the file is empty";
     return false;
@@ -50,6 +51,8 @@ bool Decode(TPictureFormat Format, TBytes File, TBitmap& Picture, std::string& P
       return DecodePng(File, Picture, Problem);
     case pfIco:
       return DecodeIco(File, Picture, Problem);
+    case pfMetafile:
+      return DrawMetafile(File, FitWidth, FitHeight, Picture, Problem);
     default:
       Problem = "no reader for this format";
       return false;
@@ -99,7 +102,7 @@ bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth,
     return false;
   }
   std::string Problem;
-  if (!Decode(Format, Contents, Picture, Problem)) {
+  if (!Decode(Format, Contents, FitWidth, FitHeight, Picture, Problem)) {
     ErrorMessage = "Cannot load picture " + Path + ": " + Problem;
     return false;
   }
@@ -130,7 +133,7 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
     ErrorMessage = "Unknown picture file extension (." + Extension + ")";
     return false;
   }
-  if (Format == pfMetafile) {
+  if (Format == pfMetafile && !CanDrawMetafiles()) {
     ErrorMessage =
         "Windows metafile pictures (." + Extension + ") are not supported on this system";
     return false;
