@@ -16,7 +16,8 @@ trap 'rm -rf "$OUTPUT"' EXIT
 
 failed=0
 checked=0
-for source in "$ROOT"/src/utilities/*.cpp "$ROOT"/src/description/*.cpp "$ROOT"/src/platform/*.cpp; do
+for source in "$ROOT"/src/errorcodes/*.cpp "$ROOT"/src/utilities/*.cpp "$ROOT"/src/description/*.cpp \
+    "$ROOT"/src/platform/ini/*.cpp "$ROOT"/src/platform/*.cpp; do
   [ -e "$source" ] || continue
   name=$(basename "$source")
   case "$name" in
@@ -26,7 +27,8 @@ for source in "$ROOT"/src/utilities/*.cpp "$ROOT"/src/description/*.cpp "$ROOT"/
   if grep -Eq '#include[[:space:]]*<(jpeglib|png)\.h>' "$source"; then continue; fi
   checked=$((checked + 1))
   if ! "$COMPILER" -std=c++20 -Wall -Wextra -fmax-errors=5 -c "$source" -o "$OUTPUT/$name.o" \
-      -I"$ROOT/src/utilities" -I"$ROOT/src/description" -I"$ROOT/src/platform"; then
+      -I"$ROOT/src/errorcodes" -I"$ROOT/src/utilities" -I"$ROOT/src/description" \
+      -I"$ROOT/src/platform/ini" -I"$ROOT/src/platform"; then
     echo "check-win32-build: $name does not compile for Windows" >&2
     failed=1
   fi
