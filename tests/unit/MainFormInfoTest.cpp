@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -170,11 +169,10 @@ TEST_F(LoadInfoTest, AFileNamedLikeTheOldFixedScratchFileIsLeftAlone) {
   // The old fixed scratch name, as it would appear in the current folder here.
   const std::string OldName = Folder.File("c:\\@@@.@@@");
   WriteBytes(OldName, BytesOf("somebody's data"));
-  char Previous[4096];
-  ASSERT_TRUE(getcwd(Previous, sizeof Previous));
-  ASSERT_EQ(0, chdir(Folder.Path().c_str()));
-  EXPECT_EQ(ecOk, LoadText(Menu("Caption=Kept\r\n")));
-  ASSERT_EQ(0, chdir(Previous));
+  {
+    TCurrentDirectory Current(Folder.Path().string());
+    EXPECT_EQ(ecOk, LoadText(Menu("Caption=Kept\r\n")));
+  }
   EXPECT_EQ(BytesOf("somebody's data"), ReadBytes(OldName));
 }
 
