@@ -7,7 +7,7 @@ PACKAGES="cmake g++ make pkg-config clang-14 libclang-rt-14-dev
   libfltk1.3-dev libjpeg62-turbo-dev libpng-dev libglib2.0-dev shared-mime-info
   libxcursor-dev libxinerama-dev libxfixes-dev libxft-dev libxrender-dev libxext-dev libxdamage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick util-linux valgrind"
+  xvfb xauth xdotool x11-utils imagemagick util-linux valgrind python3"
 PACKAGES="$PACKAGES $*"
 # The Windows edition: cross compilers, GoogleTest's sources to build with them, and
 # 64-bit Wine to run the tests. Without their recommendations, which would pull in
@@ -24,7 +24,14 @@ missing=$(missing_of $PACKAGES)
 missing_windows=$(missing_of $WINDOWS_PACKAGES)
 if [ -n "$missing$missing_windows" ]; then
   SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "install-deps: these packages are missing:$missing$missing_windows" >&2
+      echo "install-deps: installing them needs root; run this script as root or install sudo" >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
   $SUDO apt-get update
   if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing

@@ -25,7 +25,7 @@ cmake --build build-sanitize -j"$JOBS"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE slow
+  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS"
 
 echo "== Windows builds"
 JOBS="$JOBS" scripts/build-windows.sh

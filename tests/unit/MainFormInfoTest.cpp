@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 
@@ -176,7 +177,7 @@ TEST_F(LoadInfoTest, AFileNamedLikeTheOldFixedScratchFileIsLeftAlone) {
 #endif
   WriteBytes(OldName, BytesOf("somebody's data"));
   {
-    TCurrentDirectory InFolder(Folder.Path().string());
+    TCurrentDirectory Current(Folder.Path().string());
     EXPECT_EQ(ecOk, LoadText(Menu("Caption=Kept\r\n")));
   }
   EXPECT_EQ(BytesOf("somebody's data"), ReadBytes(OldName));
