@@ -10,13 +10,6 @@
 
 namespace {
 
-// A hint stays up for as long as the pointer rests on its control. Set before the
-// program's main sequence runs, as part of loading this unit.
-const bool HintHidePauseSet = [] {
-  Application().HintHidePause = 2000000;
-  return true;
-}();
-
 bool IsClickArea(const TButtonInfo& Entry) {
   return Entry.Caption == ClickAreaCaption;
 }
