@@ -29,6 +29,12 @@ bool DecodePng(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeBmp(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem);
 
+// Windows metafiles (WMF, EMF) are vector pictures that only Windows draws; elsewhere
+// LoadPicture refuses them. DrawMetafile draws one at FitWidth x FitHeight, or at the
+// size it gives itself when those are 0.
+bool CanDrawMetafiles();
+bool DrawMetafile(TBytes File, int FitWidth, int FitHeight, TBitmap& Picture, std::string& Problem);
+
 // A device-independent bitmap as BMP files and icons hold it: an info header, colour
 // masks, a palette and the pixel rows.
 struct TDibHeader {
