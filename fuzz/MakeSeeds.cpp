@@ -149,6 +149,10 @@ std::vector<TSeed> Seeds() {
   for (const char* Text : {"0", "-2147483648", "2147483647", "2147483648", "  +5", "$FFFFFFFF",
                            "0x0000000010", "x1F", "X", "-$1", "1e2", "12 ", "000000000000001"})
     Result.push_back({"NumberFuzz", Text});
+  for (const std::string& Text :
+       {"Installation \x96 Caf\xe9"s, "Installation \u2013 Caf\u00e9"s, "\\D\xe9marrer\\setup.exe"s,
+        "\xed\xa0\x80\xc0\xaf\xf4\x90\x80\x80"s, "\x80\x81\x9f\xa0\xff"s, "\U0001F4BF"s})
+    Result.push_back({"AnsiTextFuzz", Text});
   for (const std::vector<uint8_t>& File : PictureFiles())
     Result.push_back({"PictureFuzz", std::string(File.begin(), File.end())});
   return Result;
