@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FMain.h"
+#include "ShellResult.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -50,7 +51,7 @@ class TPreviewForm : public TFormMain {
   bool Simulate;
 
   static std::string ForFamily(const std::string& Family, const std::string& FileName) {
-    if (TSimulatingPlatform::WouldStart(FileName) > 32) return Family + ": " + FileName;
+    if (TSimulatingPlatform::WouldStart(FileName) > ShellLastError) return Family + ": " + FileName;
     return Family + ": " + MessageWithPath(rsCanNotExecuteProgram, FileName);
   }
 };

@@ -5,16 +5,10 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FSelectPlatform.h"
+#include "ShellResult.h"
 #include "UResourceStrings.h"
 
 namespace {
-
-// A hint stays up for as long as the pointer rests on its control. Set before the
-// program's main sequence runs, as part of loading this unit.
-const bool HintHidePauseSet = [] {
-  Application().HintHidePause = 2000000;
-  return true;
-}();
 
 bool IsClickArea(const TButtonInfo& Entry) {
   return Entry.Caption == ClickAreaCaption;
@@ -25,7 +19,7 @@ const char* const InvalidCastText = "Invalid class typecast";
 
 // A shell result greater than 32 means the program was started.
 bool Started(int32_t ShellResult) {
-  return ShellResult > 32;
+  return ShellResult > ShellLastError;
 }
 
 }  // namespace
