@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FSelectPlatform.h"
+#include "ShellResult.h"
 #include "UResourceStrings.h"
 
 namespace {
@@ -24,9 +25,8 @@ std::string WithQuotedPath(const std::string& Format, const std::string& Path) {
   return Text;
 }
 
-// A shell result greater than 32 means the program was started.
 bool Started(int32_t ShellResult) {
-  return ShellResult > 32;
+  return ShellResult > ShellLastError;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
 #include "Dialogs.h"
 #include "FMain.h"
 #include "FakePlatform.h"
@@ -32,17 +33,25 @@ class TMenuMedium : public ::testing::Test {
   std::vector<TMessageBox> Messages;
   std::filesystem::path OldFolder = std::filesystem::current_path();
   std::unique_ptr<TFormMain> FormMain;
+  // The application object lives as long as the test program, as main set it up.
+  TApplication StartingApplication = Application();
 
   void SetUp() override {
     std::filesystem::current_path(Medium.Path());
+    RestartApplication();
     SetMessageAnswerer([this](const TMessageBox& Box) { Messages.push_back(Box); });
   }
   void TearDown() override {
     FormMain.reset();
     LetWindowsGo();
     SetMessageAnswerer({});
+    RestartApplication();
     std::filesystem::current_path(OldFolder);
   }
+
+  // Undoes what a menu did to the application (a Terminate above all), so that each
+  // test and each case that opens a menu anew starts from the same state.
+  void RestartApplication() { Application() = StartingApplication; }
 
   void WriteMenu(const std::string& Text) { WriteStored(Medium.File("install.ini"), Text); }
   // The medium folder as the fake platform joins paths to it.
