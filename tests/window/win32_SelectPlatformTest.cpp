@@ -115,6 +115,12 @@ TEST(Win32SelectPlatformTest, KeysClicksAndTheCloseBoxEndTheDialog) {
          Click(*Dialog.BitBtnOK);
        },
        mrOk, 1},
+      {"arrow down to NT, then Enter",
+       [](auto&) {
+         PressKey(VK_DOWN);
+         WhenIdle([] { PressKey(VK_RETURN); });
+       },
+       mrOk, 2},
       {"Tab to Cancel, then Enter",
        [](auto&) {
          PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
