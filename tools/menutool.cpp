@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "UAutorun.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
+#include "ULint.h"
 #include "UMainFormInfo.h"
 #include "UUtilities.h"
 
@@ -24,6 +26,8 @@ const char* const Usage =
     "usage: menutool pack READABLE STORED\n"
     "       menutool unpack STORED READABLE\n"
     "       menutool check [--json] STORED\n"
+    "       menutool lint [--json] [--strict] MEDIUM\n"
+    "       menutool autorun [--label TEXT] [--icon FILE] [--force] MEDIUM\n"
     "       menutool --help\n"
     "\n"
     "  pack    scramble a readable description (INI text) into the stored form that\n"
@@ -32,13 +36,25 @@ const char* const Usage =
     "  check   load a stored description exactly as the launcher does, and show the\n"
     "          result code and everything loaded; bytes outside printable ASCII show\n"
     "          as <XX>. With --json: one JSON object, such bytes as \\u00XX\n"
+    "  lint    load MEDIUM/install.ini as the launcher does and check it against the\n"
+    "          files of MEDIUM, a folder laid out as the medium's root: one line\n"
+    "          'install.ini: ButtonN: error|warning: text' per finding, then a count.\n"
+    "          --strict counts warnings as errors; --json writes one JSON object\n"
+    "  autorun write MEDIUM/autorun.inf (Windows: open=launcher.exe, the icon, the\n"
+    "          label) and MEDIUM/autorun (Linux desktops: starts ./launcher from the\n"
+    "          medium's root). Files that menutool did not write are replaced only\n"
+    "          with --force. The icon defaults to launcher.exe's own\n"
     "\n"
     "pack and unpack never write over their source, and replace the destination only\n"
     "once it is complete. Exit status: 0 success, 1 failure, 2 wrong command line.\n";
 
+// Options that take a value; on the command line "--label TEXT" or "--label=TEXT",
+// kept in Options as "--label=TEXT".
+const char* const ValueOptions[] = {"--label", "--icon"};
+
 struct TCommandLine {
   std::string Verb;
-  std::vector<std::string> Options;
+  std::vector<std::string> Options;  // a value option as "--name=value"
   std::vector<std::string> Operands;
 };
 
@@ -168,8 +184,15 @@ int Check(const std::string& FileName, bool Json) {
                              LoadHint(Result, FileName, Info));
 }
 
+bool TakesValue(const std::string& Option) {
+  for (const char* Name : ValueOptions)
+    if (Option == Name) return true;
+  return false;
+}
+
 // Splits the arguments after the verb into options (beginning with "-") and operands;
-// "--" ends the options, so that a file name may begin with "-".
+// "--" ends the options, so that a file name may begin with "-". A value option at
+// the very end keeps no value and is refused later as unknown.
 TCommandLine SplitCommandLine(int Count, char** Arguments) {
   TCommandLine CommandLine;
   CommandLine.Verb = Count > 1 ? Arguments[1] : "";
@@ -178,12 +201,59 @@ TCommandLine SplitCommandLine(int Count, char** Arguments) {
     std::string Argument = Arguments[Index];
     if (!OptionsEnded && Argument == "--")
       OptionsEnded = true;
+    else if (!OptionsEnded && TakesValue(Argument) && Index + 1 < Count)
+      CommandLine.Options.push_back(Argument + "=" + Arguments[++Index]);
     else if (!OptionsEnded && Argument.size() > 1 && Argument[0] == '-')
       CommandLine.Options.push_back(Argument);
     else
       CommandLine.Operands.push_back(Argument);
   }
   return CommandLine;
+}
+
+// The value of a value option in the form "--name=value", when Option is one.
+bool OptionValue(const std::string& Option, const std::string& Name, std::string& Value) {
+  if (Option.compare(0, Name.size() + 1, Name + "=") != 0) return false;
+  Value = Option.substr(Name.size() + 1);
+  return true;
+}
+
+int Lint(const std::string& MediumFolder, bool Json, bool Strict) {
+  std::vector<TLintFinding> Findings = LintMedium(MediumFolder);
+  if (Strict) MakeWarningsErrors(Findings);
+  std::string Report = Json ? LintJson(Findings) : LintText(Findings);
+  std::fputs(Report.c_str(), stdout);
+  return HasErrors(Findings) ? ExitFailed : ExitOk;
+}
+
+int RunLint(const TCommandLine& CommandLine) {
+  bool Json = false, Strict = false;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--json")
+      Json = true;
+    else if (Option == "--strict")
+      Strict = true;
+    else
+      return WrongCommandLine("unknown option " + Option + " for lint");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("lint takes one medium folder");
+  return Lint(CommandLine.Operands[0], Json, Strict);
+}
+
+int RunAutorun(const TCommandLine& CommandLine) {
+  TAutorunOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--force")
+      Options.Force = true;
+    else if (!OptionValue(Option, "--label", Options.Label) &&
+             !OptionValue(Option, "--icon", Options.Icon))
+      return WrongCommandLine("unknown option " + Option + " for autorun");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("autorun takes one medium folder");
+  std::string Problem;
+  if (!WriteAutorunFiles(CommandLine.Operands[0], Options, Problem))
+    return Failed("autorun", Problem);
+  return ExitOk;
 }
 
 int Run(const TCommandLine& CommandLine) {
@@ -194,6 +264,8 @@ int Run(const TCommandLine& CommandLine) {
     std::fputs(Usage, stdout);
     return ExitOk;
   }
+  if (Verb == "lint") return RunLint(CommandLine);
+  if (Verb == "autorun") return RunAutorun(CommandLine);
   bool Json = false;
   for (const std::string& Option : CommandLine.Options) {
     if (Verb == "check" && Option == "--json")
