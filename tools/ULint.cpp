@@ -221,28 +221,28 @@ TRect Intersection(const TRect& First, const TRect& Second) {
           std::min(First.Right, Second.Right), std::min(First.Bottom, Second.Bottom)};
 }
 
-// Whether Rects together cover Area: every cell of the grid their edges make inside
-// Area lies in one of them.
+// Whether Rects together cover Area. Between two neighbouring horizontal edges the
+// rects that span the band must cover its whole width, band by band.
 bool IsCovered(const TRect& Area, const std::vector<TRect>& Rects) {
-  std::vector<int64_t> Xs = {Area.Left, Area.Right}, Ys = {Area.Top, Area.Bottom};
+  std::vector<TRect> Parts;
+  std::vector<int64_t> Edges = {Area.Top, Area.Bottom};
   for (const TRect& Rect : Rects) {
     TRect Part = Intersection(Rect, Area);
     if (Part.IsEmpty()) continue;
-    Xs.insert(Xs.end(), {Part.Left, Part.Right});
-    Ys.insert(Ys.end(), {Part.Top, Part.Bottom});
+    Parts.push_back(Part);
+    Edges.insert(Edges.end(), {Part.Top, Part.Bottom});
   }
-  std::sort(Xs.begin(), Xs.end());
-  std::sort(Ys.begin(), Ys.end());
-  for (std::size_t X = 0; X + 1 < Xs.size(); ++X) {
-    for (std::size_t Y = 0; Y + 1 < Ys.size(); ++Y) {
-      TRect Cell = {Xs[X], Ys[Y], Xs[X + 1], Ys[Y + 1]};
-      if (Cell.IsEmpty()) continue;
-      bool InOne = std::any_of(Rects.begin(), Rects.end(), [&](const TRect& Rect) {
-        return Rect.Left <= Cell.Left && Cell.Right <= Rect.Right && Rect.Top <= Cell.Top &&
-               Cell.Bottom <= Rect.Bottom;
-      });
-      if (!InOne) return false;
+  std::sort(Edges.begin(), Edges.end());
+  std::sort(Parts.begin(), Parts.end(),
+            [](const TRect& First, const TRect& Second) { return First.Left < Second.Left; });
+  for (std::size_t Band = 0; Band + 1 < Edges.size(); ++Band) {
+    if (Edges[Band] == Edges[Band + 1]) continue;
+    int64_t CoveredTo = Area.Left;
+    for (const TRect& Part : Parts) {
+      bool SpansBand = Part.Top <= Edges[Band] && Edges[Band + 1] <= Part.Bottom;
+      if (SpansBand && Part.Left <= CoveredTo) CoveredTo = std::max(CoveredTo, Part.Right);
     }
+    if (CoveredTo < Area.Right) return false;
   }
   return true;
 }
@@ -284,13 +284,16 @@ void CheckBackgroundPicture(TLintContext& Context) {
   const std::string Path = OnMedium(Context, Context.Info.BackGroundPic);
   TBitmap Picture;
   std::string Message;
-  // Decoded whole, not at the window's size, so that its own size shows.
-  if (!LoadPicture(Path, 0, 0, Picture, Message)) {
+  // Decoded as the launcher decodes it, so that it fails where the launcher fails.
+  if (!LoadPicture(Path, ClientWidth, ClientHeight, Picture, Message)) {
     Context.Error(DescriptionName, "background picture " + Quoted(Context.Info.BackGroundPic) +
                                        ": " + Message +
                                        "; the menu would show no picture and no controls");
     return;
   }
+  // A large JPEG comes out at a reduced scale; its own size shows when decoded whole.
+  TBitmap Whole;
+  if (LoadPicture(Path, 0, 0, Whole, Message)) Picture = std::move(Whole);
   if (Picture.Width == ClientWidth && Picture.Height == ClientHeight) return;
   std::string Text = "background picture " + Quoted(Context.Info.BackGroundPic) + " is " +
                      SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,8 @@ struct TMediumFile {
 };
 
 // A medium as a test draws it: the readable lines of its description and its files.
-// As drawn it is clean: every kind of entry, a click area, a file found only without
-// regard to case, a Windows program and a Linux script.
+// As drawn it is clean: every kind of entry, a click area partly under a push button,
+// a file found only without regard to case, a Windows program and a Linux script.
 struct TMediumDraft {
   std::vector<std::string> Lines = {
       "[MainForm]",
@@ -39,7 +39,7 @@ struct TMediumDraft {
       "Button2=1,50,10,100,30,Tools,\\setup\\setup.exe,\\setup\\setup.sh",
       "Button3=3,90,10,100,30,Read me,\\readme.txt",
       "Button4=0,130,10,100,30,Exit",
-      "Button5=3,200,200,100,50,@@@,\\README.TXT",
+      "Button5=3,140,60,100,50,@@@,\\README.TXT",
   };
   std::map<std::string, TMediumFile> Files = {
       {"back.png", {PngOfSize(535, 336)}},
@@ -139,6 +139,15 @@ const TDefectCase DefectCases[] = {
      "",
      false,
      {"1070 x 672", "stretched to 535 x 336"}},
+    // The launcher decodes this JPEG at half its size.
+    {"LargeJpegTellsItsOwnSize",
+     [](TMediumDraft& M) {
+       M.Set("BackGroundPic", "\\back.jpg");
+       M.Files["back.jpg"].Bytes = EncodeJpeg(MakeQuadrants(1070, 672, {0, 0xFFFFFF, 0, 0}));
+     },
+     "",
+     false,
+     {"1070 x 672"}},
     {"PictureDistorted",
      [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(300, 300); },
      "",
