@@ -280,7 +280,37 @@ void CheckLoad(TLintContext& Context) {
   Context.Error(Where, Text + "; it shows \"Load system info. fail!\" and ends");
 }
 
+// Whether Path climbs above the root with "..": Windows stays at the drive's root
+// there, while on Linux it leaves the medium.
+bool ClimbsAboveRoot(const std::string& Path) {
+  int Depth = 0;
+  std::size_t Start = 0;
+  while (Start <= Path.size()) {
+    std::size_t End = std::min(Path.find_first_of("\\/", Start), Path.size());
+    std::string Component = Path.substr(Start, End - Start);
+    if (Component == "..")
+      --Depth;
+    else if (!Component.empty() && Component != ".")
+      ++Depth;
+    if (Depth < 0) return true;
+    Start = End + 1;
+  }
+  return false;
+}
+
+// Reports Path, the What of the description at Where, when it climbs above the root.
+bool StaysOnMedium(TLintContext& Context, const std::string& Where, const std::string& What,
+                   const std::string& Path) {
+  if (!ClimbsAboveRoot(Path)) return true;
+  Context.Error(Where, What + " " + Quoted(Path) +
+                           " climbs above the medium's root with '..': Windows would stay at "
+                           "the root, Linux would leave the medium");
+  return false;
+}
+
 void CheckBackgroundPicture(TLintContext& Context) {
+  if (!StaysOnMedium(Context, DescriptionName, "background picture", Context.Info.BackGroundPic))
+    return;
   const std::string Path = OnMedium(Context, Context.Info.BackGroundPic);
   TBitmap Picture;
   std::string Message;
@@ -325,6 +355,7 @@ void CheckTargets(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
     const TButtonInfo& Entry = *Context.Info.Entries[Index];
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
+      if (!StaysOnMedium(Context, EntryWhere(Context, Index), Role, Target)) continue;
       std::string Path = OnMedium(Context, Target);
       TFileFacts Facts = FactsOf(Path);
       if (Target.empty())

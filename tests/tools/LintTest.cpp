@@ -174,6 +174,13 @@ const TDefectCase DefectCases[] = {
      ": Button1",
      true,
      {"program is missing from the entry"}},
+    {"PathClimbsAboveTheRoot",
+     [](TMediumDraft& M) {
+       M.Set("Button3", "3,90,10,100,30,Read,\\setup\\..\\..\\m\\readme.txt");
+     },
+     ": Button3",
+     true,
+     {"climbs above the medium's root"}},
     {"ProgramIsAFolder",
      [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go,\\setup"); },
      ": Button1",
