@@ -23,12 +23,8 @@ if [ "${1:-}" != "--measure" ]; then
   { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&
     cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark floor_window \
       first_frame; } >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log"; exit 1; }
-  # The launcher takes the paths of a description from the root of the volume it runs
-  # from, so each test medium gets a volume of its own, in a mount namespace of its own.
-  if [ "$(id -u)" -eq 0 ]; then
-    exec unshare --mount --propagation private "$0" --measure
-  fi
-  exec unshare --map-root-user --mount "$0" --measure
+  # Each test medium gets a volume of its own, in a mount namespace of its own.
+  exec scripts/private-volume.sh "$0" --measure
 fi
 
 BENCH=$BUILD/bench
@@ -67,17 +63,10 @@ make_medium() {
 make_medium "$WORK/demo" "$DEMO/$PICTURE"
 make_medium "$WORK/big" "$BIG_PICTURE"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null' EXIT
-tries=0
-while [ ! -s "$WORK/display" ] && [ $tries -lt 100 ]; do
-  sleep 0.1
-  tries=$((tries + 1))
-done
-[ -s "$WORK/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
+. "$ROOT/scripts/xvfb.sh"
+XVFB_PID=""
+trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
+start_xvfb "$WORK" || exit 1
 # The pointer rests in a corner that no centred window covers, so no window gets
 # the focus or a hint.
 xdotool mousemove 1023 767

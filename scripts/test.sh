@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds everything, and runs every test: once in a plain
 # build, the programs without a display again under valgrind, once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows compile check and a
-# bounded run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure,
-# memory error, leak or sanitizer report fails the run.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
+# Windows tests under Wine, and a bounded run of every fuzz target (FUZZ_SECONDS each,
+# default 60). Any failure, memory error, leak or sanitizer report fails the run.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -25,10 +25,12 @@ cmake --build build-sanitize -j"$JOBS"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE slow
+  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS"
 
-echo "== Windows compile check"
-scripts/check-win32-build.sh
+echo "== Windows builds"
+JOBS="$JOBS" scripts/build-windows.sh
+echo "== Windows tests under Wine"
+ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
 
 echo "== fuzzing"
 scripts/fuzz.sh

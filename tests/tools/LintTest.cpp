@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -328,30 +327,42 @@ TEST_F(LintCommandTest, TextHasOneLinePerFindingAndTheCount) {
   EXPECT_EQ(Run.Out.substr(Run.Out.rfind('\n', Run.Out.size() - 2) + 1), "1 error, 1 warning\n");
 }
 
-// Reads the JSON back with jq, which checks that it is well formed on the way.
-std::string Jq(const std::string& Filter, const std::string& Json, const TTempFolder& Folder) {
+// What Python's json module reads from the report: the counts on the first line, then
+// one line per finding, its fields separated by "|". Empty when it cannot read it.
+std::string ReadBackByPython(const std::string& Json) {
+  TTempFolder Folder;
   WriteBytes(Folder / "lint.json", BytesOf(Json));
-  std::string Command = "jq -r '" + Filter + "' " + Folder / "lint.json";
-  std::unique_ptr<FILE, int (*)(FILE*)> Pipe(popen(Command.c_str(), "r"), pclose);
-  std::string Output;
-  char Buffer[256];
-  while (Pipe && std::fgets(Buffer, sizeof Buffer, Pipe.get())) Output += Buffer;
-  return Output;
+  const std::string Command =
+      "python3 -c 'import json, sys\n"
+      "Report = json.load(open(sys.argv[1]))\n"
+      "print(Report[\"Errors\"], Report[\"Warnings\"])\n"
+      "for Finding in Report[\"Findings\"]:\n"
+      "  print(Finding[\"Where\"], Finding[\"Severity\"], Finding[\"Text\"], sep=\"|\")' '" +
+      Folder.File("lint.json") + "'";
+  std::FILE* Output = popen(Command.c_str(), "r");
+  if (!Output) return "";
+  std::string Text;
+  char Buffer[4096];
+  while (std::size_t Length = std::fread(Buffer, 1, sizeof Buffer, Output))
+    Text.append(Buffer, Length);
+  return pclose(Output) == 0 ? Text : "";
 }
 
 TEST_F(LintCommandTest, JsonReadsBackAndStrictMakesWarningsErrors) {
-  TTempFolder Scratch;
   TRun Plain = RunMenuTool({"lint", "--json", Medium.Path().string()});
   EXPECT_EQ(Plain.ExitCode, 1);
-  EXPECT_EQ(Jq("[.Errors, .Warnings] | @csv", Plain.Out, Scratch), "1,1\n");
-  EXPECT_EQ(Jq(".Findings[] | [.Where, .Severity] | @csv", Plain.Out, Scratch),
-            "\"install.ini\",\"warning\"\n\"install.ini: Button1\",\"error\"\n");
-  EXPECT_NE(Jq(".Findings[1].Text", Plain.Out, Scratch).find("program '\\setup\\\"gone\".exe'"),
-            std::string::npos);
+  EXPECT_EQ(ReadBackByPython(Plain.Out),
+            "1 1\n"
+            "install.ini|warning|background picture '\\back.png' is 300 x 300 and will be "
+            "stretched to 535 x 336, changing its proportions from 1.00:1 to 1.59:1\n"
+            "install.ini: Button1|error|program '\\setup\\\"gone\".exe' is not on the medium "
+            "(looked for '" +
+                Medium.Path().string() + "/setup/\"gone\".exe')\n");
 
   TRun Strict = RunMenuTool({"lint", "--strict", "--json", Medium.Path().string()});
   EXPECT_EQ(Strict.ExitCode, 1);
-  EXPECT_EQ(Jq("[.Errors, .Warnings] | @csv", Strict.Out, Scratch), "2,0\n");
+  std::string Counts = ReadBackByPython(Strict.Out);
+  EXPECT_EQ(Counts.substr(0, Counts.find('\n')), "2 0");
 }
 
 TEST(LintExitTest, WarningsAloneSucceedUnlessStrict) {
