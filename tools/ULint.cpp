@@ -100,7 +100,7 @@ std::size_t LineAt(const std::string& Text, std::size_t Offset) {
 
 // The number n of an entry key "Button" + n as the loader asks for it (decimal, no
 // sign, no leading zero), or 0 for another key. NonCanonical is set for a key that
-// looks like an entry key but is never asked for, such as "Button01".
+// looks like an entry key but is never asked for, such as "Button01" or "Button0".
 int64_t EntryKeyNumber(const std::string& Key, bool& NonCanonical) {
   NonCanonical = false;
   const std::string Prefix = Lower(EntryKeyPrefix);
@@ -434,8 +434,8 @@ void CheckEntryKeys(TLintContext& Context) {
     std::string Where = KeyWhere(Key);
     if (NonCanonical)
       Context.Warning(Where, "the launcher never reads this key: entry keys are " +
-                                 std::string(EntryKeyPrefix) +
-                                 " and a number without leading zeros");
+                                 std::string(EntryKeyPrefix) + "1, " + EntryKeyPrefix +
+                                 "2 and so on, without leading zeros");
     else if (Number > Context.ButtonCount)
       Context.Warning(Where, "lies past ButtonCount (" + std::to_string(Context.ButtonCount) +
                                  "): the launcher never reads it");
