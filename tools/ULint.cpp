@@ -120,6 +120,7 @@ int64_t EntryKeyNumber(const std::string& Key, bool& NonCanonical) {
 struct TFileFacts {
   bool Exists = false;
   bool IsFolder = false;
+  bool IsRegular = false;
   bool IsExecutable = false;
 };
 
@@ -129,6 +130,7 @@ TFileFacts FactsOf(const std::string& Path) {
   if (stat(Path.c_str(), &Status) != 0) return Facts;
   Facts.Exists = true;
   Facts.IsFolder = S_ISDIR(Status.st_mode);
+  Facts.IsRegular = S_ISREG(Status.st_mode);
   Facts.IsExecutable = (Status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
   return Facts;
 }
@@ -160,9 +162,10 @@ bool HasWindowsProgramExtension(const std::string& Path) {
                      [&](const char* Known) { return Extension == Known; });
 }
 
-// Linux starts a file that is executable and begins with "#!" or an ELF header.
+// Linux starts a file that is executable and begins with "#!" or an ELF header. Only a
+// regular file is read: a FIFO would wait for ever.
 bool IsLinuxProgram(const std::string& Path, const TFileFacts& Facts) {
-  if (!Facts.IsExecutable || Facts.IsFolder) return false;
+  if (!Facts.IsExecutable || !Facts.IsRegular) return false;
   std::string Head = FirstBytes(Path, 4);
   return Head.compare(0, 2, "#!") == 0 || Head ==
                                               "\x7f"

@@ -304,6 +304,19 @@ TEST_P(LintDefectTest, FindsTheOneDefect) {
 INSTANTIATE_TEST_SUITE_P(Defects, LintDefectTest, ::testing::ValuesIn(DefectCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A program that is a named pipe is never opened to look for its first bytes: that
+// would wait for a writer for ever.
+TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
+  TTempFolder Medium;
+  TMediumDraft().Write(Medium);
+  std::filesystem::remove(Medium / "setup/setup.sh");
+  ASSERT_EQ(mkfifo((Medium / "setup/setup.sh").c_str(), 0755), 0);
+  auto Findings = LintMedium(Medium.Path().string());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Where, "install.ini: Button2");
+  EXPECT_NE(Findings[0].Text.find("cannot be started"), std::string::npos);
+}
+
 // A medium with a warning and an error, through the command line.
 class LintCommandTest : public ::testing::Test {
  protected:
