@@ -139,7 +139,8 @@ std::string Join(const std::string& Folder, const std::string& Name) {
 
 // Whether Path is free to be written: missing, or a file menutool wrote.
 bool IsOursOrMissing(const std::string& Path, const std::string& Marker) {
-  int File = open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Not blocking, so that a named pipe at Path is refused rather than waited on.
+  int File = open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (File < 0) return errno == ENOENT;
   std::string Head(Marker.size(), '\0');
   ssize_t Length = read(File, Head.data(), Head.size());

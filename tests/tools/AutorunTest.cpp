@@ -113,6 +113,22 @@ TEST_F(AutorunTest, KeepsFilesItDidNotWriteUnlessForced) {
   }
 }
 
+// Neither a pipe nor a link at either name is taken as menutool's own file, and a pipe
+// is not waited on.
+TEST_F(AutorunTest, KeepsPipesAndLinks) {
+  ASSERT_EQ(mkfifo((Medium / "autorun.inf").c_str(), 0644), 0);
+  EXPECT_FALSE(Write({}));
+  EXPECT_NE(Problem.find("autorun.inf was not written by menutool"), std::string::npos);
+  std::filesystem::remove(Medium / "autorun.inf");
+
+  ASSERT_TRUE(Write({})) << Problem;
+  std::filesystem::rename(Medium / "autorun", Medium / "elsewhere");
+  std::filesystem::create_symlink("elsewhere", Medium / "autorun");
+  EXPECT_FALSE(Write({}));
+  EXPECT_NE(Problem.find("autorun was not written by menutool"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_symlink(Medium / "autorun"));
+}
+
 // The script starts ./launcher in the medium's root, from any current folder and
 // from a medium whose path holds blanks.
 TEST(AutorunScriptTest, StartsTheLauncherFromTheMediumsRoot) {
