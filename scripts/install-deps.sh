@@ -7,7 +7,8 @@ PACKAGES="cmake g++ make pkg-config clang-14 libclang-rt-14-dev
   libfltk1.3-dev libjpeg62-turbo-dev libpng-dev libglib2.0-dev shared-mime-info
   libxcursor-dev libxinerama-dev libxfixes-dev libxft-dev libxrender-dev libxext-dev libxdamage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick g++-mingw-w64-x86-64 util-linux valgrind"
+  xvfb xauth xdotool x11-utils imagemagick g++-mingw-w64-x86-64 util-linux valgrind
+  wine wine64 fonts-wine"
 PACKAGES="$PACKAGES $*"
 missing=""
 for p in $PACKAGES; do

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything, and runs every test: once in a plain
 # build, the programs without a display again under valgrind, once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows compile check and a
-# bounded run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure,
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows compile check, the
+# Windows launcher end to end under Wine, and a bounded run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure,
 # memory error, leak or sanitizer report fails the run.
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,7 +14,7 @@ echo "== plain build"
 # The benchmarks are built, not run, so that they keep compiling.
 cmake -S . -B build -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
 cmake --build build -j"$JOBS"
-ctest --test-dir build --output-on-failure -j"$JOBS"
+ctest --test-dir build --output-on-failure -j"$JOBS" -LE wine
 
 echo "== valgrind"
 BUILD=build scripts/valgrind.sh
@@ -25,10 +25,14 @@ cmake --build build-sanitize -j"$JOBS"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE slow
+  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE 'slow|wine'
 
 echo "== Windows compile check"
 scripts/check-win32-build.sh
+
+echo "== Windows launcher end to end, under Wine"
+scripts/build-windows.sh
+ctest --test-dir build --output-on-failure -L wine
 
 echo "== fuzzing"
 scripts/fuzz.sh
