@@ -119,7 +119,7 @@ bool Visible(const std::string& Caption) {
 
 // Waits until no visible window has Caption; true when that came within Patience.
 bool WaitUntilGone(const std::string& Caption) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' || echo gone",
+  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' >/dev/null || echo gone",
                  Patience) == "gone";
 }
 
