@@ -25,12 +25,8 @@ if [ "${1:-}" != "--measure" ]; then
     cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark floor_window \
       first_frame win32_floor_window && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
-  # The launcher takes the paths of a description from the root of the volume it runs
-  # from, so each test medium gets a volume of its own, in a mount namespace of its own.
-  if [ "$(id -u)" -eq 0 ]; then
-    exec unshare --mount --propagation private "$0" --measure
-  fi
-  exec unshare --map-root-user --mount "$0" --measure
+  # Each test medium gets a volume of its own, in a mount namespace of its own.
+  exec scripts/private-volume.sh "$0" --measure
 fi
 
 BENCH=$BUILD/bench
@@ -69,17 +65,10 @@ make_medium() {
 make_medium "$WORK/demo" "$DEMO/$PICTURE"
 make_medium "$WORK/big" "$BIG_PICTURE"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null' EXIT
-tries=0
-while [ ! -s "$WORK/display" ] && [ $tries -lt 100 ]; do
-  sleep 0.1
-  tries=$((tries + 1))
-done
-[ -s "$WORK/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
+. "$ROOT/scripts/xvfb.sh"
+XVFB_PID=""
+trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
+start_xvfb "$WORK" || exit 1
 # The pointer rests in a corner that no centred window covers, so no window gets
 # the focus or a hint.
 xdotool mousemove 1023 767
@@ -95,7 +84,7 @@ WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1
-trap 'wineserver -k; kill $XVFB 2>/dev/null' EXIT
+trap 'wineserver -k >/dev/null 2>&1; [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
 wineboot -i >/dev/null 2>&1
 ln -sfn "$WORK/demo" "$WINEPREFIX/dosdevices/d:"
 cp "$ROOT/build-windows/x86_64/launcher.exe" "$BENCH/floor_window.exe" "$WORK/demo/"

@@ -18,19 +18,14 @@ cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" --target launcher example_demo
 DEMO="$BUILD/demo"
 cp "$BUILD/src/shell/launcher" "$DEMO/launcher"
 
-# The launcher runs from the demo folder made a volume root. Root may make mounts
-# directly; anyone else does it as root of a new user namespace.
-AS_ROOT=""
-[ "$(id -u)" -eq 0 ] || AS_ROOT="--user --map-root-user"
-# shellcheck disable=SC2086
-if ! unshare $AS_ROOT --mount --propagation private true 2>/dev/null; then
+# The launcher runs from the demo folder made a volume root.
+if ! scripts/private-volume.sh true 2>/dev/null; then
   echo "run-demo.sh: cannot make $DEMO a volume of its own: this needs root or" >&2
   echo "unprivileged user namespaces (sysctl kernel.unprivileged_userns_clone=1)" >&2
   exit 1
 fi
 run_from_medium() {
-  # shellcheck disable=SC2086
-  exec unshare $AS_ROOT --mount --propagation private \
+  exec scripts/private-volume.sh \
     sh -c 'mount --bind "$1" "$1" && cd "$1" && exec ./launcher' sh "$DEMO"
 }
 
@@ -49,15 +44,8 @@ finish() {
 }
 trap finish EXIT INT TERM
 
-# Xvfb picks a free display and writes its number to descriptor 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$WORK/display")"
+. scripts/xvfb.sh
+start_xvfb "$WORK" || exit 1
 
 (run_from_medium) &
 LAUNCHER_PID=$!

@@ -96,11 +96,11 @@ int32_t ParseEntry(const std::string& Value, TButtonInfo& Entry) {
 
 }  // namespace
 
-// Reads the description from its readable text in ScratchFileName.
 bool IsStoredForm(const std::vector<uint8_t>& Contents) {
   return !Contents.empty() && (Contents[0] & 0x80) != 0;
 }
 
+// Reads the description from its readable text in ScratchFileName.
 int32_t TMainFormInfo::ReadReadableText(const std::string& ScratchFileName) {
   TIniFile Ini;
   if (!Ini.Open(ScratchFileName)) return ecOpenFail;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+// The greatest result that names an error; anything above it means started.
+constexpr int32_t ShellLastError = 32;
 constexpr int32_t ShellStarted = 33;
 constexpr int32_t ShellFileNotFound = 2;
 constexpr int32_t ShellPathNotFound = 3;

@@ -1,7 +1,10 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <climits>
 
 #include "Process.h"
 #include "ShellResult.h"
@@ -40,16 +43,37 @@ int32_t ShellResultOf(int Error) {
   _exit(127);
 }
 
+// The started program must not hold the launcher's display connection or files, so
+// every descriptor above 2 closes on exec; ReportPipe among them, which must stay
+// open until then. Kernels before 5.11 know no close_range with this flag: then each
+// descriptor below Limit is marked one by one.
+void CloseDescriptorsOnExec(int Limit) {
+  if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+  for (int Descriptor = 3; Descriptor < Limit; ++Descriptor) {
+    fcntl(Descriptor, F_SETFD, FD_CLOEXEC);
+  }
+}
+
+// The number above every descriptor the process may hold, read before forking
+// because getrlimit is not among the calls allowed in a forked child. Linux caps the
+// limit at fs.nr_open, 1048576 unless raised.
+int DescriptorLimit() {
+  rlimit Limit{};
+  if (getrlimit(RLIMIT_NOFILE, &Limit) != 0 || Limit.rlim_cur > static_cast<rlim_t>(INT_MAX)) {
+    return 1 << 20;
+  }
+  return static_cast<int>(Limit.rlim_cur);
+}
+
 // Runs in the forked child, where only async-signal-safe calls are allowed. The
 // grandchild runs the program; the child ends at once, so the program is never our
 // child and leaves no zombie. An exec failure is written to ReportPipe, which closes
 // by itself when the exec succeeds.
-[[noreturn]] void RunDetached(char* const Arguments[], int ReportPipe) {
+[[noreturn]] void RunDetached(char* const Arguments[], int ReportPipe, int DescriptorLimit) {
   pid_t Grandchild = fork();
   if (Grandchild < 0) ReportAndExit(ReportPipe, errno);
   if (Grandchild > 0) _exit(0);
-  // The started program must not hold the launcher's display connection or files.
-  close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+  CloseDescriptorsOnExec(DescriptorLimit);
   execve(Arguments[0], Arguments, environ);
   ReportAndExit(ReportPipe, errno);
 }
@@ -77,12 +101,13 @@ int32_t StartProgram(const std::string& FileName, TShowCommand /*Show*/) {
   if (FileName.empty()) return ShellFileNotFound;
   std::string Program = FileName;
   char* const Arguments[] = {Program.data(), nullptr};
+  int Limit = DescriptorLimit();
   int ReportPipe[2];
   if (pipe2(ReportPipe, O_CLOEXEC) != 0) return ShellResultOf(errno);
   pid_t Child = fork();
   if (Child == 0) {
     close(ReportPipe[0]);
-    RunDetached(Arguments, ReportPipe[1]);
+    RunDetached(Arguments, ReportPipe[1], Limit);
   }
   int ForkError = errno;
   close(ReportPipe[1]);

@@ -1,4 +1,5 @@
-// The application object: its title, how long hints stay up, and the message loop.
+// The application object: its title and the message loop. Its Initialize and Run
+// belong to the widget backend.
 #pragma once
 
 #include <string>
@@ -9,8 +10,6 @@ class TApplication {
  public:
   // The caption of every message box.
   std::string Title;
-  // How long a hint stays up while the pointer rests on its control.
-  int HintHidePause = 2500;
 
   // Connects to the display. False, with a message on the standard error stream,
   // when there is none.

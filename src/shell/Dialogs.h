@@ -23,3 +23,6 @@ void ShowErrorReport(const std::string& Text);
 // taken as answered with OK. An empty function shows boxes again.
 using TMessageAnswerer = std::function<void(const TMessageBox& Box)>;
 void SetMessageAnswerer(TMessageAnswerer Answerer);
+
+// Implemented by the widget backend: shows Box and returns when the user has answered.
+void ShowMessageBox(const TMessageBox& Box);

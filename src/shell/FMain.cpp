@@ -5,16 +5,10 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FSelectPlatform.h"
+#include "ShellResult.h"
 #include "UResourceStrings.h"
 
 namespace {
-
-// A hint stays up for as long as the pointer rests on its control. Set before the
-// program's main sequence runs, as part of loading this unit.
-const bool HintHidePauseSet = [] {
-  Application().HintHidePause = 2000000;
-  return true;
-}();
 
 bool IsClickArea(const TButtonInfo& Entry) {
   return Entry.Caption == ClickAreaCaption;
@@ -31,9 +25,8 @@ std::string WithQuotedPath(const std::string& Format, const std::string& Path) {
   return Text;
 }
 
-// A shell result greater than 32 means the program was started.
 bool Started(int32_t ShellResult) {
-  return ShellResult > 32;
+  return ShellResult > ShellLastError;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "FSelectPlatform.h"
 
+#include "Platform.h"
+
 namespace {
 
 constexpr int ChoiceLeft = 48;
@@ -45,11 +47,11 @@ TFormSelectPlatform::TFormSelectPlatform() : TCenterForm(Layout()) {
 }
 
 void TFormSelectPlatform::RadioButtonWin95Click(TControl& /*Sender*/) {
-  SelectedPlatform = 1;
+  SelectedPlatform = PlatformIdWin32Windows;
 }
 
 void TFormSelectPlatform::RadioButtonWindowsNTClick(TControl& /*Sender*/) {
-  SelectedPlatform = 2;
+  SelectedPlatform = PlatformIdWin32NT;
 }
 
 std::unique_ptr<TRadioButton> TFormSelectPlatform::CreateChoice(

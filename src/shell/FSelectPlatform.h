@@ -15,7 +15,7 @@ class TFormSelectPlatform : public TCenterForm {
   // The stored layout of the dialog's window.
   static TFormLayout Layout();
 
-  // 0 until the user chooses: 1 for Windows 95/98, 2 for NT, the platform identifiers.
+  // 0 until the user chooses, then the platform identifier of the family chosen.
   // The radio button checked at the start leaves it 0, which leads to Windows 95/98.
   int32_t SelectedPlatform = 0;
 

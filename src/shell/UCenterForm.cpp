@@ -1,12 +1,17 @@
 #include "UCenterForm.h"
 
-TCenterForm::TCenterForm(const TFormLayout& Layout) : Form(CreateWindow(Layout)) {}
+TCenterForm::TCenterForm(const TFormLayout& Layout) : Form(CreateFormWindow(Layout)) {}
+
+void TCenterForm::CenterOnScreen() {
+  const auto Position = CentredOnScreen(Form->Width(), Form->Height());
+  Form->SetTop(Position.Top);
+  Form->SetLeft(Position.Left);
+}
 
 // Integer division truncating toward zero, as the position has always been worked out.
-void TCenterForm::CenterOnScreen() {
+TScreenPosition CentredOnScreen(int Width, int Height) {
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   GetScreenSize(ScreenWidth, ScreenHeight);
-  Form->SetTop((ScreenHeight - Form->Height()) / 2);
-  Form->SetLeft((ScreenWidth - Form->Width()) / 2);
+  return {(ScreenWidth - Width) / 2, (ScreenHeight - Height) / 2};
 }

@@ -26,6 +26,14 @@ class TCenterForm {
   std::unique_ptr<TWindow> Form;
 };
 
+// Where a window of that outer size stands in the middle of the primary screen. Halves
+// are truncated toward zero, so a window larger than the screen gets a negative position.
+struct TScreenPosition {
+  int Left = 0;
+  int Top = 0;
+};
+TScreenPosition CentredOnScreen(int Width, int Height);
+
 // The centring construction: the plain construction (a derived form's constructor
 // runs its OnCreate handler), then CenterOnScreen.
 template <class TForm, class... TArgs>

@@ -1,6 +1,6 @@
 // The windows and controls that the launcher's forms are made of, as the forms see them.
-// The forms decide what to build; a widget backend (fltk_*.cpp here, one more later)
-// decides how it is drawn. Nothing in this header names a toolkit.
+// The forms decide what to build; a widget backend (fltk_*.cpp on Linux, win32_*.cpp on
+// Windows) decides how it is drawn. Nothing in this header names a toolkit.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +44,8 @@ class TControl {
   }
 
   virtual void SetBounds(int Left, int Top, int Width, int Height) = 0;
-  virtual void SetHint(const std::string& Hint) = 0;  // shown while the pointer rests on it
+  // Shown while the pointer rests on the control, for as long as it rests there.
+  virtual void SetHint(const std::string& Hint) = 0;
   virtual void SetCursor(TCursor Cursor) = 0;
   virtual void SetOnClick(TNotifyEvent OnClick) = 0;
 
@@ -125,7 +126,7 @@ class TWindow {
 };
 
 // A new window built from Layout, not yet shown.
-std::unique_ptr<TWindow> CreateWindow(const TFormLayout& Layout);
+std::unique_ptr<TWindow> CreateFormWindow(const TFormLayout& Layout);
 
 // The size of the primary screen in pixels.
 void GetScreenSize(int& Width, int& Height);

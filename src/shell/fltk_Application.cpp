@@ -7,11 +7,6 @@
 #include "Application.h"
 #include "Widgets.h"
 
-TApplication& Application() {
-  static TApplication TheApplication;
-  return TheApplication;
-}
-
 // FLTK would end the program when there is no display; we report it instead.
 bool TApplication::Initialize() {
   if (fl_display) return true;
@@ -25,9 +20,6 @@ bool TApplication::Initialize() {
   return true;
 }
 
-// FLTK's hints have no hide timer: a hint stays up until the pointer leaves its
-// control, which is what the launcher's pause of 2000 seconds amounts to. A shorter
-// HintHidePause would not be honoured.
 void TApplication::Run(TWindow& MainWindow) {
   if (Terminated) return;
   MainWindow.Show();

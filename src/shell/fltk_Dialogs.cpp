@@ -6,12 +6,10 @@
 
 #include <algorithm>
 
-#include "Application.h"
+#include "UCenterForm.h"
 #include "fltk_Widgets.h"
 
 namespace {
-
-TMessageAnswerer Answerer;
 
 constexpr int TextSize = 14;
 constexpr int Margin = 16;
@@ -68,37 +66,14 @@ std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
   Ok->callback(CloseWindow);
   Window->end();
 
-  int ScreenWidth = 0;
-  int ScreenHeight = 0;
-  GetScreenSize(ScreenWidth, ScreenHeight);
-  Window->position((ScreenWidth - Width) / 2, (ScreenHeight - Height) / 2);
+  const auto Position = CentredOnScreen(Width, Height);
+  Window->position(Position.Left, Position.Top);
   Window->set_modal();
   return Window;
 }
 
-namespace {
-
-void Show(TMessageKind Kind, const std::string& Text) {
-  const TMessageBox Box{Kind, Application().Title, Text};
-  if (Answerer) {
-    Answerer(Box);
-    return;
-  }
+void ShowMessageBox(const TMessageBox& Box) {
   auto Window = MakeMessageWindow(Box);
   Window->show();
   while (Window->shown()) Fl::wait();
-}
-
-}  // namespace
-
-void ShowMessage(const std::string& Text) {
-  Show(mkMessage, Text);
-}
-
-void ShowErrorReport(const std::string& Text) {
-  Show(mkErrorReport, Text);
-}
-
-void SetMessageAnswerer(TMessageAnswerer NewAnswerer) {
-  Answerer = std::move(NewAnswerer);
 }

@@ -337,7 +337,7 @@ Fl_Window* FltkWindow(TWindow& Window) {
   return static_cast<Fl_Window*>(dynamic_cast<TFltkWidgetHolder&>(Window).Widget());
 }
 
-std::unique_ptr<TWindow> CreateWindow(const TFormLayout& Layout) {
+std::unique_ptr<TWindow> CreateFormWindow(const TFormLayout& Layout) {
   return std::make_unique<TFltkWindow>(Layout);
 }
 

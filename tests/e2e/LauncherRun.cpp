@@ -46,17 +46,11 @@ TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountP
   const char* Script =
       "mount -t tmpfs launcher-medium \"$1\" && cp -a \"$2\"/. \"$1\"/ && cd \"$1\" && "
       "exec ./launcher";
-  const bool Root = geteuid() == 0;
   Pid = fork();
   if (Pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (Root)
-      execlp("unshare", "unshare", "--mount", "--propagation", "private", "sh", "-c", Script, "sh",
-             MountPoint.c_str(), Staging.c_str(), static_cast<char*>(nullptr));
-    else
-      execlp("unshare", "unshare", "--user", "--map-root-user", "--mount", "--propagation",
-             "private", "sh", "-c", Script, "sh", MountPoint.c_str(), Staging.c_str(),
-             static_cast<char*>(nullptr));
+    execl(PRIVATE_VOLUME, PRIVATE_VOLUME, "sh", "-c", Script, "sh", MountPoint.c_str(),
+          Staging.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
 }
@@ -87,6 +81,5 @@ bool TChildRun::Running() {
 }
 
 bool CanMakePrivateVolume() {
-  return Output("unshare --mount --propagation private true && echo yes") == "yes" ||
-         Output("unshare --user --map-root-user --mount true && echo yes") == "yes";
+  return Output("'" PRIVATE_VOLUME "' true && echo yes") == "yes";
 }

@@ -1,7 +1,9 @@
 // Hostile places: a description that is no readable file, and a temporary folder in
 // which no scratch file can be made or filled. Each load fails with its code, does
 // not hang, and leaves nothing behind.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "HostileLoad.h"
@@ -46,11 +49,46 @@ TEST_F(THostileLoadTest, DescriptionThatIsNoReadableFile) {
   }
 }
 
+// The result of Load, run as an unprivileged user. Permissions do not stop root, so
+// under root it runs in a child that has become "nobody", after Folder and what it
+// holds have been handed to that user. Nothing when that user cannot reach Folder.
+std::optional<int32_t> LoadAsUnprivilegedUser(const fs::path& Folder,
+                                              const std::function<int32_t()>& Load) {
+  if (geteuid() != 0) return Load();
+  const passwd* Nobody = getpwnam("nobody");
+  const uid_t User = Nobody ? Nobody->pw_uid : 65534;
+  const gid_t Group = Nobody ? Nobody->pw_gid : 65534;
+  lchown(Folder.c_str(), User, Group);
+  for (const auto& Entry : fs::recursive_directory_iterator(Folder))
+    lchown(Entry.path().c_str(), User, Group);
+  int Answer[2];
+  if (pipe(Answer) != 0) return std::nullopt;
+  std::fflush(nullptr);  // the child must not write out the parent's buffers again
+  pid_t Child = fork();
+  if (Child == 0) {
+    close(Answer[0]);
+    if (setgroups(0, nullptr) != 0 || setgid(Group) != 0 || setuid(User) != 0 ||
+        access(Folder.c_str(), R_OK | W_OK | X_OK) != 0)
+      _exit(1);
+    const int32_t Result = Load();
+    _exit(write(Answer[1], &Result, sizeof Result) == sizeof Result ? 0 : 1);
+  }
+  close(Answer[1]);
+  int32_t Result = 0;
+  const bool Answered = read(Answer[0], &Result, sizeof Result) == sizeof Result;
+  close(Answer[0]);
+  waitpid(Child, nullptr, 0);
+  if (!Answered) return std::nullopt;
+  return Result;
+}
+
 TEST_F(THostileLoadTest, DescriptionWithoutReadPermission) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from reading";
   WriteStored(Description(), Readable);
   ASSERT_EQ(0, chmod(Description().c_str(), 0));
-  EXPECT_EQ(ecOpenFail, Info.LoadInfo(Description()));
+  const auto Result =
+      LoadAsUnprivilegedUser(Folder.Path(), [&] { return Info.LoadInfo(Description()); });
+  ASSERT_TRUE(Result) << "the unprivileged user cannot reach " << Folder.Path();
+  EXPECT_EQ(ecOpenFail, *Result);
 }
 
 TEST_F(THostileLoadTest, TemporaryFolderThatIsNoFolder) {

@@ -4,16 +4,43 @@
 
 #include <filesystem>
 
+namespace {
+
+// The variable that the system's temporary folder comes from: GetTempPathA reads TMP.
+#ifdef _WIN32
+constexpr const char* TemporaryFolderVariable = "TMP";
+#else
+constexpr const char* TemporaryFolderVariable = "TMPDIR";
+#endif
+
+void SetVariable(const char* Name, const std::string& Value) {
+#ifdef _WIN32
+  _putenv_s(Name, Value.c_str());
+#else
+  setenv(Name, Value.c_str(), 1);
+#endif
+}
+
+void RemoveVariable(const char* Name) {
+#ifdef _WIN32
+  _putenv_s(Name, "");
+#else
+  unsetenv(Name);
+#endif
+}
+
+}  // namespace
+
 TScopedTmpDir::TScopedTmpDir(const std::string& Folder) {
-  if (const char* Old = getenv("TMPDIR")) Previous = Old;
-  setenv("TMPDIR", Folder.c_str(), 1);
+  if (const char* Old = getenv(TemporaryFolderVariable)) Previous = Old;
+  SetVariable(TemporaryFolderVariable, Folder);
 }
 
 TScopedTmpDir::~TScopedTmpDir() {
   if (Previous) {
-    setenv("TMPDIR", Previous->c_str(), 1);
+    SetVariable(TemporaryFolderVariable, *Previous);
   } else {
-    unsetenv("TMPDIR");
+    RemoveVariable(TemporaryFolderVariable);
   }
 }
 

@@ -11,7 +11,8 @@
 #include "TestFiles.h"
 #include "UMainFormInfo.h"
 
-// Points TMPDIR at Folder for the object's life, then puts back what was there.
+// Points the system's temporary folder (TMPDIR, on Windows TMP) at Folder for the
+// object's life, then puts back what was there.
 class TScopedTmpDir {
  public:
   explicit TScopedTmpDir(const std::string& Folder);

@@ -1,17 +1,26 @@
 #include "TestFiles.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "UUtilities.h"
 
 TTempFolder::TTempFolder() {
-  std::string Template = (std::filesystem::temp_directory_path() / "menu-test-XXXXXX").string();
-  if (!mkdtemp(Template.data())) throw std::runtime_error("cannot make a temporary folder");
-  Folder = Template;
+  // A folder that create_directory makes anew is ours alone; Windows has no mkdtemp.
+  std::random_device Random;
+  std::filesystem::path Temporary = std::filesystem::temp_directory_path();
+  for (int Attempt = 0; Attempt < 100; Attempt++) {
+    std::filesystem::path Candidate = Temporary / ("menu-test-" + std::to_string(Random()));
+    std::error_code Error;
+    if (std::filesystem::create_directory(Candidate, Error)) {
+      std::filesystem::permissions(Candidate, std::filesystem::perms::owner_all, Error);
+      Folder = Candidate;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 TTempFolder::~TTempFolder() {

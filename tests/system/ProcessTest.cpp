@@ -1,5 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <stddef.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -52,6 +60,58 @@ TEST_F(StartProgramTest, DoesNotWaitForTheProgram) {
   EXPECT_GT(StartProgram(Folder / "waiting.sh", scShowMaximized), 32);
   WriteFile(Go, "");
   EXPECT_TRUE(WaitForLines(Report));
+}
+
+// Makes close_range fail as on kernels before 5.11, for this process and its children.
+bool RefuseCloseRange() {
+  sock_filter Rules[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close_range, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog Program = {static_cast<unsigned short>(std::size(Rules)), Rules};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &Program) == 0;
+}
+
+enum TStartOutcome { soStarted = 0, soNotStarted = 1, soNoFilter = 2 };
+
+// In a child of the test, so that the filter and the open files stay there: holds
+// descriptors that are not closed on exec, one of them far up, and starts Program.
+TStartOutcome StartHoldingDescriptors(const std::string& Program, bool WithoutCloseRange) {
+  pid_t Child = fork();
+  if (Child == 0) {
+    if (WithoutCloseRange && !RefuseCloseRange()) _exit(soNoFilter);
+    int Held = open("/dev/null", O_RDONLY);
+    dup2(Held, 1000);
+    _exit(StartProgram(Program, scShow) > 32 ? soStarted : soNotStarted);
+  }
+  int Status = 0;
+  waitpid(Child, &Status, 0);
+  return WIFEXITED(Status) ? static_cast<TStartOutcome>(WEXITSTATUS(Status)) : soNotStarted;
+}
+
+// The launcher holds its X connection and files; the programs it starts hold none of
+// them, whether the kernel closes them in one call or they are closed one by one.
+TEST_F(StartProgramTest, StartedProgramHoldsOnlyTheStandardDescriptors) {
+  setenv("SYSTEM_TEST_DESCRIPTORS", "1", 1);
+  for (bool WithoutCloseRange : {false, true}) {
+    SCOPED_TRACE(WithoutCloseRange ? "descriptors closed one by one" : "close_range");
+    std::filesystem::remove(Report);
+    TStartOutcome Outcome = StartHoldingDescriptors(REPORT_HELPER, WithoutCloseRange);
+    if (Outcome == soNoFilter) {
+      ADD_FAILURE() << "no seccomp filter could be installed to refuse close_range";
+      continue;
+    }
+    ASSERT_EQ(Outcome, soStarted);
+    auto Lines = WaitForLines(Report);
+    ASSERT_TRUE(Lines);
+    for (const std::string& Descriptor : *Lines) {
+      EXPECT_TRUE(Descriptor == "0" || Descriptor == "1" || Descriptor == "2") << Descriptor;
+    }
+  }
+  unsetenv("SYSTEM_TEST_DESCRIPTORS");
 }
 
 struct TFailureCase {

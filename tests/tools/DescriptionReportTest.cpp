@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "TestFiles.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
 
@@ -24,22 +29,55 @@ TEST(JsonQuotedTest, EscapesWhatJsonNeedsAndKeepsEveryByte) {
   for (const TCase& Case : Cases) EXPECT_EQ(JsonQuoted(Case.Text), Case.Json) << Case.Text;
 }
 
-// Each byte alone: printable ASCII stays (quote and backslash escaped), every other
-// byte becomes \u00XX of its own value, so a reader gets back exactly the bytes.
-TEST(JsonQuotedTest, EveryByteValueMapsToItself) {
-  for (int Value = 0; Value < 256; ++Value) {
-    std::string Byte(1, static_cast<char>(Value));
-    std::string Inner = JsonQuoted(Byte);
-    Inner = Inner.substr(1, Inner.size() - 2);
-    char Escape[8];
-    std::snprintf(Escape, sizeof Escape, "\\u00%02X", Value);
-    if (Value == '"' || Value == '\\')
-      EXPECT_EQ(Inner, "\\" + Byte);
-    else if (Value >= 0x20 && Value < 0x7F)
-      EXPECT_EQ(Inner, Byte);
-    else
-      EXPECT_EQ(Inner, Escape) << "byte " << Value;
+// What an independent reader, Python's json module, makes of Json, a JSON array of
+// strings: one line per string, of its characters' code points. Nothing when the
+// reader fails.
+std::optional<std::vector<std::string>> CodePointsReadByPython(const std::string& Json) {
+  TTempFolder Folder;
+  WriteBytes(Folder / "quoted.json", BytesOf(Json));
+  const std::string Command =
+      "python3 -c 'import json, sys\n"
+      "for Text in json.load(open(sys.argv[1])): print(*map(ord, Text))' '" +
+      Folder.File("quoted.json") + "'";
+  std::FILE* Output = popen(Command.c_str(), "r");
+  if (!Output) return std::nullopt;
+  std::string Text;
+  char Buffer[4096];
+  while (std::size_t Length = std::fread(Buffer, 1, sizeof Buffer, Output))
+    Text.append(Buffer, Length);
+  if (pclose(Output) != 0) return std::nullopt;
+  std::vector<std::string> Lines;
+  std::istringstream Stream(Text);
+  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
+  return Lines;
+}
+
+std::string CodePointsOf(const std::string& Bytes) {
+  std::string Line;
+  for (unsigned char Byte : Bytes) Line += (Line.empty() ? "" : " ") + std::to_string(Byte);
+  return Line;
+}
+
+// Every byte value, alone and all in one text, reaches a JSON reader as the character
+// of the same value, from an output that is plain ASCII.
+TEST(JsonQuotedTest, AJsonReaderGetsBackEveryByte) {
+  std::string AllBytes;
+  for (int Value = 0; Value < 256; ++Value) AllBytes += static_cast<char>(Value);
+  std::vector<std::string> Texts = {AllBytes, "\\u0041\\\"", ""};
+  for (char Byte : AllBytes) Texts.push_back(std::string(1, Byte));
+
+  std::string Json = "[";
+  std::vector<std::string> Expected;
+  for (const std::string& Text : Texts) {
+    const std::string Quoted = JsonQuoted(Text);
+    for (unsigned char Byte : Quoted) EXPECT_LT(Byte, 0x80) << Quoted;
+    Json += (Expected.empty() ? "" : ",") + Quoted;
+    Expected.push_back(CodePointsOf(Text));
   }
+  Json += "]";
+  const auto Read = CodePointsReadByPython(Json);
+  ASSERT_TRUE(Read) << "python3 could not read " << Json;
+  EXPECT_EQ(*Read, Expected);
 }
 
 TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -162,20 +161,29 @@ TEST_F(LoadInfoTest, MeaninglessStoredBytesLoadEmpty) {
 }
 
 TEST_F(LoadInfoTest, NoScratchFileWhenNoneCanBeMade) {
-  setenv("TMPDIR", Folder.File("no-such-folder").c_str(), 1);
+  TScopedTmpDir Missing(Folder.File("no-such-folder"));
   EXPECT_EQ(ecLoadFail, LoadText(Menu("Caption=X\r\n")));
 }
 
 TEST_F(LoadInfoTest, AFileNamedLikeTheOldFixedScratchFileIsLeftAlone) {
+#ifdef _WIN32
+  // The old fixed scratch file itself; the tests run in a private Wine prefix, and a
+  // file of that name that is not the test's own is never touched.
+  const std::string OldName = "c:\\@@@.@@@";
+  if (std::filesystem::exists(OldName)) GTEST_SKIP() << OldName << " exists already";
+#else
   // The old fixed scratch name, as it would appear in the current folder here.
   const std::string OldName = Folder.File("c:\\@@@.@@@");
+#endif
   WriteBytes(OldName, BytesOf("somebody's data"));
-  char Previous[4096];
-  ASSERT_TRUE(getcwd(Previous, sizeof Previous));
-  ASSERT_EQ(0, chdir(Folder.Path().c_str()));
-  EXPECT_EQ(ecOk, LoadText(Menu("Caption=Kept\r\n")));
-  ASSERT_EQ(0, chdir(Previous));
+  {
+    TCurrentDirectory Current(Folder.Path().string());
+    EXPECT_EQ(ecOk, LoadText(Menu("Caption=Kept\r\n")));
+  }
   EXPECT_EQ(BytesOf("somebody's data"), ReadBytes(OldName));
+#ifdef _WIN32
+  std::filesystem::remove(OldName);
+#endif
 }
 
 }  // namespace

@@ -32,11 +32,6 @@ std::vector<std::string> TextsOf(const std::vector<TMessageBox>& Boxes) {
 
 class TActionsTest : public TMenuFixture {
  public:
-  void SetUp() override {
-    TMenuFixture::SetUp();
-    WriteBytes(Medium.File("back.bmp"), BytesOf("BM"));  // any picture failure is fine here
-  }
-
   // Builds and shows the menu with Entries as Button1, Button2, ... and forgets what
   // building it asked and told.
   void OpenMenu(const std::vector<std::string>& Entries) {

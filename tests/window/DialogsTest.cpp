@@ -63,21 +63,31 @@ Fl_Window* ShownBox() {
   return nullptr;
 }
 
+bool OkPressed = false;
+
+// Looks for the box until it is up, however slowly the server shows it.
+void PressOkWhenShown(void*) {
+  if (Fl_Window* Box = ShownBox(); Box && ButtonsOf(*Box).size() == 1) {
+    OkPressed = true;
+    ButtonsOf(*Box)[0]->do_callback();
+  } else {
+    Fl::repeat_timeout(0.1, PressOkWhenShown);
+  }
+}
+
+void HideShownBox(void*) {
+  if (Fl_Window* Box = ShownBox()) Box->hide();
+}
+
 // Without an answerer the box is shown and waits until OK is pressed.
 TEST(DialogsTest, ShownMessageWaitsForOk) {
-  static bool Pressed = false;
-  Fl::add_timeout(0.3, [](void*) {
-    if (Fl_Window* Box = ShownBox(); Box && ButtonsOf(*Box).size() == 1) {
-      Pressed = true;
-      ButtonsOf(*Box)[0]->do_callback();
-    }
-  });
+  Fl::add_timeout(0.1, PressOkWhenShown);
   // Should OK never be found, the box still goes, and the test fails rather than hangs.
-  Fl::add_timeout(10, [](void*) {
-    if (Fl_Window* Box = ShownBox()) Box->hide();
-  });
+  Fl::add_timeout(30, HideShownBox);
   ShowMessage("Load system info. fail!");
-  EXPECT_TRUE(Pressed);
+  Fl::remove_timeout(PressOkWhenShown);
+  Fl::remove_timeout(HideShownBox);
+  EXPECT_TRUE(OkPressed);
 }
 
 }  // namespace

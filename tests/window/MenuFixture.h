@@ -1,52 +1,15 @@
-// What the menu window tests share: a medium folder that is the current folder, a
-// recording fake platform, the message boxes shown (answered OK), and the menu window
-// built from a description written there.
+// The menu window tests' fixture on the FLTK backend: the shared one, and the
+// Fl_Window behind the menu window.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "Dialogs.h"
-#include "FMain.h"
-#include "FakePlatform.h"
+#include "MenuMedium.h"
 #include "Screen.h"
-#include "TestFiles.h"
 #include "fltk_Widgets.h"
 
-// A readable description with the given entries as Button1, Button2, ...
-inline std::string MenuText(const std::string& Caption, const std::string& Picture,
-                            const std::vector<std::string>& Entries) {
-  std::string Text = "[MainForm]\nCaption=" + Caption + "\nBackGroundPic=" + Picture +
-                     "\nButtonCount=" + std::to_string(Entries.size()) + "\n";
-  for (std::size_t Index = 0; Index < Entries.size(); ++Index)
-    Text += "Button" + std::to_string(Index + 1) + "=" + Entries[Index] + "\n";
-  return Text;
-}
-
-class TMenuFixture : public ::testing::Test {
+class TMenuFixture : public TMenuMedium {
  public:
-  TTempFolder Medium;
-  TFakePlatform Platform{Medium.Path().string()};
-  std::vector<TMessageBox> Messages;
-  std::filesystem::path OldFolder = std::filesystem::current_path();
-  std::unique_ptr<TFormMain> FormMain;
-
-  void SetUp() override {
-    std::filesystem::current_path(Medium.Path());
-    SetMessageAnswerer([this](const TMessageBox& Box) { Messages.push_back(Box); });
-  }
-  void TearDown() override {
-    FormMain.reset();
-    Settle();
-    SetMessageAnswerer({});
-    std::filesystem::current_path(OldFolder);
-  }
-
-  void WriteMenu(const std::string& Text) { WriteStored(Medium.File("install.ini"), Text); }
   Fl_Window& Window() { return *FltkWindow(FormMain->Window()); }
-  std::string Root() const { return Medium.Path().string(); }
+
+ protected:
+  void LetWindowsGo() override { Settle(); }
 };

@@ -269,6 +269,7 @@ TEST_F(TMenuWindowTest, WithoutDescriptionTheLauncherEndsAfterOneMessage) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::remove(Medium.File("install.ini"));
     Messages.clear();
+    RestartApplication();
     Case.Prepare(*this);
     Open();
     ASSERT_EQ(Messages.size(), 1u);

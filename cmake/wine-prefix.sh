@@ -1,0 +1,51 @@
+#!/bin/sh
+# Makes and ends the private Wine prefix that the Windows tests run in.
+#   wine-prefix.sh setup PREFIX    a fresh prefix, the null graphics driver (windows are
+#                                  created but never shown), and one wineserver kept up
+#                                  for the whole run, so that no test waits for a new one
+#   wine-prefix.sh cleanup PREFIX  ends that wineserver and removes the prefix
+# Wine's output goes to PREFIX.log, never to a pipe: its servers keep pipes open.
+set -eu
+if [ $# -ne 2 ]; then
+  echo "usage: wine-prefix.sh setup|cleanup PREFIX" >&2
+  exit 2
+fi
+action=$1
+WINEPREFIX=$2
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+log=$WINEPREFIX.log
+
+end_server() {
+  # Only the server of this prefix: other people's prefixes are left alone.
+  if [ -d "$WINEPREFIX" ]; then
+    wineserver -k </dev/null >>"$log" 2>&1 || true
+  fi
+}
+
+case $action in
+  setup)
+    end_server
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    : >"$log"
+    if ! wineboot -i </dev/null >>"$log" 2>&1; then
+      echo "wine-prefix: wineboot failed; see $log" >&2
+      end_server
+      exit 1
+    fi
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >>"$log" 2>&1
+    # Waits until the prefix is written out, then keeps one server up for the run.
+    wineserver -w </dev/null >>"$log" 2>&1
+    wineserver -p </dev/null >>"$log" 2>&1
+    echo "wine-prefix: made $WINEPREFIX"
+    ;;
+  cleanup)
+    end_server
+    rm -rf "$WINEPREFIX"
+    echo "wine-prefix: removed $WINEPREFIX"
+    ;;
+  *)
+    echo "usage: wine-prefix.sh setup|cleanup PREFIX" >&2
+    exit 2
+    ;;
+esac

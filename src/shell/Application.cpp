@@ -1,0 +1,6 @@
+#include "Application.h"
+
+TApplication& Application() {
+  static TApplication TheApplication;
+  return TheApplication;
+}

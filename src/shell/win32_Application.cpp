@@ -1,0 +1,17 @@
+#include <cstdio>
+
+#include "Application.h"
+#include "win32_Widgets.h"
+
+bool TApplication::Initialize() {
+  if (RegisterWin32Classes()) return true;
+  std::fprintf(stderr, "Cannot register the window classes (error %lu)\n", GetLastError());
+  return false;
+}
+
+void TApplication::Run(TWindow& MainWindow) {
+  if (Terminated) return;
+  MainWindow.Show();
+  while (!Terminated && MainWindow.Visible() && HandleNextMessage()) {
+  }
+}

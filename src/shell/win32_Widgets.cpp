@@ -1,0 +1,581 @@
+#include "win32_Widgets.h"
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* const FormClassName = "LauncherForm";
+const char* const PictureClassName = "LauncherPicture";
+// Control identifiers start clear of IDOK and IDCANCEL, which the dialog keyboard
+// interface sends for Enter and Escape when no control answers to them.
+constexpr int FirstControlId = 100;
+// The longest a tooltip stays up (milliseconds): a hint should stay for as long as
+// the pointer rests on its control.
+constexpr int LongestHintPause = 32767;
+
+HINSTANCE Instance() {
+  return GetModuleHandleA(nullptr);
+}
+
+bool HasClass(HWND Window, const char* ClassName) {
+  char Name[64] = {};
+  return GetClassNameA(Window, Name, sizeof Name) > 0 && lstrcmpiA(Name, ClassName) == 0;
+}
+
+// Rows of 32-bit blue, green, red, unused, top to bottom, as SetDIBitsToDevice takes
+// them. A picture with alpha is laid over Background, the window's colour.
+std::vector<uint8_t> DevicePixels(const TBitmap& Picture, COLORREF Background) {
+  const int Back[3] = {GetRValue(Background), GetGValue(Background), GetBValue(Background)};
+  const std::size_t Count = static_cast<std::size_t>(Picture.Width) * Picture.Height;
+  std::vector<uint8_t> Pixels(Count * 4);
+  for (std::size_t Index = 0; Index < Count; ++Index) {
+    const uint8_t* From = &Picture.Pixels[Index * Picture.Depth];
+    const int Alpha = Picture.Depth == 4 ? From[3] : 255;
+    uint8_t* To = &Pixels[Index * 4];
+    for (int Channel = 0; Channel < 3; ++Channel)
+      To[2 - Channel] =
+          static_cast<uint8_t>((From[Channel] * Alpha + Back[Channel] * (255 - Alpha) + 127) / 255);
+    To[3] = 0;
+  }
+  return Pixels;
+}
+
+void DrawPixels(HDC Device, const std::vector<uint8_t>& Pixels, int Width, int Height) {
+  BITMAPINFO Info = {};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;  // top-down rows
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(Device, 0, 0, Width, Height, 0, 0, 0, Height, Pixels.data(), &Info,
+                    DIB_RGB_COLORS);
+}
+
+// What every control of this backend does the same way, found from its window.
+class TWin32ControlBase {
+ public:
+  virtual ~TWin32ControlBase() = default;
+  virtual void Click() = 0;
+
+  HWND Handle = nullptr;
+  TCursor Cursor = crDefault;
+};
+
+TWin32ControlBase* ControlOf(HWND Window) {
+  if (!Window || !IsWindow(Window) || !HasClass(GetParent(Window), FormClassName)) return nullptr;
+  return reinterpret_cast<TWin32ControlBase*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+}
+
+std::string WindowText(HWND Window) {
+  std::string Text(static_cast<std::size_t>(GetWindowTextLengthA(Window)) + 1, '\0');
+  Text.resize(
+      static_cast<std::size_t>(GetWindowTextA(Window, Text.data(), static_cast<int>(Text.size()))));
+  return Text;
+}
+
+LONG_PTR ButtonKind(HWND Window) {
+  return HasClass(Window, "BUTTON") ? GetWindowLongPtrA(Window, GWL_STYLE) & BS_TYPEMASK : -1;
+}
+
+bool IsRadioButton(HWND Window) {
+  return Window && ButtonKind(Window) == BS_AUTORADIOBUTTON;
+}
+
+bool IsPushButton(HWND Window) {
+  const auto Kind = Window ? ButtonKind(Window) : -1;
+  return Kind == BS_PUSHBUTTON || Kind == BS_DEFPUSHBUTTON;
+}
+
+// Fixed dialog frame, or an ordinary frame the user may resize.
+DWORD FormStyle(TBorderStyle Border) {
+  const DWORD Common = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  return Border == bsDialog ? Common | WS_POPUP : Common | WS_OVERLAPPEDWINDOW;
+}
+
+DWORD FormExStyle(TBorderStyle Border) {
+  return Border == bsDialog ? WS_EX_DLGMODALFRAME : 0;
+}
+
+HFONT CreateFormFont(const TFormLayout& Layout) {
+  if (Layout.FontName.empty()) return nullptr;
+  // A negative height asks for the character height in pixels, not the cell height.
+  return CreateFontA(-Layout.FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Layout.FontName.c_str());
+}
+
+LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+LRESULT CALLBACK PictureProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+
+class TWin32Window final : public TWindow {
+ public:
+  explicit TWin32Window(const TFormLayout& Layout);
+  ~TWin32Window() override {
+    if (IsWindow(Handle)) DestroyWindow(Handle);
+    if (Font) DeleteObject(Font);
+  }
+
+  HWND Handle = nullptr;
+  HWND Tooltip = nullptr;
+  HWND DefaultButton = nullptr;
+  HWND CancelButton = nullptr;
+
+  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  std::string Caption() const override { return WindowText(Handle); }
+
+  void SetTop(int Top) override { MoveTo(Left(), Top); }
+  void SetLeft(int Left) override { MoveTo(Left, Top()); }
+  int Top() const override { return Outer().top; }
+  int Left() const override { return Outer().left; }
+  int Width() const override { return Outer().right - Outer().left; }
+  int Height() const override { return Outer().bottom - Outer().top; }
+
+  std::unique_ptr<TButton> CreateButton() override;
+  std::unique_ptr<TImage> CreateImage() override;
+  std::unique_ptr<TLabel> CreateLabel() override;
+  std::unique_ptr<TRadioButton> CreateRadioButton() override;
+
+  TModalResult ShowModal() override;
+  void SetModalResult(TModalResult Result) override { ModalResult = Result; }
+
+  void Show() override;
+  void Close() override { ShowWindow(Handle, SW_HIDE); }
+  bool Visible() const override { return IsWindowVisible(Handle) != FALSE; }
+
+  // A new child window of this form, in its font. Push buttons, radio buttons and
+  // labels lie above every picture, pictures above earlier pictures, so that the
+  // background picture lies beneath all; among the others creation order is the
+  // order of the keyboard focus.
+  HWND CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle, TWin32ControlBase& Control);
+
+  LRESULT WindowProc(UINT Message, WPARAM WParam, LPARAM LParam);
+
+ private:
+  HFONT Font = nullptr;
+  int NextControlId = FirstControlId;
+  bool Modal = false;
+  TModalResult ModalResult = mrNone;
+  HWND SavedFocus = nullptr;
+
+  RECT Outer() const {
+    RECT Rect = {};
+    GetWindowRect(Handle, &Rect);
+    return Rect;
+  }
+  void MoveTo(int Left, int Top) {
+    SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  HWND LastAbovePictures() const;
+  void FocusControl();
+  LRESULT DefaultId() const;
+  void Command(WORD Id, WORD Code, HWND Control);
+  bool SetCursorOf(HWND Child, LPARAM LParam) const;
+};
+
+// What every control does the same way. Destroying it destroys its window.
+template <class TInterface>
+class TWin32Control : public TInterface, public TWin32ControlBase {
+ public:
+  TWin32Control(TWin32Window& Owner, const char* ClassName, DWORD Style, DWORD ExStyle = 0)
+      : Owner(&Owner), Form(Owner.Handle), Tooltip(Owner.Tooltip) {
+    Handle = Owner.CreateChild(ClassName, Style, ExStyle, *this);
+  }
+  ~TWin32Control() override {
+    if (IsWindow(Tooltip)) SendMessageA(Tooltip, TTM_DELTOOLA, 0, ToolInfo(nullptr));
+    if (IsWindow(Handle) && GetParent(Handle) == Form) DestroyWindow(Handle);
+  }
+
+  void SetBounds(int Left, int Top, int Width, int Height) override {
+    MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+  }
+  void SetHint(const std::string& Hint) override {
+    SendMessageA(Tooltip, TTM_DELTOOLA, 0, ToolInfo(nullptr));
+    if (!Hint.empty()) SendMessageA(Tooltip, TTM_ADDTOOLA, 0, ToolInfo(Hint.c_str()));
+  }
+  void SetCursor(TCursor NewCursor) override { Cursor = NewCursor; }
+  void SetOnClick(TNotifyEvent NewOnClick) override { OnClick = std::move(NewOnClick); }
+  void Click() override {
+    if (OnClick) OnClick(*this);
+  }
+
+ protected:
+  TWin32Window* Owner;
+
+ private:
+  HWND Form;
+  HWND Tooltip;
+  TNotifyEvent OnClick;
+  TOOLINFOA Tool = {};
+
+  // The tooltip keeps its own copy of the text. The size without the fields of
+  // newer common controls, which older ones refuse.
+  LPARAM ToolInfo(const char* Text) {
+    Tool = {};
+    Tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Tool.hwnd = Form;
+    Tool.uId = reinterpret_cast<UINT_PTR>(Handle);
+    Tool.lpszText = const_cast<char*>(Text);
+    return reinterpret_cast<LPARAM>(&Tool);
+  }
+};
+
+class TWin32Button final : public TWin32Control<TButton> {
+ public:
+  explicit TWin32Button(TWin32Window& Owner)
+      : TWin32Control(Owner, "BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {}
+  void SetCaption(const std::string& Caption) override {
+    Text = Caption;
+    SetWindowTextA(Handle, Caption.c_str());
+  }
+  void SetDefault(bool Default) override {
+    SendMessageA(Handle, BM_SETSTYLE, Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    if (Default)
+      Owner->DefaultButton = Handle;
+    else if (Owner->DefaultButton == Handle)
+      Owner->DefaultButton = nullptr;
+  }
+  void SetCancel(bool Cancel) override {
+    if (Cancel)
+      Owner->CancelButton = Handle;
+    else if (Owner->CancelButton == Handle)
+      Owner->CancelButton = nullptr;
+  }
+
+ protected:
+  void NameChanged(const std::string& OldName) override {
+    if (Text == OldName) SetCaption(Name());
+  }
+
+ private:
+  std::string Text;
+};
+
+// A picture stretched over the control, or, without one, a transparent area that
+// paints nothing. It never takes the focus.
+class TWin32Image final : public TWin32Control<TImage> {
+ public:
+  explicit TWin32Image(TWin32Window& Owner)
+      : TWin32Control(Owner, PictureClassName, 0, WS_EX_TRANSPARENT) {}
+
+  void SetPicture(const TBitmap& NewPicture) override {
+    Picture = NewPicture;
+    Shown.clear();
+    // A picture covers what lies beneath: no longer transparent.
+    SetWindowLongPtrA(Handle, GWL_EXSTYLE,
+                      GetWindowLongPtrA(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
+    InvalidateRect(Handle, nullptr, FALSE);
+  }
+
+  void Paint(HDC Device) {
+    RECT Client = {};
+    GetClientRect(Handle, &Client);
+    if (Picture.Pixels.empty() || Client.right <= 0 || Client.bottom <= 0) return;
+    if (Shown.empty() || ShownWidth != Client.right || ShownHeight != Client.bottom) {
+      ShownWidth = Client.right;
+      ShownHeight = Client.bottom;
+      Shown =
+          DevicePixels(StretchBitmap(Picture, ShownWidth, ShownHeight), GetSysColor(COLOR_BTNFACE));
+    }
+    DrawPixels(Device, Shown, ShownWidth, ShownHeight);
+  }
+
+ private:
+  TBitmap Picture;
+  std::vector<uint8_t> Shown;
+  int ShownWidth = 0;
+  int ShownHeight = 0;
+};
+
+class TWin32Label final : public TWin32Control<TLabel> {
+ public:
+  explicit TWin32Label(TWin32Window& Owner) : TWin32Control(Owner, "STATIC", SS_LEFT) {}
+  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+};
+
+// Radio buttons created one after the other form a group: the first is the group's
+// tab stop, and the arrow keys move within it.
+class TWin32RadioButton final : public TWin32Control<TRadioButton> {
+ public:
+  explicit TWin32RadioButton(TWin32Window& Owner, bool StartsGroup)
+      : TWin32Control(Owner, "BUTTON",
+                      BS_AUTORADIOBUTTON | (StartsGroup ? WS_GROUP | WS_TABSTOP : 0)) {}
+  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void SetChecked(bool Checked) override {
+    if (Checked) UncheckGroup();
+    SendMessageA(Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  bool Checked() const override { return SendMessageA(Handle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+ private:
+  void UncheckGroup() {
+    HWND Parent = GetParent(Handle);
+    HWND Other = GetNextDlgGroupItem(Parent, Handle, FALSE);
+    while (Other && Other != Handle) {
+      SendMessageA(Other, BM_SETCHECK, BST_UNCHECKED, 0);
+      Other = GetNextDlgGroupItem(Parent, Other, FALSE);
+    }
+  }
+};
+
+TWin32Window::TWin32Window(const TFormLayout& Layout) : Font(CreateFormFont(Layout)) {
+  RegisterWin32Classes();
+  const DWORD Style = FormStyle(Layout.BorderStyle);
+  const DWORD ExStyle = FormExStyle(Layout.BorderStyle);
+  // The layout gives the client area; the frame comes around it.
+  RECT Rect = {0, 0, Layout.ClientWidth, Layout.ClientHeight};
+  AdjustWindowRectEx(&Rect, Style, FALSE, ExStyle);
+  Handle = CreateWindowExA(ExStyle, FormClassName, Layout.Caption.c_str(), Style, Layout.Left,
+                           Layout.Top, Rect.right - Rect.left, Rect.bottom - Rect.top, nullptr,
+                           nullptr, Instance(), this);
+  Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr, Instance(), nullptr);
+  SendMessageA(Tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(LongestHintPause, 0));
+}
+
+HWND TWin32Window::LastAbovePictures() const {
+  HWND Last = nullptr;
+  for (HWND Child = GetWindow(Handle, GW_CHILD); Child && !HasClass(Child, PictureClassName);
+       Child = GetWindow(Child, GW_HWNDNEXT))
+    Last = Child;
+  return Last;
+}
+
+HWND TWin32Window::CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle,
+                               TWin32ControlBase& Control) {
+  const HWND Above = LastAbovePictures();
+  const HWND Child = CreateWindowExA(
+      ExStyle, ClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0, Handle,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId++)), Instance(), nullptr);
+  SetWindowLongPtrA(Child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
+  if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  SetWindowPos(Child, Above ? Above : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return Child;
+}
+
+std::unique_ptr<TButton> TWin32Window::CreateButton() {
+  return std::make_unique<TWin32Button>(*this);
+}
+
+std::unique_ptr<TImage> TWin32Window::CreateImage() {
+  return std::make_unique<TWin32Image>(*this);
+}
+
+std::unique_ptr<TLabel> TWin32Window::CreateLabel() {
+  return std::make_unique<TWin32Label>(*this);
+}
+
+std::unique_ptr<TRadioButton> TWin32Window::CreateRadioButton() {
+  const bool StartsGroup = !IsRadioButton(LastAbovePictures());
+  return std::make_unique<TWin32RadioButton>(*this, StartsGroup);
+}
+
+void TWin32Window::Show() {
+  ShowWindow(Handle, SW_SHOW);
+  SetForegroundWindow(Handle);
+  if (!IsChild(Handle, GetFocus())) FocusControl();
+  UpdateWindow(Handle);
+}
+
+BOOL CALLBACK AddIfEnabled(HWND Window, LPARAM List) {
+  if (IsWindowVisible(Window) && IsWindowEnabled(Window))
+    reinterpret_cast<std::vector<HWND>*>(List)->push_back(Window);
+  return TRUE;
+}
+
+// The other windows of the program take no input while the dialog is up, as with
+// every modal window on Windows.
+TModalResult TWin32Window::ShowModal() {
+  std::vector<HWND> Disabled;
+  EnumThreadWindows(GetCurrentThreadId(), AddIfEnabled, reinterpret_cast<LPARAM>(&Disabled));
+  for (HWND Window : Disabled) EnableWindow(Window, FALSE);
+
+  ModalResult = mrNone;
+  Modal = true;
+  Show();
+  while (ModalResult == mrNone && Visible() && HandleNextMessage()) {
+  }
+  // Enabled again before the dialog goes, so that the window beneath becomes active.
+  for (HWND Window : Disabled)
+    if (IsWindow(Window)) EnableWindow(Window, TRUE);
+  ShowWindow(Handle, SW_HIDE);
+  Modal = false;
+  return ModalResult == mrNone ? mrCancel : ModalResult;
+}
+
+// The control that had the focus, or the first that takes it.
+void TWin32Window::FocusControl() {
+  HWND Target = SavedFocus && IsChild(Handle, SavedFocus) && IsWindowVisible(SavedFocus)
+                    ? SavedFocus
+                    : GetNextDlgTabItem(Handle, nullptr, FALSE);
+  if (Target) SetFocus(Target);
+}
+
+// Enter presses the push button that has the focus, otherwise the default button.
+LRESULT TWin32Window::DefaultId() const {
+  const HWND Focus = GetFocus();
+  const HWND Target = IsChild(Handle, Focus) && IsPushButton(Focus) ? Focus : DefaultButton;
+  if (!Target || !IsWindow(Target)) return 0;
+  return MAKELRESULT(GetDlgCtrlID(Target), DC_HASDEFID);
+}
+
+void TWin32Window::Command(WORD Id, WORD Code, HWND Control) {
+  if (!Control && Id == IDCANCEL) Control = CancelButton;  // Escape
+  if (!Control || (Code != BN_CLICKED && Id != IDCANCEL)) return;
+  if (auto* Clicked = ControlOf(Control)) Clicked->Click();
+}
+
+bool TWin32Window::SetCursorOf(HWND Child, LPARAM LParam) const {
+  if (Child == Handle || LOWORD(LParam) != HTCLIENT) return false;
+  const auto* Control = ControlOf(Child);
+  if (!Control || Control->Cursor != crHandPoint) return false;
+  ::SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+  return true;
+}
+
+LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+    case WM_CLOSE:  // the close box: a modal window is cancelled, the others go
+      if (Modal)
+        ModalResult = mrCancel;
+      else
+        Close();
+      return 0;
+    case WM_COMMAND:
+      Command(LOWORD(WParam), HIWORD(WParam), reinterpret_cast<HWND>(LParam));
+      return 0;
+    case DM_GETDEFID:
+      return DefaultId();
+    case WM_SETCURSOR:
+      if (SetCursorOf(reinterpret_cast<HWND>(WParam), LParam)) return TRUE;
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(WParam) == WA_INACTIVE) {
+        const HWND Focus = GetFocus();
+        if (IsChild(Handle, Focus)) SavedFocus = Focus;
+      } else {
+        FocusControl();
+      }
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(Handle, Message, WParam, LParam);
+}
+
+LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    auto* Form =
+        static_cast<TWin32Window*>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams);
+    Form->Handle = Window;
+    SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
+  }
+  auto* Form = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+  if (!Form || Message == WM_NCDESTROY) return DefWindowProcA(Window, Message, WParam, LParam);
+  return Form->WindowProc(Message, WParam, LParam);
+}
+
+// Pictures are clicked on release inside them, as push buttons are.
+LRESULT CALLBACK PictureProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  auto* Image = static_cast<TWin32Image*>(ControlOf(Window));
+  switch (Message) {
+    case WM_ERASEBKGND:
+      return 1;  // a picture covers it all; without one, what lies beneath shows through
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      const HDC Device = BeginPaint(Window, &Paint);
+      if (Image) Image->Paint(Device);
+      EndPaint(Window, &Paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      if (Image) Image->Paint(reinterpret_cast<HDC>(WParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(Window);
+      return 0;
+    case WM_LBUTTONUP: {
+      if (GetCapture() != Window) return 0;
+      ReleaseCapture();
+      RECT Client = {};
+      GetClientRect(Window, &Client);
+      const POINT Where = {static_cast<short>(LOWORD(LParam)), static_cast<short>(HIWORD(LParam))};
+      if (Image && PtInRect(&Client, Where)) Image->Click();
+      return 0;
+    }
+    default:
+      return DefWindowProcA(Window, Message, WParam, LParam);
+  }
+}
+
+bool RegisterWindowClass(const char* Name, WNDPROC Procedure, HBRUSH Background, HICON Icon) {
+  WNDCLASSEXA Class = {};
+  Class.cbSize = sizeof Class;
+  Class.lpfnWndProc = Procedure;
+  Class.hInstance = Instance();
+  Class.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  Class.hbrBackground = Background;
+  Class.hIcon = Icon;
+  Class.lpszClassName = Name;
+  return RegisterClassExA(&Class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+// The program's own icon where its resources have one.
+HICON ProgramIcon() {
+  if (HICON Icon = LoadIconA(Instance(), MAKEINTRESOURCEA(1))) return Icon;
+  return LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+}
+
+}  // namespace
+
+bool RegisterWin32Classes() {
+  static const bool Registered = [] {
+    INITCOMMONCONTROLSEX Controls = {sizeof Controls, ICC_WIN95_CLASSES};
+    return InitCommonControlsEx(&Controls) &&
+           RegisterWindowClass(FormClassName, FormProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                               ProgramIcon()) &&
+           RegisterWindowClass(PictureClassName, PictureProc, nullptr, nullptr);
+  }();
+  return Registered;
+}
+
+bool HandleNextMessage() {
+  MSG Message;
+  const BOOL Got = GetMessageA(&Message, nullptr, 0, 0);
+  if (Got == 0) PostQuitMessage(static_cast<int>(Message.wParam));
+  if (Got <= 0) return false;
+  const HWND Form = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
+  if (Form && HasClass(Form, FormClassName) && IsDialogMessageA(Form, &Message)) return true;
+  TranslateMessage(&Message);
+  DispatchMessageA(&Message);
+  return true;
+}
+
+HWND Win32Handle(TControl& Control) {
+  return dynamic_cast<TWin32ControlBase&>(Control).Handle;
+}
+
+HWND Win32Handle(TWindow& Window) {
+  return static_cast<TWin32Window&>(Window).Handle;
+}
+
+HWND Win32HintWindow(TWindow& Window) {
+  return static_cast<TWin32Window&>(Window).Tooltip;
+}
+
+std::unique_ptr<TWindow> CreateFormWindow(const TFormLayout& Layout) {
+  return std::make_unique<TWin32Window>(Layout);
+}
+
+void GetScreenSize(int& Width, int& Height) {
+  Width = GetSystemMetrics(SM_CXSCREEN);
+  Height = GetSystemMetrics(SM_CYSCREEN);
+}
