@@ -87,7 +87,7 @@ wineserver -p >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1; [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
 wineboot -i >/dev/null 2>&1
 ln -sfn "$WORK/demo" "$WINEPREFIX/dosdevices/d:"
-cp "$ROOT/build-windows/x86_64/launcher.exe" "$BENCH/floor_window.exe" "$WORK/demo/"
+cp "$ROOT/build-windows/x86_64/launcher.exe" "$BENCH/win32_floor_window.exe" "$WORK/demo/"
 WINDOWS_PICTURE="D:\\$(echo "$PICTURE" | tr '/' '\\')"
 
 # probe MODE NAME PROGRAM...: first_frame saving or matching the frame of NAME.
@@ -119,7 +119,7 @@ run() {
       ;;
     wine_floor)
       (cd "$WORK/demo" &&
-        probe "$2" wine_floor sh -c "$QUIET_WINE" sh 'D:\floor_window.exe' "$WINDOWS_PICTURE")
+        probe "$2" wine_floor sh -c "$QUIET_WINE" sh 'D:\win32_floor_window.exe' "$WINDOWS_PICTURE")
       ;;
     yad)
       set -- "$2" yad yad "--title=$CAPTION" "--image=$PICTURE" --fixed --center
