@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include "TestFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -34,6 +38,30 @@ std::string WindowNamed(const std::string& Title) {
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
 }
 
+std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count) {
+  std::vector<std::string> Lines;
+  const auto End = std::chrono::steady_clock::now() + 10s;
+  for (;;) {
+    Lines.clear();
+    std::ifstream File(Path);
+    for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
+    if (Lines.size() >= Count || std::chrono::steady_clock::now() > End) return Lines;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+void WriteText(const std::string& Path, const std::string& Text, bool Executable) {
+  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+  WriteBytes(Path, BytesOf(Text));
+  if (Executable)
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+}
+
+std::string MarkerScript(const std::string& Marker) {
+  return "#!/bin/sh\n[ $# -gt 0 ] || set -- ran\nprintf '%s\\n' \"$@\" >> '" + Marker + "'\n";
+}
+
 // The pointer is moved first and left to rest, so that the window sees it arrive
 // before the button goes down, as under a real hand. (No --sync: it waits for a move
 // that never comes when the pointer is there already.)
@@ -55,14 +83,14 @@ TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountP
   }
 }
 
-TLauncherRun::~TLauncherRun() {
+TChildRun::~TChildRun() {
   if (Pid <= 0 || Ended) return;
   kill(Pid, SIGKILL);
   waitpid(Pid, nullptr, 0);
 }
 
 // Looks at least once, so that a deadline of zero asks whether it has ended already.
-bool TLauncherRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
+bool TChildRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
   const auto End = std::chrono::steady_clock::now() + Deadline;
   while (!Ended) {
     if (waitpid(Pid, &Status, WNOHANG) == Pid)
@@ -75,7 +103,7 @@ bool TLauncherRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
   return Ended;
 }
 
-bool TLauncherRun::Running() {
+bool TChildRun::Running() {
   int Status = 0;
   return Pid > 0 && !Ended && !WaitForEnd(0ms, Status);
 }

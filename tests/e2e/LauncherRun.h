@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // Runs a shell command and gives its standard output, trailing newlines removed.
 std::string Output(const std::string& Command);
@@ -19,27 +20,45 @@ std::string WaitFor(const std::string& Command,
 // appear; "" when none does.
 std::string WindowNamed(const std::string& Title);
 
+// The lines of the file at Path once it has at least Count of them, polling for up to
+// ten seconds; what it has by then otherwise.
+std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count);
+
+// Writes Text to Path, making its folders, with execute permission when asked.
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
+
+// A script that appends each of its arguments, or "ran" without any, to Marker.
+std::string MarkerScript(const std::string& Marker);
+
 // A left click at X, Y of Window's client area, with the real pointer.
 void ClickWindowAt(const std::string& Window, int X, int Y);
+
+// A child process of the test, killed if it is still running when the object goes.
+class TChildRun {
+ public:
+  TChildRun() = default;
+  ~TChildRun();
+  TChildRun(const TChildRun&) = delete;
+  TChildRun& operator=(const TChildRun&) = delete;
+
+  // Whether the child ended within Deadline; its wait status in Status.
+  bool WaitForEnd(std::chrono::milliseconds Deadline, int& Status);
+  bool Running();
+
+ protected:
+  pid_t Pid = -1;
+
+ private:
+  bool Ended = false;
+};
 
 // The launcher started from a private volume: a tmpfs mounted on MountPoint in a
 // private mount namespace receives the files of Staging (the launcher among them) and
 // becomes the current directory. unshare and the shell exec into the launcher, so the
-// child is the launcher itself; it is killed if it is still running at the end.
-class TLauncherRun {
+// child is the launcher itself.
+class TLauncherRun : public TChildRun {
  public:
   TLauncherRun(const std::string& Staging, const std::string& MountPoint);
-  ~TLauncherRun();
-  TLauncherRun(const TLauncherRun&) = delete;
-  TLauncherRun& operator=(const TLauncherRun&) = delete;
-
-  // Whether the launcher ended within Deadline; its wait status in Status.
-  bool WaitForEnd(std::chrono::milliseconds Deadline, int& Status);
-  bool Running();
-
- private:
-  pid_t Pid = -1;
-  bool Ended = false;
 };
 
 // Whether this machine lets the tests make a private mount namespace.

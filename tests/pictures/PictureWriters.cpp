@@ -116,7 +116,12 @@ std::vector<uint8_t> MakeDib(const TDibDraft& Draft) {
     AppendU32(Bytes, Colour);
     if (Draft.HeaderSize == 12) Bytes.pop_back();
   }
-  AppendRows(Bytes, Draft.Width, Height, Draft.Height < 0, Draft.BitCount, Draft.Values);
+  if (Draft.RunLengthData.empty()) {
+    AppendRows(Bytes, Draft.Width, Height, Draft.Height < 0, Draft.BitCount, Draft.Values);
+  } else {
+    if (Draft.HeaderSize > 12) PutU32(Bytes, 20, static_cast<uint32_t>(Draft.RunLengthData.size()));
+    Bytes.insert(Bytes.end(), Draft.RunLengthData.begin(), Draft.RunLengthData.end());
+  }
   if (Icon) {
     std::vector<uint32_t> Mask(Draft.Transparent.begin(), Draft.Transparent.end());
     AppendRows(Bytes, Draft.Width, Height, false, 1, Mask);

@@ -52,6 +52,8 @@ struct TDibDraft {
   TColours Palette{};  // 0xRRGGBB
   // One a pixel, top row first: a palette index or the value stored for the pixel.
   std::vector<uint32_t> Values{};
+  // Run-length data, stored as it is in place of the rows that Values would give.
+  std::vector<uint8_t> RunLengthData{};
   // Icons only: one a pixel, top row first, true where transparent. When given, the
   // header's height counts the mask too and the mask follows the rows.
   std::vector<bool> Transparent{};
