@@ -82,6 +82,9 @@ TEST_F(WindowsPictureTest, DecodesEachFormatAsTheOtherReadersDo) {
       {"palette.bmp", MakeBmp(QuadrantDraft(8)), Opaque, 0},
       {"back.png", EncodePng(Opaque), Opaque, 0},
       {"alpha.png", EncodePng(HalfClear), HalfClear, 0},
+      // Taller than the bands of rows that the pixels are copied in.
+      {"tall.png", EncodePng(MakeQuadrants(8, 150, Quadrants)), MakeQuadrants(8, 150, Quadrants),
+       0},
       {"back.ico", MakeIco({{8, 8, 24, MakeDib(Icon)}}), WithAlpha(Opaque, 0xFF), 0},
       // Lossy, and colour is stored at half resolution: the edges blur.
       {"back.jpg", EncodeJpeg(MakeQuadrants(32, 32, Quadrants)), MakeQuadrants(32, 32, Quadrants),
