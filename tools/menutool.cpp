@@ -12,8 +12,12 @@
 #include "UAutorun.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
+#include "UIsoImage.h"
 #include "ULint.h"
 #include "UMainFormInfo.h"
+#include "UMedium.h"
+#include "UPacking.h"
+#include "UPreview.h"
 #include "UUtilities.h"
 
 namespace {
@@ -28,6 +32,8 @@ const char* const Usage =
     "       menutool check [--json] STORED\n"
     "       menutool lint [--json] [--strict] MEDIUM\n"
     "       menutool autorun [--label TEXT] [--icon FILE] [--force] MEDIUM\n"
+    "       menutool preview [--simulate] [--screenshot FILE] MEDIUM\n"
+    "       menutool medium [--iso FILE] [--volume-id ID] SOURCE OUT\n"
     "       menutool --help\n"
     "\n"
     "  pack    scramble a readable description (INI text) into the stored form that\n"
@@ -47,13 +53,28 @@ const char* const Usage =
     "          launcher.exe's own; label and icon must be one line of Windows-1252\n"
     "          text. Files that do not begin with menutool's own first line are kept\n"
     "          unless --force is given\n"
+    "  preview show the menu of MEDIUM, a folder laid out as the medium's root, with\n"
+    "          the launcher's own window: every path is taken from MEDIUM, and\n"
+    "          MEDIUM/install.ini must be stored (packed) already. --simulate: each\n"
+    "          control says what it would do (also on standard output) instead of\n"
+    "          doing it. --screenshot FILE: write a PNG of the menu as first drawn and\n"
+    "          end; without a display, a virtual one (Xvfb) is started for it\n"
+    "  medium  make the finished medium OUT from the author's folder SOURCE: its files\n"
+    "          copied, SOURCE/install.txt packed into install.ini, the stripped Linux\n"
+    "          launcher as launcher and the Windows one as launcher.exe (where one has\n"
+    "          been built), autorun.inf and autorun written, then lint; errors stop\n"
+    "          it. install.txt and the files it makes are not copied from SOURCE.\n"
+    "          --iso FILE: also an ISO 9660 image (Joliet and Rock Ridge, by xorriso)\n"
+    "          whose volume ID is ID (A-Z, 0-9, _; up to 32) or else the caption made\n"
+    "          valid. OUT must not exist or be empty; OUT and FILE appear only when\n"
+    "          everything has succeeded\n"
     "\n"
     "pack and unpack never write over their source, and replace the destination only\n"
     "once it is complete. Exit status: 0 success, 1 failure, 2 wrong command line.\n";
 
-// Options that take a value; on the command line "--label TEXT" or "--label=TEXT",
-// kept in Options as "--label=TEXT".
-const char* const ValueOptions[] = {"--label", "--icon"};
+// Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
+// in Options as "--iso=FILE".
+const char* const ValueOptions[] = {"--screenshot", "--iso", "--volume-id", "--label", "--icon"};
 
 struct TCommandLine {
   std::string Verb;
@@ -77,30 +98,6 @@ std::string Quoted(const std::string& FileName) {
 
 std::string CodeText(int32_t Code) {
   return std::string(ErrorCodeName(Code)) + " (" + std::to_string(Code) + ")";
-}
-
-// Why Contents cannot be packed into a description the launcher accepts, or "".
-// The launcher takes a file as stored only when its first byte has the top bit set,
-// which packing gives any text of two bytes or more that begins with an ASCII byte.
-std::string ReadableProblem(const std::vector<uint8_t>& Contents) {
-  if (Contents.empty()) return "is empty";
-  if (Contents.size() >= 3 && Contents[0] == 0xEF && Contents[1] == 0xBB && Contents[2] == 0xBF)
-    return "begins with a UTF-8 byte order mark, so the launcher would refuse its stored form; "
-           "save it without one";
-  if (IsStoredForm(Contents))
-    return "looks stored already (its first byte has the top bit set); packing it twice "
-           "would make it unreadable";
-  if (Contents.size() == 1) return "is a single byte, too short to be a description";
-  return "";
-}
-
-// Why Contents is not a stored description, or "": the launcher's own test.
-std::string StoredProblem(const std::vector<uint8_t>& Contents) {
-  if (Contents.empty()) return "is empty";
-  if (!IsStoredForm(Contents))
-    return "is not in stored form (its first byte has the top bit clear); it looks like "
-           "readable text";
-  return "";
 }
 
 bool SameFile(const std::string& First, const std::string& Second) {
@@ -259,6 +256,40 @@ int RunAutorun(const TCommandLine& CommandLine) {
   return ExitOk;
 }
 
+int RunPreview(const TCommandLine& CommandLine) {
+  TPreviewOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--simulate")
+      Options.Simulate = true;
+    else if (!OptionValue(Option, "--screenshot", Options.ScreenshotFile))
+      return WrongCommandLine("unknown option " + Option + " for preview");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("preview takes one medium folder");
+  if (Options.Simulate && !Options.ScreenshotFile.empty())
+    return WrongCommandLine("preview takes --simulate or --screenshot, not both");
+  Options.MediumFolder = CommandLine.Operands[0];
+  return Preview(Options);
+}
+
+int RunMedium(const TCommandLine& CommandLine) {
+  TMediumOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (!OptionValue(Option, "--iso", Options.ImageFile) &&
+        !OptionValue(Option, "--volume-id", Options.VolumeId))
+      return WrongCommandLine("unknown option " + Option + " for medium");
+  }
+  if (CommandLine.Operands.size() != 2)
+    return WrongCommandLine("medium takes a source folder and an output folder");
+  if (!Options.VolumeId.empty() && !IsValidVolumeId(Options.VolumeId))
+    return WrongCommandLine("the volume ID '" + Options.VolumeId +
+                            "' is not 1 to 32 of the characters A-Z, 0-9 and _");
+  if (!Options.VolumeId.empty() && Options.ImageFile.empty())
+    return WrongCommandLine("--volume-id names the image's volume: give --iso FILE too");
+  Options.SourceFolder = CommandLine.Operands[0];
+  Options.OutFolder = CommandLine.Operands[1];
+  return BuildMedium(Options);
+}
+
 int Run(const TCommandLine& CommandLine) {
   const std::string& Verb = CommandLine.Verb;
   const auto& Operands = CommandLine.Operands;
@@ -269,6 +300,8 @@ int Run(const TCommandLine& CommandLine) {
   }
   if (Verb == "lint") return RunLint(CommandLine);
   if (Verb == "autorun") return RunAutorun(CommandLine);
+  if (Verb == "preview") return RunPreview(CommandLine);
+  if (Verb == "medium") return RunMedium(CommandLine);
   bool Json = false;
   for (const std::string& Option : CommandLine.Options) {
     if (Verb == "check" && Option == "--json")
