@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "DrivePath.h"
 #include "IniFile.h"
 #include "Picture.h"
 #include "UDescriptionReport.h"
@@ -197,7 +198,7 @@ std::vector<int32_t> ReadEntryNumbers(const TIniFile& Ini, int32_t Count) {
 }
 
 void Load(TLintContext& Context) {
-  Context.DescriptionPath = ResolveWithoutCase(Context.Medium, DescriptionName);
+  Context.DescriptionPath = DescriptionFileIn(Context.Medium);
   Context.LoadResult = Context.Info.LoadInfo(Context.DescriptionPath);
   Context.HasText = ReadReadableText(Context.DescriptionPath, Context.Text);
   if (!Context.HasText) return;

@@ -87,6 +87,15 @@ TEST(LintTest, CleanMediumHasNoFindings) {
   EXPECT_TRUE(Findings.empty()) << Describe(Findings);
 }
 
+// As on the disc the launcher reads it from, whose names may all be capitals.
+TEST(LintTest, DescriptionIsFoundWithoutRegardToCase) {
+  TTempFolder Medium;
+  TMediumDraft().Write(Medium);
+  std::filesystem::rename(Medium / "install.ini", Medium / "INSTALL.INI");
+  auto Findings = LintMedium(Medium.Path().string());
+  EXPECT_TRUE(Findings.empty()) << Describe(Findings);
+}
+
 struct TDefectCase {
   const char* Name;
   std::function<void(TMediumDraft&)> Spoil;
