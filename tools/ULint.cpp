@@ -375,8 +375,10 @@ void CheckTargets(TLintContext& Context) {
                !IsLinuxProgram(Path, Facts))
         Context.Warning(EntryWhere(Context, Index),
                         Role + " " + Quoted(Target) +
-                            " cannot be started: it has no Windows program extension and is "
-                            "not an executable file with a #! line or ELF header");
+                            " is no program on either system: it has no Windows program "
+                            "extension and is not an executable file with a #! line or ELF "
+                            "header, so it would only be opened with the application for its "
+                            "type (a document wants kind 3)");
     }
   }
 }
