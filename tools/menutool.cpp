@@ -74,7 +74,7 @@ const char* const Usage =
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
-const char* const ValueOptions[] = {"--screenshot", "--iso", "--volume-id", "--label", "--icon"};
+const char* const ValueOptions[] = {"--label", "--icon", "--screenshot", "--iso", "--volume-id"};
 
 struct TCommandLine {
   std::string Verb;
