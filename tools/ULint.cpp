@@ -467,6 +467,15 @@ void CheckRepeatedNames(TLintContext& Context) {
   }
 }
 
+void CheckLongValues(TLintContext& Context) {
+  for (const std::string& Key : Context.Ini.ReadSectionKeys(MainSection)) {
+    if (Context.Ini.ReadString(MainSection, Key).size() >= TIniFile::MaxValueLength)
+      Context.Warning(KeyWhere(Key), "the value reaches the " +
+                                         std::to_string(TIniFile::MaxValueLength) +
+                                         "-character limit: anything after that is cut off");
+  }
+}
+
 void CheckClickAreaCaptions(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
     const std::string& Caption = Context.Info.Entries[Index]->Caption;
@@ -499,6 +508,7 @@ const TCheckEntry Checks[] = {
     {CheckLoad, false},
     {CheckRepeatedNames, false},
     {CheckEntryKeys, false},
+    {CheckLongValues, false},
     {CheckBackgroundPicture, true},
     {CheckHasControls, true},
     {CheckPlacement, true},

@@ -277,6 +277,12 @@ const TDefectCase DefectCases[] = {
      "",
      false,
      {"section [mainform] is written again on line 10"}},
+    // The reader keeps the first 2047 characters of a value and drops the rest.
+    {"ValueCutAtItsLimit",
+     [](TMediumDraft& M) { M.Set("Caption", std::string(3000, 'x')); },
+     ": Caption",
+     false,
+     {"2047-character limit"}},
     {"ClickAreaCaptionWithBlanks",
      [](TMediumDraft& M) { M.Set("Button5", "3,200,200,100,50, @@@,\\readme.txt"); },
      ": Button5",
