@@ -82,6 +82,17 @@ int Screenshot(TFormMain& Form, const std::string& FileName) {
   return ExitOk;
 }
 
+// Authors edit install.txt; the launcher reads only the packed install.ini.
+std::string LoadFailure(const std::filesystem::path& Medium) {
+  std::error_code Error;
+  if (std::filesystem::exists(Medium / "install.txt", Error) &&
+      !std::filesystem::exists(Medium / "install.ini", Error))
+    return "the menu's description does not load: there is install.txt but no install.ini; "
+           "pack it first (menutool pack " +
+           (Medium / "install.txt").string() + " " + (Medium / "install.ini").string() + ")";
+  return "the menu's description does not load; menutool check or lint tells why";
+}
+
 }  // namespace
 
 int Preview(const TPreviewOptions& Options) {
@@ -113,7 +124,7 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stdout, true);
   auto Platform = MakePlatform(Medium.string(), Options.Simulate);
   auto Form = CreateCentred<TPreviewForm>(*Platform, Options.Simulate);
-  if (Application().IsTerminated()) return Failed("the menu's description does not load");
+  if (Application().IsTerminated()) return Failed(LoadFailure(Medium));
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

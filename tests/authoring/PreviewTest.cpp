@@ -92,26 +92,30 @@ TEST_F(TScreenshotTest, ShowsThePictureTheButtonsAndNothingOverClickAreas) {
 TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
   struct TCase {
     const char* Name;
+    const char* FileName;
     std::string Description;  // none when empty
     bool Packed;
     int ExitCode;
     const char* Said;
     bool Shot;
   } Cases[] = {
-      {"no description", "", true, 1, "Load system info. fail!", false},
-      {"readable, not packed", "[MainForm]\nCaption=Plain\n", false, 1, "Load system info. fail!",
+      {"no description", "install.ini", "", true, 1, "Load system info. fail!", false},
+      {"readable, not packed", "install.ini", "[MainForm]\nCaption=Plain\n", false, 1,
+       "Load system info. fail!", false},
+      {"install.txt only", "install.txt", "[MainForm]\nCaption=Plain\n", false, 1, "pack it first",
        false},
-      {"missing picture", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true, 0,
-       "Cannot open file", true},
+      {"missing picture", "install.ini", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true,
+       0, "Cannot open file", true},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::remove(Medium / "install.ini");
+    std::filesystem::remove(Medium / "install.txt");
     std::filesystem::remove(Shot);
     if (!Case.Description.empty() && Case.Packed)
-      WriteStored(Medium / "install.ini", Case.Description);
+      WriteStored(Medium / Case.FileName, Case.Description);
     else if (!Case.Description.empty())
-      WriteText(Medium / "install.ini", Case.Description);
+      WriteText(Medium / Case.FileName, Case.Description);
     const TRun Run = RunMenuTool({"preview", "--screenshot", Shot, Medium.Path().string()});
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
