@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DrivePath.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
 #include "UResourceStrings.h"
@@ -51,7 +52,7 @@ TFormMain::~TFormMain() {
 
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
-  if (FormInfo->LoadInfo(MenuDescriptionFileName) != 0) {
+  if (FormInfo->LoadInfo(DescriptionFileIn(".")) != 0) {
     ShowMessage(rsLoadSystemInfoFail);
     Application().Terminate();
     Form->Close();

@@ -9,9 +9,6 @@
 #include "UCenterForm.h"
 #include "UMainFormInfo.h"
 
-// The description the launcher reads, in its current directory.
-inline constexpr const char* MenuDescriptionFileName = "./install.ini";
-
 class TFormMain : public TCenterForm {
  public:
   // Builds the window from its stored layout and runs FormCreate. Platform tells where
