@@ -10,7 +10,6 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FMain.h"
-#include "ShellResult.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -39,20 +38,23 @@ void PrintLine(std::FILE* Stream, const std::string& Text) {
 // says what would happen on each instead of asking which one this is.
 class TPreviewForm : public TFormMain {
  public:
-  TPreviewForm(TPlatform& Platform, bool Simulate) : TFormMain(Platform), Simulate(Simulate) {}
+  explicit TPreviewForm(TMediumPlatform& Platform)
+      : TFormMain(Platform), Simulation(dynamic_cast<TSimulatingPlatform*>(&Platform)) {}
 
   void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) override {
-    if (!Simulate) return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
-    ShowMessage("Would ask for the OS family, then run\n" + ForFamily("Windows 95/98", FileName) +
+    if (!Simulation) return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
+    ShowMessage("Would ask for the OS family, then\n" + ForFamily("Windows 95/98", FileName) +
                 "\n" + ForFamily("Windows NT", FileNameNT));
   }
 
  private:
-  bool Simulate;
+  TSimulatingPlatform* Simulation;  // null when the menu really acts
 
-  static std::string ForFamily(const std::string& Family, const std::string& FileName) {
-    if (TSimulatingPlatform::WouldStart(FileName) > ShellLastError) return Family + ": " + FileName;
-    return Family + ": " + MessageWithPath(rsCanNotExecuteProgram, FileName);
+  std::string ForFamily(const std::string& Family, const std::string& FileName) {
+    int32_t Result = 0;
+    const std::string Action = Simulation->WouldStart(FileName, Result);
+    return Family + ": " +
+           (Action.empty() ? MessageWithPath(rsCanNotExecuteProgram, FileName) : Action);
   }
 };
 
@@ -64,7 +66,7 @@ void EchoMessageBoxes(std::FILE* Stream, bool AlsoShow) {
   });
 }
 
-std::unique_ptr<TPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate) {
+std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate) {
   if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder);
   return std::make_unique<TSimulatingPlatform>(MediumFolder,
                                                [](const std::string& Text) { ShowMessage(Text); });
@@ -123,7 +125,7 @@ int Preview(const TPreviewOptions& Options) {
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
   auto Platform = MakePlatform(Medium.string(), Options.Simulate);
-  auto Form = CreateCentred<TPreviewForm>(*Platform, Options.Simulate);
+  auto Form = CreateCentred<TPreviewForm>(*Platform);
   if (Application().IsTerminated()) return Failed(LoadFailure(Medium));
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
