@@ -106,6 +106,47 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   EXPECT_FALSE(WindowNamed("Example Product Setup").empty()) << "no menu window appeared";
 }
 
+// An installed menutool takes the launchers from ../share/install-launcher beside its
+// own folder: the Windows one when it is there, saying so when it is not.
+TEST(MediumTest, LaunchersComeFromBesideTheTool) {
+  TTempFolder Installed;
+  const fs::path Tool = Installed / "bin/menutool";
+  const fs::path Launchers = Installed / "share/install-launcher";
+  fs::create_directories(Tool.parent_path());
+  fs::copy_file(MENUTOOL_PATH, Tool);
+  fs::permissions(Tool, fs::perms::owner_all);
+  WriteText(Launchers / "launcher", "#!/bin/sh\n# the Linux launcher\n", true);
+  WriteText(Launchers / "launcher.exe", "MZ the Windows launcher\n");
+  struct TCase {
+    const char* Name;
+    const char* Remove;
+    int ExitCode;
+    bool HasWindowsLauncher;
+    const char* Said;
+  } Cases[] = {
+      {"both", nullptr, 0, true, ""},
+      {"no Windows launcher", "launcher.exe", 0, false, "no Windows launcher has been built"},
+      {"no Linux launcher", "launcher", 1, false, "no Linux launcher"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    if (Case.Remove) fs::remove(Launchers / Case.Remove);
+    TTempFolder Work;
+    const fs::path Out = Work / "medium";
+    const TRun Run = RunProgram(Tool, {"medium", DEMO_SOURCE, Out});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    if (Case.ExitCode != 0) {
+      EXPECT_FALSE(fs::exists(Out));
+      continue;
+    }
+    EXPECT_EQ(ReadText(Out / "launcher"), "#!/bin/sh\n# the Linux launcher\n");
+    EXPECT_EQ(fs::exists(Out / "launcher.exe"), Case.HasWindowsLauncher);
+    if (Case.HasWindowsLauncher)
+      EXPECT_EQ(ReadText(Out / "launcher.exe"), "MZ the Windows launcher\n");
+  }
+}
+
 TEST(MediumTest, VolumeIdFromTheCaption) {
   const std::pair<std::string, std::string> Cases[] = {
       {"Example Product Setup", "EXAMPLE_PRODUCT_SETUP"},
