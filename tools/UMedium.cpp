@@ -233,9 +233,16 @@ bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::st
   return true;
 }
 
-bool PassesLint(const fs::path& Medium) {
+// Findings name the files in the folder being built; the author fixes them in Source.
+bool PassesLint(const fs::path& Medium, const fs::path& Source) {
   const std::vector<TLintFinding> Findings = LintMedium(Medium.string());
-  if (!Findings.empty()) std::fputs(LintText(Findings).c_str(), stdout);
+  if (Findings.empty()) return true;
+  std::string Text = LintText(Findings);
+  const std::string Building = Medium.string(), Authored = Source.string();
+  for (auto At = Text.find(Building); At != std::string::npos;
+       At = Text.find(Building, At + Authored.size()))
+    Text.replace(At, Building.size(), Authored);
+  std::fputs(Text.c_str(), stdout);
   return !HasErrors(Findings);
 }
 
@@ -328,7 +335,7 @@ int BuildMedium(const TMediumOptions& Options) {
     return Failed(Problem);
   const std::string Caption = CaptionOf(Medium.Path);
   if (!PutAutorunFiles(Medium.Path, Caption, Problem)) return Failed(Problem);
-  if (!PassesLint(Medium.Path)) return Failed("lint found errors; nothing was written");
+  if (!PassesLint(Medium.Path, Source)) return Failed("lint found errors; nothing was written");
 
   TBuildFolder ImageFolder;
   const std::string VolumeId =

@@ -227,6 +227,8 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
     setenv("PATH", SavedPath.c_str(), 1);
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    EXPECT_EQ(Run.Out.find(".menutool-"), std::string::npos)
+        << "findings name the folder being built: " << Run.Out;
     EXPECT_EQ(NamesIn(Work.Path()), Before);
     EXPECT_EQ(NamesIn(Out), OutBefore);
   }
