@@ -198,6 +198,16 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
        [](const fs::path&, const fs::path&) { setenv("PATH", "/nonexistent", 1); },
        1,
        "cannot run xorriso"},
+      // The signal comes while the image is being written, from the program writing it.
+      {"ended by a signal",
+       {"--iso", "IMAGE"},
+       [](const fs::path& Source, const fs::path&) {
+         const fs::path Bin = Source.parent_path() / "bin";
+         WriteText(Bin / "xorriso", "#!/bin/sh\nkill -TERM $PPID\nexit 0\n", true);
+         setenv("PATH", Bin.c_str(), 1);
+       },
+       1,
+       "interrupted"},
       {"image inside the source", {"--iso", "SOURCE/medium.iso"}, nullptr, 1, "must lie outside"},
       {"volume ID not valid",
        {"--iso", "IMAGE", "--volume-id", "my disc"},
