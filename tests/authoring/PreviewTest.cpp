@@ -209,14 +209,15 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
   WriteText(Medium + "/readme.txt", "Read me.\n");
   WriteBytes(Medium + "/data.bin", {0x00, 0x01, 0x02, 0xFF, 0x00, 0x7F});
   WriteStored(Medium + "/install.ini",
-              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=7\n"
+              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=8\n"
               "Button1=2,10,10,150,30,Setup,\\setup\\setup.sh\n"
               "Button2=1,50,10,150,30,Tools,\\tools\\9x.sh,\\tools\\nt.sh\n"
               "Button3=3,90,10,150,30,Read me,\\readme.txt\n"
               "Button4=3,130,10,150,30,Data,\\data.bin\n"
               "Button5=2,170,10,150,30,Broken,\\setup\\gone.exe\n"
               "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n"
-              "Button7=2,210,10,150,30,Notes,\\readme.txt\n");
+              "Button7=2,210,10,150,30,Notes,\\readme.txt\n"
+              "Button8=0,290,10,150,30,Exit\n");
   const std::string Output = Work / "said";
   TSimulation Simulation(Medium, Output);
   const std::string Menu = WindowNamed("Simulated");
@@ -247,8 +248,15 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
     const std::string Box = WindowNamed("Install");
     ASSERT_FALSE(Box.empty()) << "no message box appeared";
     ::Output("xdotool mousemove --window " + Box + " 10 10 key Return");
-    ASSERT_EQ(WaitFor("xdotool search --onlyvisible --name '^Install$' || echo gone", 10s), "gone");
+    ASSERT_EQ(
+        WaitFor("xdotool search --onlyvisible --name '^Install$' >/dev/null || echo gone", 10s),
+        "gone");
   }
+  // The exit entry is the one that acts: it closes the preview.
+  ClickWindowAt(Menu, 85, 305);
+  EXPECT_EQ(
+      WaitFor("xdotool search --onlyvisible --name '^Simulated$' >/dev/null || echo gone", 10s),
+      "gone");
   EXPECT_FALSE(std::filesystem::exists(Ran)) << "a program was started";
   EXPECT_FALSE(std::filesystem::exists(Desktop->File("viewer.sh.ran"))) << "a viewer started";
 }
