@@ -72,9 +72,18 @@ std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, b
                                                [](const std::string& Text) { ShowMessage(Text); });
 }
 
-bool HasDisplay() {
+// A screenshot is drawn where there is no display too, on a virtual one of our own.
+bool EnsureDisplay(TVirtualDisplay& VirtualDisplay, std::string& Problem) {
   const char* Display = std::getenv("DISPLAY");
-  return Display && *Display;
+  if (Display && *Display) return true;
+  if (!VirtualDisplay.Start(VirtualScreenWidth, VirtualScreenHeight, Problem)) {
+    Problem = "no display, and " + Problem;
+    return false;
+  }
+  setenv("DISPLAY", VirtualDisplay.Name().c_str(), 1);
+  std::fprintf(stderr, "menutool: preview: no display; drawing on a virtual one (Xvfb %s)\n",
+               VirtualDisplay.Name().c_str());
+  return true;
 }
 
 int Screenshot(TFormMain& Form, const std::string& FileName) {
@@ -107,18 +116,12 @@ int Preview(const TPreviewOptions& Options) {
       TakeScreenshot ? std::filesystem::absolute(Options.ScreenshotFile).string() : "";
 
   TVirtualDisplay VirtualDisplay;
-  if (TakeScreenshot && !HasDisplay()) {
-    std::string Problem;
-    if (!VirtualDisplay.Start(VirtualScreenWidth, VirtualScreenHeight, Problem))
-      return Failed("no display, and " + Problem);
-    setenv("DISPLAY", VirtualDisplay.Name().c_str(), 1);
-    std::fprintf(stderr, "menutool: preview: no display; drawing on a virtual one (Xvfb %s)\n",
-                 VirtualDisplay.Name().c_str());
-  }
+  std::string Problem;
+  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Problem)) return Failed(Problem);
   // The launcher reads install.ini from, and starts programs in, the medium's root.
   if (chdir(Medium.c_str()) != 0) return Failed("cannot enter '" + Medium.string() + "'");
   if (!Application().Initialize()) return Failed("no display to show the menu on");
-  Application().Title = "Install";
+  Application().Title = LauncherTitle;
 
   if (TakeScreenshot)
     EchoMessageBoxes(stderr, false);
