@@ -1,9 +1,11 @@
 #include "TestFiles.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "UUtilities.h"
 
@@ -36,6 +38,20 @@ TCurrentDirectory::TCurrentDirectory(const std::string& Folder)
 TCurrentDirectory::~TCurrentDirectory() {
   std::error_code Ignored;
   std::filesystem::current_path(Previous, Ignored);
+}
+
+std::optional<std::vector<std::string>> WaitForLines(const std::string& Path) {
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    std::ifstream File(Path);
+    if (File) {
+      std::vector<std::string> Lines;
+      for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
+      return Lines;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < Deadline);
+  return std::nullopt;
 }
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes) {

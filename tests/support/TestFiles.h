@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class TCurrentDirectory {
  private:
   std::string Previous;
 };
+
+// The lines of the file at Path once it exists, polling for up to thirty seconds (a
+// started program may be slow to come up on a loaded machine); nothing when it never
+// appears. Whoever writes the file should write it aside and rename it into place.
+std::optional<std::vector<std::string>> WaitForLines(const std::string& Path);
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
 std::vector<uint8_t> ReadBytes(const std::string& Name);
