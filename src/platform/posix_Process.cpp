@@ -154,7 +154,7 @@ bool IsDocument(const std::string& FileName) {
 int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show) {
   std::string Program;
   const int32_t Found = FindAssociatedProgram(FileName, Program);
-  if (Found <= 32) return Found;
+  if (Found <= ShellLastError) return Found;
   return StartAssociatedProgram(Program, FileName, Show);
 }
 
