@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything, and runs every test: once in a plain
 # build, the programs without a display again under valgrind, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
-# Windows tests under Wine, and a bounded run of every fuzz target (FUZZ_SECONDS each,
-# default 60). Any failure, memory error, leak or sanitizer report fails the run.
+# Windows tests under Wine, the Debian package installed and used (and removed), and a
+# bounded run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure,
+# memory error, leak or sanitizer report fails the run.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -31,6 +32,9 @@ echo "== Windows builds"
 JOBS="$JOBS" scripts/build-windows.sh
 echo "== Windows tests under Wine"
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
+
+echo "== Debian package"
+BUILD=build scripts/package-test.sh
 
 echo "== fuzzing"
 scripts/fuzz.sh

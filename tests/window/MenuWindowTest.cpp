@@ -203,6 +203,22 @@ TEST_F(TMenuWindowTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNot
   EXPECT_NE(PixelAt(Window(), 70, 35), Red);
 }
 
+// Paint saved pictures run-length compressed to save room on the media.
+TEST_F(TMenuWindowTest, RunLengthCompressedPictureShowsLikeAnyOther) {
+  for (int BitCount : {8, 4}) {
+    SCOPED_TRACE(std::to_string(BitCount) + "-bit run-length");
+    WriteBytes(Medium.File("back.bmp"), RunLengthBmpBytes(Quarters(8, 8, Colours), BitCount));
+    OpenMenu({"0,20,20,100,30,Exit"});
+    ShowAndSettle(Window());
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(PixelAt(Window(), 200, 100), Red);
+    EXPECT_EQ(PixelAt(Window(), 530, 5), Green);
+    EXPECT_EQ(PixelAt(Window(), 5, 330), Blue);
+    EXPECT_EQ(PixelAt(Window(), 530, 330), White);
+    FormMain.reset();
+  }
+}
+
 TEST_F(TMenuWindowTest, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {
   OpenMenu({"0,10,10,100,30,One", "3,50,10,100,30,@@@,\\a.txt", "0,90,10,100,30,Two",
             "0,130,10,100,30,Three"});
