@@ -8,8 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#include "Association.h"
 #include "ShellResult.h"
 #include "posix_DrivePath.h"
+#include "posix_Process.h"
 
 TMediumPlatform::TMediumPlatform(std::string MediumFolder)
     : MediumFolder(std::move(MediumFolder)), System(MakeSystemPlatform()) {}
@@ -38,7 +40,13 @@ bool TMediumPlatform::GetPlatformId(uint32_t& PlatformId) {
 TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TTell Tell)
     : TMediumPlatform(std::move(MediumFolder)), Tell(std::move(Tell)) {}
 
-int32_t TSimulatingPlatform::ExecuteProgram(const std::string& FileName, TShowCommand) {
+int32_t TSimulatingPlatform::ExecuteProgram(const std::string& FileName, TShowCommand Show) {
+  // A run entry opens a file that is no program as a document entry does.
+  if (OpensWithAssociatedProgram(FileName)) {
+    std::string Program;
+    const int32_t Found = FindExecutable(FileName, Program);
+    return Found > ShellLastError ? ExecuteWith(Program, FileName, Show) : Found;
+  }
   const int32_t Result = WouldStart(FileName);
   if (Result == ShellStarted) Tell("Would run " + FileName);
   return Result;
@@ -79,6 +87,11 @@ int32_t TSimulatingPlatform::WouldStart(const std::string& FileName) {
   struct stat Status;
   if (stat(FileName.c_str(), &Status) != 0) return StatFailure(errno);
   if (S_ISDIR(Status.st_mode)) return ShellBadFormat;
+  if (OpensWithAssociatedProgram(FileName)) {
+    std::string Program;
+    const int32_t Found = FindAssociatedProgram(FileName, Program);
+    return Found > ShellLastError ? ShellStarted : Found;
+  }
   if (access(FileName.c_str(), X_OK) != 0) return ShellAccessDenied;
   if (!HasProgramHeader(FileName)) return ShellBadFormat;
   return ShellStarted;

@@ -205,13 +205,14 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
   WriteText(Medium + "/readme.txt", "Read me.\n");
   WriteBytes(Medium + "/data.bin", {0x00, 0x01, 0x02, 0xFF, 0x00, 0x7F});
   WriteStored(Medium + "/install.ini",
-              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=6\n"
+              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=7\n"
               "Button1=2,10,10,150,30,Setup,\\setup\\setup.sh\n"
               "Button2=1,50,10,150,30,Tools,\\tools\\9x.sh,\\tools\\nt.sh\n"
               "Button3=3,90,10,150,30,Read me,\\readme.txt\n"
               "Button4=3,130,10,150,30,Data,\\data.bin\n"
               "Button5=2,170,10,150,30,Broken,\\setup\\gone.exe\n"
-              "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n");
+              "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n"
+              "Button7=2,210,10,150,30,Run read me,\\readme.txt\n");
   const std::string Output = Work / "said";
   TSimulation Simulation(Medium, Output);
   const std::string Menu = WindowNamed("Simulated");
@@ -229,6 +230,8 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
       {85, 145, "No program associate to file \"" + Medium + "/data.bin\"!\n"},
       {85, 185, "Can not execute program: \"" + Medium + "/Setup/gone.exe\"!\n"},
       {375, 150, "Would run " + Medium + "/Setup/Setup.sh\n"},
+      // A run entry opens what is no program as a document entry does.
+      {85, 225, "Would open " + Medium + "/readme.txt with preview-test-viewer.desktop\n"},
   };
   std::size_t Said = 0;
   for (const TCase& Case : Cases) {
