@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds the launcher and the benchmarks in build-bench
-# (Release), runs every benchmark on a virtual display of its own and prints a table.
+# (Release) and the Windows launchers (scripts/build-windows.sh), runs every benchmark
+# on a virtual display of its own, the Windows ones under Wine, and prints a table.
 # Each figure is a ratio of two things measured side by side in this run, so that a
 # busy machine slows both sides alike. Exits 1 when a figure misses its target.
 #
@@ -22,7 +23,8 @@ if [ "${1:-}" != "--measure" ]; then
   echo "== building in $BUILD (log: $WORK/build.log)"
   { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&
     cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark floor_window \
-      first_frame; } >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log"; exit 1; }
+      first_frame win32_floor_window && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
+    { cat "$WORK/build.log"; exit 1; }
   # Each test medium gets a volume of its own, in a mount namespace of its own.
   exec scripts/private-volume.sh "$0" --measure
 fi
@@ -71,6 +73,23 @@ start_xvfb "$WORK" || exit 1
 # the focus or a hint.
 xdotool mousemove 1023 767
 
+# The Windows launcher and its floor run under Wine from the demo medium as drive D:,
+# in a prefix kept in the build folder (made on the first run, which takes a while)
+# with one wineserver for the whole run. Wine's default managed mode gives X windows
+# of the client area alone, as the Linux programs' are. Wine's output goes to
+# /dev/null: its servers would keep a pipe to this script open.
+WINEPREFIX=$BUILD/wine-prefix
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+mkdir -p "$WINEPREFIX"
+wineserver -p >/dev/null 2>&1
+trap 'wineserver -k >/dev/null 2>&1; [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
+wineboot -i >/dev/null 2>&1
+ln -sfn "$WORK/demo" "$WINEPREFIX/dosdevices/d:"
+cp "$ROOT/build-windows/x86_64/launcher.exe" "$BENCH/win32_floor_window.exe" "$WORK/demo/"
+WINDOWS_PICTURE="D:\\$(echo "$PICTURE" | tr '/' '\\')"
+
 # probe MODE NAME PROGRAM...: first_frame saving or matching the frame of NAME.
 probe() {
   mode=$1
@@ -85,12 +104,23 @@ yad_buttons() {
     "$ROOT/examples/demo/install.txt"
 }
 
+# sh -c "$QUIET_WINE" sh PROGRAM [ARGUMENT...] runs a Windows program with its output
+# to /dev/null; the shell execs into Wine, so the probe's child is the program itself.
+QUIET_WINE='exec wine "$@" >/dev/null 2>&1'
+
 # run NAME MODE: one run of the program of that name under the probe.
 run() {
   case $1 in
     floor) (cd "$WORK/demo" && probe "$2" floor "$BENCH/floor_window" "$PICTURE") ;;
     launcher) (cd "$WORK/demo" && probe "$2" launcher ./launcher) ;;
     big) (cd "$WORK/big" && probe "$2" big ./launcher) ;;
+    wine_launcher)
+      (cd "$WORK/demo" && probe "$2" wine_launcher sh -c "$QUIET_WINE" sh 'D:\launcher.exe')
+      ;;
+    wine_floor)
+      (cd "$WORK/demo" &&
+        probe "$2" wine_floor sh -c "$QUIET_WINE" sh 'D:\win32_floor_window.exe' "$WINDOWS_PICTURE")
+      ;;
     yad)
       set -- "$2" yad yad "--title=$CAPTION" "--image=$PICTURE" --fixed --center
       code=2
@@ -107,7 +137,7 @@ EOF
   esac
 }
 
-PROGRAMS="launcher floor yad big"
+PROGRAMS="launcher floor yad big wine_launcher wine_floor"
 echo "== settled frames of each program (pictures in $WORK)"
 for program in $PROGRAMS; do
   run "$program" save >/dev/null
@@ -160,6 +190,12 @@ figure() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # pair A B UNIT DECIMALS: "A / B UNIT", rounded.
 pair() { awk -v a="$1" -v b="$2" -v u="$3" -v d="$4" 'BEGIN { printf "%." d "f / %." d "f %s", a, b, u }'; }
+# stripped_kib ARCH: the size in KiB of that Windows launcher, stripped.
+stripped_kib() {
+  "$1-w64-mingw32-strip" -o "$WORK/launcher-$1.exe" "$ROOT/build-windows/$1/launcher.exe"
+  awk -v bytes="$(wc -c <"$WORK/launcher-$1.exe")" 'BEGIN { printf "%.0f", bytes / 1024 }'
+}
+mib() { awk -v kib="$1" 'BEGIN { printf "%.2f", kib / 1024 }'; }
 per_tenfold() { awk -v a="$1" -v b="$2" -v steps="$3" 'BEGIN { printf "%.2f", (a / b) ^ (1 / steps) }'; }
 
 LAUNCHER=$(median launcher 2)
@@ -168,6 +204,8 @@ YAD=$(median yad 2)
 BIG=$(median big 2)
 LAUNCHER_KB=$(median launcher 3)
 BIG_KB=$(median big 3)
+WINE_LAUNCHER=$(median wine_launcher 2)
+WINE_FLOOR=$(median wine_floor 2)
 LOAD10=$(loadinfo 10)
 LOAD1000=$(loadinfo 1000)
 LOAD100000=$(loadinfo 100000)
@@ -181,6 +219,12 @@ figure "Start-up: launcher / minimal FLTK window" "$(pair "$LAUNCHER" "$FLOOR" m
 figure "Start-up: launcher / yad" "$(pair "$LAUNCHER" "$YAD" ms 1)" "$(ratio "$LAUNCHER" "$YAD")" "<" 1
 figure "Start-up: 24 MP background / demo picture" "$(pair "$BIG" "$LAUNCHER" ms 1)" \
   "$(ratio "$BIG" "$LAUNCHER")" "<=" 2
+figure "Start-up under Wine: launcher / Win32 window" "$(pair "$WINE_LAUNCHER" "$WINE_FLOOR" ms 1)" \
+  "$(ratio "$WINE_LAUNCHER" "$WINE_FLOOR")" "<=" 1.2
+for arch in x86_64 i686; do
+  kib=$(stripped_kib $arch)
+  figure "Size: launcher.exe $arch, stripped, MiB" "$kib KiB" "$(mib "$kib")" "<=" 1
+done
 figure "LoadInfo 10 -> 1,000 entries, per tenfold" "$(pair "$LOAD1000" "$LOAD10" ms 2)" \
   "$(per_tenfold "$LOAD1000" "$LOAD10" 2)" "<=" 11
 figure "LoadInfo 1,000 -> 100,000, per tenfold" "$(pair "$LOAD100000" "$LOAD1000" ms 2)" \

@@ -2,9 +2,10 @@
 # Installs what is missing, builds everything, and runs every test: once in a plain
 # build, the programs without a display again under valgrind, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
-# Windows tests under Wine, the Debian package installed and used (and removed), and a
-# bounded run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure,
-# memory error, leak or sanitizer report fails the run.
+# Windows tests under Wine, the Windows launcher end to end under Wine, the Debian
+# package installed and used (and removed), and a bounded run of every fuzz target
+# (FUZZ_SECONDS each, default 60). Any failure, memory error, leak or sanitizer report
+# fails the run.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -15,7 +16,8 @@ echo "== plain build"
 # The benchmarks are built, not run, so that they keep compiling.
 cmake -S . -B build -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
 cmake --build build -j"$JOBS"
-ctest --test-dir build --output-on-failure -j"$JOBS"
+# The Windows launcher's end-to-end tests wait for the Windows build, below.
+ctest --test-dir build --output-on-failure -j"$JOBS" -LE windows_e2e
 
 echo "== valgrind"
 BUILD=build scripts/valgrind.sh
@@ -26,12 +28,15 @@ cmake --build build-sanitize -j"$JOBS"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS"
+  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE windows_e2e
 
 echo "== Windows builds"
 JOBS="$JOBS" scripts/build-windows.sh
 echo "== Windows tests under Wine"
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
+
+echo "== the Windows launcher end to end under Wine"
+ctest --test-dir build --output-on-failure -L windows_e2e
 
 echo "== Debian package"
 BUILD=build scripts/package-test.sh

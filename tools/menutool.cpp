@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "UAutorun.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
 #include "UIsoImage.h"
+#include "ULint.h"
 #include "UMainFormInfo.h"
 #include "UMedium.h"
 #include "UPacking.h"
@@ -28,6 +30,8 @@ const char* const Usage =
     "usage: menutool pack READABLE STORED\n"
     "       menutool unpack STORED READABLE\n"
     "       menutool check [--json] STORED\n"
+    "       menutool lint [--json] [--strict] MEDIUM\n"
+    "       menutool autorun [--label TEXT] [--icon FILE] [--force] MEDIUM\n"
     "       menutool preview [--simulate] [--screenshot FILE] MEDIUM\n"
     "       menutool medium [--iso FILE] [--volume-id ID] SOURCE OUT\n"
     "       menutool --help\n"
@@ -38,6 +42,17 @@ const char* const Usage =
     "  check   load a stored description exactly as the launcher does, and show the\n"
     "          result code and everything loaded; bytes outside printable ASCII show\n"
     "          as <XX>. With --json: one JSON object, such bytes as \\u00XX\n"
+    "  lint    load MEDIUM/install.ini as the launcher does and check it against the\n"
+    "          files of MEDIUM, a folder laid out as the medium's root: one line\n"
+    "          'install.ini: ButtonN: error|warning: text' per finding, then a count.\n"
+    "          Fails when it finds an error; --strict counts warnings as errors;\n"
+    "          --json writes one JSON object\n"
+    "  autorun write MEDIUM/autorun.inf (Windows: open=launcher.exe, the icon, the\n"
+    "          label) and MEDIUM/autorun (Linux desktops: starts ./launcher from the\n"
+    "          medium's root). The icon is a file on the medium, by default\n"
+    "          launcher.exe's own; label and icon must be one line of Windows-1252\n"
+    "          text. Files that do not begin with menutool's own first line are kept\n"
+    "          unless --force is given\n"
     "  preview show the menu of MEDIUM, a folder laid out as the medium's root, with\n"
     "          the launcher's own window: every path is taken from MEDIUM, and\n"
     "          MEDIUM/install.ini must be stored (packed) already. --simulate: each\n"
@@ -59,7 +74,7 @@ const char* const Usage =
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
-const char* const ValueOptions[] = {"--screenshot", "--iso", "--volume-id"};
+const char* const ValueOptions[] = {"--label", "--icon", "--screenshot", "--iso", "--volume-id"};
 
 struct TCommandLine {
   std::string Verb;
@@ -203,6 +218,44 @@ bool OptionValue(const std::string& Option, const std::string& Name, std::string
   return true;
 }
 
+int Lint(const std::string& MediumFolder, bool Json, bool Strict) {
+  std::vector<TLintFinding> Findings = LintMedium(MediumFolder);
+  if (Strict) MakeWarningsErrors(Findings);
+  std::string Report = Json ? LintJson(Findings) : LintText(Findings);
+  std::fputs(Report.c_str(), stdout);
+  return HasErrors(Findings) ? ExitFailed : ExitOk;
+}
+
+int RunLint(const TCommandLine& CommandLine) {
+  bool Json = false, Strict = false;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--json")
+      Json = true;
+    else if (Option == "--strict")
+      Strict = true;
+    else
+      return WrongCommandLine("unknown option " + Option + " for lint");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("lint takes one medium folder");
+  return Lint(CommandLine.Operands[0], Json, Strict);
+}
+
+int RunAutorun(const TCommandLine& CommandLine) {
+  TAutorunOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--force")
+      Options.Force = true;
+    else if (!OptionValue(Option, "--label", Options.Label) &&
+             !OptionValue(Option, "--icon", Options.Icon))
+      return WrongCommandLine("unknown option " + Option + " for autorun");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("autorun takes one medium folder");
+  std::string Problem;
+  if (!WriteAutorunFiles(CommandLine.Operands[0], Options, Problem))
+    return Failed("autorun", Problem);
+  return ExitOk;
+}
+
 int RunPreview(const TCommandLine& CommandLine) {
   TPreviewOptions Options;
   for (const std::string& Option : CommandLine.Options) {
@@ -245,6 +298,8 @@ int Run(const TCommandLine& CommandLine) {
     std::fputs(Usage, stdout);
     return ExitOk;
   }
+  if (Verb == "lint") return RunLint(CommandLine);
+  if (Verb == "autorun") return RunAutorun(CommandLine);
   if (Verb == "preview") return RunPreview(CommandLine);
   if (Verb == "medium") return RunMedium(CommandLine);
   bool Json = false;

@@ -83,14 +83,14 @@ TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountP
   }
 }
 
-TLauncherRun::~TLauncherRun() {
+TChildRun::~TChildRun() {
   if (Pid <= 0 || Ended) return;
   kill(Pid, SIGKILL);
   waitpid(Pid, nullptr, 0);
 }
 
 // Looks at least once, so that a deadline of zero asks whether it has ended already.
-bool TLauncherRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
+bool TChildRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
   const auto End = std::chrono::steady_clock::now() + Deadline;
   while (!Ended) {
     if (waitpid(Pid, &Status, WNOHANG) == Pid)
@@ -103,7 +103,7 @@ bool TLauncherRun::WaitForEnd(std::chrono::milliseconds Deadline, int& Status) {
   return Ended;
 }
 
-bool TLauncherRun::Running() {
+bool TChildRun::Running() {
   int Status = 0;
   return Pid > 0 && !Ended && !WaitForEnd(0ms, Status);
 }

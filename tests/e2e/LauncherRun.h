@@ -33,24 +33,32 @@ std::string MarkerScript(const std::string& Marker);
 // A left click at X, Y of Window's client area, with the real pointer.
 void ClickWindowAt(const std::string& Window, int X, int Y);
 
-// The launcher started from a private volume: a tmpfs mounted on MountPoint in a
-// private mount namespace receives the files of Staging (the launcher among them) and
-// becomes the current directory. unshare and the shell exec into the launcher, so the
-// child is the launcher itself; it is killed if it is still running at the end.
-class TLauncherRun {
+// A child process of the test, killed if it is still running when the object goes.
+class TChildRun {
  public:
-  TLauncherRun(const std::string& Staging, const std::string& MountPoint);
-  ~TLauncherRun();
-  TLauncherRun(const TLauncherRun&) = delete;
-  TLauncherRun& operator=(const TLauncherRun&) = delete;
+  TChildRun() = default;
+  ~TChildRun();
+  TChildRun(const TChildRun&) = delete;
+  TChildRun& operator=(const TChildRun&) = delete;
 
-  // Whether the launcher ended within Deadline; its wait status in Status.
+  // Whether the child ended within Deadline; its wait status in Status.
   bool WaitForEnd(std::chrono::milliseconds Deadline, int& Status);
   bool Running();
 
- private:
+ protected:
   pid_t Pid = -1;
+
+ private:
   bool Ended = false;
+};
+
+// The launcher started from a private volume: a tmpfs mounted on MountPoint in a
+// private mount namespace receives the files of Staging (the launcher among them) and
+// becomes the current directory. unshare and the shell exec into the launcher, so the
+// child is the launcher itself.
+class TLauncherRun : public TChildRun {
+ public:
+  TLauncherRun(const std::string& Staging, const std::string& MountPoint);
 };
 
 // Whether this machine lets the tests make a private mount namespace.

@@ -1,0 +1,322 @@
+// The Windows launcher as a user meets it: the real launcher.exe under Wine's X11
+// driver on a private Xvfb, run from a test folder mapped as drive D: (the medium),
+// clicked with the real pointer. Its programs and the document viewer are copies of a
+// small Windows program that records each run's arguments beside itself.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LauncherRun.h"
+#include "TestFiles.h"
+#include "TestPictures.h"
+#include "WinePrefix.h"
+#include "Xvfb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: a cold Windows program takes a second or more on a loaded machine.
+constexpr auto Patience = 30s;
+
+const char* const MenuCaption = "Windows End To End";
+
+struct TPoint {
+  int X, Y;
+};
+// Where the controls of the test menu are, in its client area.
+constexpr TPoint SetupButton{85, 25}, ToolsButton{85, 65}, ReadMeArea{260, 140},
+    BrokenButton{85, 215}, NotesButton{85, 255}, ExitButton{85, 295};
+
+constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, Yellow{255, 255, 0};
+constexpr TColour PictureColours[4] = {Red, Green, Blue, Yellow};
+
+struct TRect {
+  int Left = -1, Top = -1, Width = 0, Height = 0;
+};
+
+// A window's pixels, as ImageMagick grabs them.
+struct TGrab {
+  int Width = 0, Height = 0;
+  std::vector<uint8_t> Rgb;
+  TColour At(int X, int Y) const {
+    const std::size_t Index = (static_cast<std::size_t>(Y) * Width + X) * 3;
+    return {Rgb[Index], Rgb[Index + 1], Rgb[Index + 2]};
+  }
+};
+
+TGrab GrabWindow(const std::string& Window, const std::string& File) {
+  TGrab Grab;
+  if (!Output("import -window " + Window + " -depth 8 " + File + " && echo ok").empty()) {
+    const std::vector<uint8_t> Bytes = ReadBytes(File);
+    int Maximum = 0, HeaderLength = 0;
+    const std::string Header(Bytes.begin(),
+                             Bytes.begin() + std::min<std::size_t>(Bytes.size(), 32));
+    if (std::sscanf(Header.c_str(), "P6 %d %d %d%n", &Grab.Width, &Grab.Height, &Maximum,
+                    &HeaderLength) == 3 &&
+        Maximum == 255) {
+      const std::size_t Size = static_cast<std::size_t>(Grab.Width) * Grab.Height * 3;
+      if (Bytes.size() >= HeaderLength + 1 + Size)
+        Grab.Rgb.assign(Bytes.begin() + HeaderLength + 1, Bytes.begin() + HeaderLength + 1 + Size);
+    }
+  }
+  if (Grab.Rgb.empty()) Grab.Width = Grab.Height = 0;
+  return Grab;
+}
+
+// The smallest rectangle that holds every pixel of the test picture's colours: the
+// client area, over which the picture is stretched, inside Wine's frame.
+TRect PictureArea(const TGrab& Grab) {
+  int Left = Grab.Width, Top = Grab.Height, Right = -1, Bottom = -1;
+  for (int Y = 0; Y < Grab.Height; ++Y)
+    for (int X = 0; X < Grab.Width; ++X)
+      for (const TColour& Colour : PictureColours)
+        if (Grab.At(X, Y) == Colour) {
+          Left = std::min(Left, X), Top = std::min(Top, Y);
+          Right = std::max(Right, X), Bottom = std::max(Bottom, Y);
+        }
+  if (Right < 0) return {};
+  return {Left, Top, Right - Left + 1, Bottom - Top + 1};
+}
+
+// One number of xwininfo's report, such as "Width" or "Absolute upper-left X".
+int GeometryField(const std::string& Report, const std::string& Label) {
+  const auto At = Report.find(Label + ":");
+  return At == std::string::npos ? -1 : std::atoi(Report.c_str() + At + Label.size() + 1);
+}
+
+// The runs a copy of the recorder has recorded, once there are at least Count of them
+// or Patience has passed.
+std::vector<std::string> WaitForRuns(const std::string& Record, std::size_t Count) {
+  std::vector<std::string> Runs;
+  const auto End = std::chrono::steady_clock::now() + Patience;
+  for (;;) {
+    Runs.clear();
+    std::ifstream File(Record);
+    for (std::string Line; std::getline(File, Line);) Runs.push_back(Line);
+    if (Runs.size() >= Count || std::chrono::steady_clock::now() > End) return Runs;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+// The first visible window whose title is exactly Caption, waiting for it up to
+// Patience; "" when none appears.
+std::string WaitForWindow(const std::string& Caption) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' | head -n 1", Patience);
+}
+
+bool Visible(const std::string& Caption) {
+  return !Output("xdotool search --onlyvisible --name '^" + Caption + "$'").empty();
+}
+
+// Waits until no visible window has Caption; true when that came within Patience.
+bool WaitUntilGone(const std::string& Caption) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' >/dev/null || echo gone",
+                 Patience) == "gone";
+}
+
+// Presses Enter in the message box, which its one button, OK, answers.
+void AnswerMessageBox(const std::string& Box) {
+  Output("xdotool mousemove --window " + Box + " 10 10 sleep 0.2 key Return");
+}
+
+class TWindowsLauncherTest : public ::testing::Test {
+ protected:
+  // One display, one prefix and one wineserver for the whole suite: making a prefix
+  // takes many seconds. The document viewer is registered for .txt; nothing is
+  // registered for .qqq.
+  static void SetUpTestSuite() {
+    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
+    setenv("DISPLAY", Server->Display().c_str(), 1);
+    Prefix = std::make_unique<TWinePrefix>();
+    Prefix->SetRegistryValue("HKCR\\.txt", "", "LauncherTest.Text");
+    Prefix->SetRegistryValue("HKCR\\LauncherTest.Text\\shell\\open\\command", "",
+                             "\"D:\\viewer\\viewer.exe\" \"%1\"");
+  }
+  static void TearDownTestSuite() {
+    Prefix.reset();
+    Server.reset();
+  }
+
+  // The medium: the launcher at its root, the test picture, the programs, a document
+  // whose path holds a blank and one of a type nothing opens.
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(WINDOWS_LAUNCHER))
+        << WINDOWS_LAUNCHER << " is missing: scripts/build-windows.sh builds it";
+    std::filesystem::create_directories(Medium("setup"));
+    std::filesystem::create_directories(Medium("tools"));
+    std::filesystem::create_directories(Medium("viewer"));
+    std::filesystem::create_directories(Medium("docs"));
+    std::filesystem::copy_file(WINDOWS_LAUNCHER, Medium("launcher.exe"));
+    for (const char* Program :
+         {"setup/setup.exe", "tools/tools9x.exe", "tools/toolsnt.exe", "viewer/viewer.exe"})
+      std::filesystem::copy_file(ARGV_RECORDER, Medium(Program));
+    WriteBytes(Medium("back.bmp"), BmpBytes(Quarters(8, 8, PictureColours)));
+    WriteBytes(Medium("docs/read me.txt"), BytesOf("Read me first.\r\n"));
+    WriteBytes(Medium("docs/notes.qqq"), BytesOf("Notes.\r\n"));
+    Prefix->MapDrive('d', Medium());
+  }
+
+  // The next test looks for windows of the same captions.
+  void TearDown() override {
+    Launcher.reset();
+    EXPECT_TRUE(WaitUntilGone(MenuCaption));
+    EXPECT_TRUE(WaitUntilGone("Install"));
+  }
+
+  void WriteMenu() {
+    WriteStored(Medium("install.ini"),
+                std::string("[MainForm]\r\nCaption=") + MenuCaption +
+                    "\r\nBackGroundPic=\\back.bmp\r\nButtonCount=6\r\n"
+                    "Button1=2,10,10,150,30,Setup,\\setup\\setup.exe\r\n"
+                    "Button2=1,50,10,150,30,Tools,\\tools\\tools9x.exe,\\tools\\toolsnt.exe\r\n"
+                    "Button3=3,100,200,120,80,@@@,\\docs\\read me.txt\r\n"
+                    "Button4=2,200,10,150,30,Broken,\\setup\\gone.exe\r\n"
+                    "Button5=3,240,10,150,30,Notes,\\docs\\notes.qqq\r\n"
+                    "Button6=0,280,10,150,30,Exit\r\n");
+  }
+
+  // Starts the launcher on the test menu and waits until its window shows the
+  // picture, so that clicks reach a window that is ready for them.
+  void StartMenu() {
+    WriteMenu();
+    Launcher = std::make_unique<TWineRun>(Medium(), "D:\\launcher.exe");
+    Menu = WaitForWindow(MenuCaption);
+    ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
+    const auto End = std::chrono::steady_clock::now() + Patience;
+    while ((Client = PictureArea(GrabWindow(Menu, Work.File("menu.ppm")))).Width < 535 &&
+           std::chrono::steady_clock::now() < End)
+      std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(Client.Width, 535) << "the picture does not fill the client area";
+  }
+
+  void Click(TPoint Where) { ClickWindowAt(Menu, Client.Left + Where.X, Client.Top + Where.Y); }
+
+  std::string Medium(const std::string& Name = "") const { return Work.File("medium/" + Name); }
+  // Where a copy of the recorder on the medium records its runs.
+  std::string Runs(const std::string& Program) const { return Medium(Program + ".args"); }
+
+  TTempFolder Work;
+  std::unique_ptr<TWineRun> Launcher;
+  std::string Menu;
+  TRect Client;
+  static std::unique_ptr<TXvfb> Server;
+  static std::unique_ptr<TWinePrefix> Prefix;
+};
+
+std::unique_ptr<TXvfb> TWindowsLauncherTest::Server;
+std::unique_ptr<TWinePrefix> TWindowsLauncherTest::Prefix;
+
+// The X window is the whole window, frame included, at the window's place on the
+// screen; the picture marks out the client area within it.
+TEST_F(TWindowsLauncherTest, ShowsTheMenuCentredWithThePictureOverTheClientArea) {
+  StartMenu();
+  const std::string Report = Output("xwininfo -id " + Menu);
+  const int Width = GeometryField(Report, "Width"), Height = GeometryField(Report, "Height");
+  EXPECT_EQ(GeometryField(Report, "Absolute upper-left X"), (TestScreenWidth - Width) / 2)
+      << Report;
+  EXPECT_EQ(GeometryField(Report, "Absolute upper-left Y"), (TestScreenHeight - Height) / 2)
+      << Report;
+  EXPECT_EQ(Client.Width, 535);
+  EXPECT_EQ(Client.Height, 336);
+  EXPECT_GT(Client.Top, 0) << "a title bar above the client area";
+
+  const TGrab Grab = GrabWindow(Menu, Work.File("menu.ppm"));
+  const int Right = Client.Left + Client.Width - 1, Bottom = Client.Top + Client.Height - 1;
+  EXPECT_EQ(Grab.At(Client.Left, Client.Top), Red);
+  EXPECT_EQ(Grab.At(Right, Client.Top), Green);
+  EXPECT_EQ(Grab.At(Client.Left, Bottom), Blue);
+  EXPECT_EQ(Grab.At(Right, Bottom), Yellow);
+  EXPECT_EQ(Grab.At(Right - 10, Client.Top + 10), Green) << "beside the push buttons";
+  EXPECT_FALSE(Visible("Install")) << "no error report";
+}
+
+TEST_F(TWindowsLauncherTest, PushButtonStartsItsProgramOnEveryClick) {
+  StartMenu();
+  Click(SetupButton);
+  EXPECT_EQ(WaitForRuns(Runs("setup/setup.exe"), 1), (std::vector<std::string>{"run"}));
+  Click(SetupButton);
+  EXPECT_EQ(WaitForRuns(Runs("setup/setup.exe"), 2), (std::vector<std::string>{"run", "run"}));
+  EXPECT_TRUE(Launcher->Running()) << "the menu stays open";
+}
+
+// The path holds a blank and still reaches the associated program as one argument.
+TEST_F(TWindowsLauncherTest, ClickAreaOpensItsDocumentWithTheAssociatedProgram) {
+  StartMenu();
+  Click(ReadMeArea);
+  EXPECT_EQ(WaitForRuns(Runs("viewer/viewer.exe"), 1),
+            (std::vector<std::string>{"run [D:\\docs\\read me.txt]"}));
+  EXPECT_TRUE(Launcher->Running());
+}
+
+// The family comes from the system's version: the dialog that asks for it never shows.
+TEST_F(TWindowsLauncherTest, RunByPlatformRunsTheProgramOfTheWindowsFamily) {
+  struct TCase {
+    const char* Version;
+    const char* Runs;
+    const char* DoesNotRun;
+  };
+  for (const TCase& Case : {TCase{"win98", "tools/tools9x.exe", "tools/toolsnt.exe"},
+                            TCase{"win7", "tools/toolsnt.exe", "tools/tools9x.exe"}}) {
+    SCOPED_TRACE(Case.Version);
+    std::filesystem::remove(Runs("tools/tools9x.exe"));
+    std::filesystem::remove(Runs("tools/toolsnt.exe"));
+    Prefix->SetRegistryValue("HKCU\\Software\\Wine\\AppDefaults\\launcher.exe", "Version",
+                             Case.Version);
+    StartMenu();
+    Click(ToolsButton);
+    EXPECT_EQ(WaitForRuns(Runs(Case.Runs), 1), (std::vector<std::string>{"run"}));
+    EXPECT_FALSE(Visible("Select OS"));
+    EXPECT_FALSE(std::filesystem::exists(Runs(Case.DoesNotRun)));
+    Launcher.reset();
+    ASSERT_TRUE(WaitUntilGone(MenuCaption));
+  }
+}
+
+// Each failure shows one "Install" box; once it is answered, the menu is still there
+// and still works.
+TEST_F(TWindowsLauncherTest, FailedActionsShowTheMessageAndTheMenuStays) {
+  StartMenu();
+  for (const auto& [What, Where] : {std::pair{"a missing program", BrokenButton},
+                                    std::pair{"a document nothing opens", NotesButton}}) {
+    SCOPED_TRACE(What);
+    Click(Where);
+    const std::string Box = WaitForWindow("Install");
+    ASSERT_FALSE(Box.empty()) << "no message box appeared";
+    AnswerMessageBox(Box);
+    EXPECT_TRUE(WaitUntilGone("Install"));
+    EXPECT_TRUE(Launcher->Running()) << "the menu stays open after the message";
+    EXPECT_TRUE(Visible(MenuCaption));
+  }
+  Click(SetupButton);
+  EXPECT_EQ(WaitForRuns(Runs("setup/setup.exe"), 1), (std::vector<std::string>{"run"}));
+}
+
+TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
+  StartMenu();
+  Click(ExitButton);
+  int Status = -1;
+  ASSERT_TRUE(Launcher->WaitForEnd(Patience, Status)) << "the launcher did not end";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+}
+
+TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
+  TWineRun Alone(Medium(), "D:\\launcher.exe");
+  const std::string Box = WaitForWindow("Install");
+  ASSERT_FALSE(Box.empty()) << "no message box appeared";
+  EXPECT_FALSE(Visible("Installation")) << "no menu is offered";
+  AnswerMessageBox(Box);
+  int Status = -1;
+  ASSERT_TRUE(Alone.WaitForEnd(Patience, Status)) << "the launcher did not end";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+}
+
+}  // namespace
