@@ -30,14 +30,6 @@ constexpr int MenuWidth = 535;
 constexpr int MenuHeight = 336;
 constexpr TColour Red{200, 0, 0}, Green{0, 160, 0}, Blue{0, 0, 200}, Yellow{230, 230, 0};
 
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
-  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-  WriteBytes(Path, BytesOf(Text));
-  if (Executable)
-    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-}
-
 TColour PixelAt(const TBitmap& Picture, int X, int Y) {
   const std::size_t At = (static_cast<std::size_t>(Y) * Picture.Width + X) * Picture.Depth;
   return {Picture.Pixels[At], Picture.Pixels[At + 1], Picture.Pixels[At + 2]};

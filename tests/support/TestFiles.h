@@ -37,6 +37,9 @@ class TCurrentDirectory {
 };
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
+
+// Writes Text to Path, making its folders, with execute permission when asked.
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
 std::vector<uint8_t> ReadBytes(const std::string& Name);
 std::vector<uint8_t> BytesOf(const std::string& Text);
 
