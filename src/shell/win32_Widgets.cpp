@@ -429,7 +429,7 @@ LRESULT TWin32Window::DefaultId() const {
 
 void TWin32Window::Command(WORD Id, WORD Code, HWND Control) {
   if (!Control && Id == IDCANCEL) Control = CancelButton;  // Escape
-  if (!Control || (Code != BN_CLICKED && Id != IDCANCEL)) return;
+  if (Code != BN_CLICKED) return;
   if (auto* Clicked = ControlOf(Control)) Clicked->Click();
 }
 
