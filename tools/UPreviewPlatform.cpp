@@ -72,7 +72,7 @@ int32_t TSimulatingPlatform::ExecuteWith(const std::string& Program, const std::
 // A run entry's target is run when it is a program of this system and otherwise
 // opened with its associated program, as the launcher does.
 std::string TSimulatingPlatform::WouldStart(const std::string& FileName, int32_t& Result) {
-  if (OpensAsDocument(FileName)) {
+  if (OpensWithAssociatedProgram(FileName)) {
     std::string Program;
     Result = FindExecutable(FileName, Program);
     return Result > ShellLastError ? "open " + FileName + " with " + Program : "";

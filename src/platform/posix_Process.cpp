@@ -150,13 +150,13 @@ bool HasProgramHeader(const std::string& FileName) {
 int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show) {
   std::string Program;
   const int32_t Found = FindAssociatedProgram(FileName, Program);
-  if (Found <= 32) return Found;
+  if (Found <= ShellLastError) return Found;
   return StartAssociatedProgram(Program, FileName, Show);
 }
 
 }  // namespace
 
-bool OpensAsDocument(const std::string& FileName) {
+bool OpensWithAssociatedProgram(const std::string& FileName) {
   if (!IsRegularFile(FileName)) return false;
   return access(FileName.c_str(), X_OK) != 0 || !HasProgramHeader(FileName);
 }
@@ -166,6 +166,6 @@ bool OpensAsDocument(const std::string& FileName) {
 // for a Windows program. What is neither a file nor there is left to exec, whose
 // error tells what is wrong.
 int32_t StartProgram(const std::string& FileName, TShowCommand Show) {
-  if (OpensAsDocument(FileName)) return OpenWithAssociatedProgram(FileName, Show);
+  if (OpensWithAssociatedProgram(FileName)) return OpenWithAssociatedProgram(FileName, Show);
   return StartExecutable(FileName);
 }

@@ -1,10 +1,10 @@
-// The Linux side of starting a run entry's target, for callers that need to know
-// what StartProgram would do without doing it (menutool's preview).
+// The Linux rule by which StartProgram tells a program from a file that it opens,
+// for those that must say what a run entry would do without doing it.
 #pragma once
 
 #include <string>
 
-// Whether StartProgram hands FileName to the program associated with its type instead
-// of running it: a regular file that this system would not run (no execute
-// permission, or neither an ELF header nor a #! line).
-bool OpensAsDocument(const std::string& FileName);
+// True when FileName is a regular file that this system would not run (it lacks
+// execute permission, or an ELF header or #! line), so that StartProgram opens it with
+// the program associated with its type.
+bool OpensWithAssociatedProgram(const std::string& FileName);

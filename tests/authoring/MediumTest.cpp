@@ -47,12 +47,6 @@ std::vector<std::string> NamesIn(const fs::path& Folder) {
   return Names;
 }
 
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
-  fs::create_directories(fs::path(Path).parent_path());
-  WriteBytes(Path, BytesOf(Text));
-  if (Executable) fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add);
-}
-
 const char* const LongName = "Docs/Read Me First - A Name Far Longer Than Eight Dot Three.Txt";
 
 TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
