@@ -24,9 +24,6 @@ std::string WindowNamed(const std::string& Title);
 // ten seconds; what it has by then otherwise.
 std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count);
 
-// Writes Text to Path, making its folders, with execute permission when asked.
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
-
 // A script that appends each of its arguments, or "ran" without any, to Marker.
 std::string MarkerScript(const std::string& Marker);
 

@@ -60,6 +60,14 @@ void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes) {
              static_cast<std::streamsize>(Bytes.size()));
 }
 
+void WriteText(const std::string& Path, const std::string& Text, bool Executable) {
+  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+  WriteBytes(Path, BytesOf(Text));
+  if (Executable)
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+}
+
 std::vector<uint8_t> ReadBytes(const std::string& Name) {
   std::ifstream File(Name, std::ios::binary);
   return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};

@@ -43,6 +43,9 @@ class TCurrentDirectory {
 std::optional<std::vector<std::string>> WaitForLines(const std::string& Path);
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
+
+// Writes Text to Path, making its folders, with execute permission when asked.
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
 std::vector<uint8_t> ReadBytes(const std::string& Name);
 std::vector<uint8_t> BytesOf(const std::string& Text);
 
