@@ -68,6 +68,12 @@ class WindowsPictureTest : public ::testing::Test {
 TEST_F(WindowsPictureTest, DecodesEachFormatAsTheOtherReadersDo) {
   const TBitmap Opaque = MakeQuadrants(8, 8, Quadrants);
   const TBitmap HalfClear = WithAlpha(Opaque, 0x80);
+  // 32 bits a pixel with an alpha mask in a version 4 header: half transparent.
+  TDibDraft Masked = QuadrantDraft(32);
+  Masked.HeaderSize = 108;
+  Masked.Compression = 3;  // bit fields
+  Masked.Masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+  for (uint32_t& Value : Masked.Values) Value |= 0x80000000;
   TDibDraft Icon = QuadrantDraft(24);
   Icon.Transparent.assign(64, false);
   struct TCase {
@@ -80,6 +86,7 @@ TEST_F(WindowsPictureTest, DecodesEachFormatAsTheOtherReadersDo) {
   const TCase Cases[] = {
       {"back.bmp", MakeBmp(QuadrantDraft(24)), Opaque, 0},
       {"palette.bmp", MakeBmp(QuadrantDraft(8)), Opaque, 0},
+      {"alpha.bmp", MakeBmp(Masked), HalfClear, 0},
       {"back.png", EncodePng(Opaque), Opaque, 0},
       {"alpha.png", EncodePng(HalfClear), HalfClear, 0},
       // Taller than the bands of rows that the pixels are copied in.
