@@ -154,9 +154,16 @@ TEST_F(WindowsPictureTest, MetafilesAreDrawnAtTheSizeTheyAreShownAt) {
 }
 
 TEST_F(WindowsPictureTest, MetafileWithoutAShownSizeIsDrawnAtItsOwn) {
-  ASSERT_TRUE(Load("back.emf", MakeEnhancedMetafile(60, 30, 0xFF0000, 0x0000FF), 0, 0)) << Message;
-  EXPECT_EQ(Picture.Width, 60);
-  EXPECT_EQ(Picture.Height, 30);
+  const std::pair<const char*, std::vector<uint8_t>> Cases[] = {
+      {"back.emf", MakeEnhancedMetafile(60, 30, 0xFF0000, 0x0000FF)},
+      {"back.wmf", MakeWindowsMetafile(60, 30, 0xFF0000, 0x0000FF)},
+  };
+  for (const auto& [Name, Contents] : Cases) {
+    SCOPED_TRACE(Name);
+    ASSERT_TRUE(Load(Name, Contents, 0, 0)) << Message;
+    EXPECT_EQ(Picture.Width, 60);
+    EXPECT_EQ(Picture.Height, 30);
+  }
 }
 
 TEST_F(WindowsPictureTest, FailuresReportTheFileAndWhatIsWrong) {
