@@ -105,9 +105,11 @@ bool IsWithin(const fs::path& Inner, const fs::path& Outer) {
   return true;
 }
 
-// A path as it will be, its folder resolved (the last part may not exist yet).
+// A path as it will be, its folder resolved (the last part may not exist yet). A
+// trailing slash, as shells complete a folder's name, is dropped.
 fs::path Resolved(const std::string& Path) {
-  const fs::path Absolute = fs::absolute(Path).lexically_normal();
+  fs::path Absolute = fs::absolute(Path).lexically_normal();
+  if (Absolute.filename().empty()) Absolute = Absolute.parent_path();
   std::error_code Error;
   fs::path Folder = fs::weakly_canonical(Absolute.parent_path(), Error);
   return (Error ? Absolute.parent_path() : Folder) / Absolute.filename();

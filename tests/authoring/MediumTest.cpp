@@ -57,7 +57,9 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   WriteText(Source / "Setup/Helper.SH", "#!/bin/sh\n", true);
   WriteText(Source / "launcher", "the author's stale copy\n");
 
-  const TRun Run = RunMenuTool({"medium", "--iso", Image, Source, Out});
+  // OUT as a shell completes an existing empty folder's name.
+  fs::create_directory(Out);
+  const TRun Run = RunMenuTool({"medium", "--iso", Image, Source, Out.string() + "/"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
   EXPECT_NE(Run.Out.find("volume ID EXAMPLE_PRODUCT_SETUP"), std::string::npos) << Run.Out;
 
