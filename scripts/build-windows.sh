@@ -1,8 +1,9 @@
 #!/bin/sh
-# Cross-builds the Windows edition with MinGW-w64: build-windows/x86_64 (with its tests,
-# which run under Wine: ctest --test-dir build-windows/x86_64) and build-windows/i686
-# (for every Windows; built only, as 32-bit programs cannot run here). Both are static
-# release builds with warnings as errors. Extra arguments go to both configurations.
+# Cross-builds the Windows edition with MinGW-w64: build-windows/x86_64/launcher.exe with
+# the tests, which run under Wine (ctest --test-dir build-windows/x86_64), and
+# build-windows/i686/launcher.exe (for every Windows; built only, as 32-bit programs
+# cannot run here). Both are static release builds with warnings as errors. Extra
+# arguments go to both configurations.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -19,7 +20,7 @@ build() {
   cmake -S . -B "$folder" $toolchain -DCMAKE_BUILD_TYPE=MinSizeRel -DLAUNCHER_WERROR=ON \
     -DLAUNCHER_TESTS="$tests" "$@"
   cmake --build "$folder" -j"$JOBS"
-  launcher=$folder/src/shell/launcher.exe
+  launcher=$folder/launcher.exe
   if [ -f "$launcher" ]; then
     check_imports "$target" "$launcher"
     echo "build-windows: $launcher, $(wc -c <"$launcher") bytes"

@@ -65,7 +65,9 @@ TEST(Utf8ToAnsi, TakesWhatWindows1252HoldsAndRefusesTheRest) {
     std::string Ansi = "<refused>";
     EXPECT_EQ(Utf8ToAnsi(Case.Text, Ansi), Case.Expected != "<refused>");
     EXPECT_EQ(Ansi, Case.Expected);
-    if (Case.Expected != "<refused>") EXPECT_EQ(AnsiToUtf8(Ansi), Case.Text);
+    if (Case.Expected != "<refused>") {
+      EXPECT_EQ(AnsiToUtf8(Ansi), Case.Text);
+    }
   }
 }
 
