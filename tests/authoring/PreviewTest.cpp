@@ -1,6 +1,6 @@
 // menutool preview from outside: the screenshot it writes, read back pixel by pixel,
-// and the simulated menu on a private Xvfb, clicked with the real pointer, telling
-// what each control would do.
+// and the menu on a private Xvfb, clicked with the real pointer: simulated, telling
+// what each control would do, and acting from the medium's root.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
