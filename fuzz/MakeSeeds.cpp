@@ -69,6 +69,25 @@ TDibDraft Dib(int Width, int Height, int BitCount, TColours Palette = {}, TColou
           .Values = Pattern(Width, Height < 0 ? -Height : Height, Limit)};
 }
 
+// Run-length data with every kind of step: runs, stored runs (one padded), moves,
+// ends of row and the end marker.
+TDibDraft RunLengthDib(int BitCount, TColours Palette) {
+  if (BitCount == 8)
+    return {
+        .Width = 5,
+        .Height = 3,
+        .BitCount = 8,
+        .Compression = 1,
+        .Palette = std::move(Palette),
+        .RunLengthData = {2, 5, 0, 3, 7, 8, 9, 0, 0, 0, 0, 2, 2, 0, 3, 4, 0, 0, 1, 6, 0, 0, 0, 1}};
+  return {.Width = 6,
+          .Height = 2,
+          .BitCount = 4,
+          .Compression = 2,
+          .Palette = std::move(Palette),
+          .RunLengthData = {4, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 2, 1, 0, 0, 1}};
+}
+
 TDibDraft IconDib(int Size, int BitCount, TColours Palette = {}) {
   TDibDraft Draft = Dib(Size, Size, BitCount, std::move(Palette));
   for (uint32_t Value : Pattern(Size, Size, 2)) Draft.Transparent.push_back(Value != 0);
@@ -97,6 +116,8 @@ std::vector<std::vector<uint8_t>> PictureFiles() {
       Tagged(0, MakeBmp(Dib(9, 3, 1, {0x000000, 0xFFFFFF}))),
       Tagged(0, MakeBmp(Dib(5, 3, 4, Sixteen))),
       Tagged(0, MakeBmp(Dib(5, 3, 8, Sixteen))),
+      Tagged(0, MakeBmp(RunLengthDib(8, Sixteen))),
+      Tagged(0, MakeBmp(RunLengthDib(4, Sixteen))),
       Tagged(0, MakeBmp(Dib(5, 3, 16, {}, {0xF800, 0x07E0, 0x001F}))),
       Tagged(0, MakeBmp(Dib(5, 3, 32, {}, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 108))),
       Tagged(1, EncodeJpeg(Rgb)),
@@ -128,6 +149,10 @@ std::vector<TSeed> Seeds() {
   for (const char* Text : {"0", "-2147483648", "2147483647", "2147483648", "  +5", "$FFFFFFFF",
                            "0x0000000010", "x1F", "X", "-$1", "1e2", "12 ", "000000000000001"})
     Result.push_back({"NumberFuzz", Text});
+  for (const std::string& Text :
+       {"Installation \x96 Caf\xe9"s, "Installation \u2013 Caf\u00e9"s, "\\D\xe9marrer\\setup.exe"s,
+        "\xed\xa0\x80\xc0\xaf\xf4\x90\x80\x80"s, "\x80\x81\x9f\xa0\xff"s, "\U0001F4BF"s})
+    Result.push_back({"AnsiTextFuzz", Text});
   for (const std::vector<uint8_t>& File : PictureFiles())
     Result.push_back({"PictureFuzz", std::string(File.begin(), File.end())});
   return Result;

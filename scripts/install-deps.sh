@@ -7,7 +7,8 @@ PACKAGES="cmake g++ make pkg-config clang-14 libclang-rt-14-dev
   libfltk1.3-dev libjpeg62-turbo-dev libpng-dev libglib2.0-dev shared-mime-info
   libxcursor-dev libxinerama-dev libxfixes-dev libxft-dev libxrender-dev libxext-dev libxdamage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick util-linux valgrind python3"
+  xvfb xauth xdotool x11-utils imagemagick util-linux valgrind python3
+  xorriso dpkg-dev"
 PACKAGES="$PACKAGES $*"
 # The Windows edition: cross compilers, GoogleTest's sources to build with them, and
 # 64-bit Wine to run the tests. Without their recommendations, which would pull in

@@ -2,9 +2,10 @@
 # Installs what is missing, builds everything, and runs every test: once in a plain
 # build, the programs without a display again under valgrind, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
-# Windows tests under Wine, the Windows launcher end to end under Wine, and a bounded
-# run of every fuzz target (FUZZ_SECONDS each, default 60). Any failure, memory error,
-# leak or sanitizer report fails the run.
+# Windows tests under Wine, the Windows launcher end to end under Wine, the Debian
+# package installed and used (and removed), and a bounded run of every fuzz target
+# (FUZZ_SECONDS each, default 60). Any failure, memory error, leak or sanitizer report
+# fails the run.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -36,6 +37,9 @@ ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
 
 echo "== the Windows launcher end to end under Wine"
 ctest --test-dir build --output-on-failure -L windows_e2e
+
+echo "== Debian package"
+BUILD=build scripts/package-test.sh
 
 echo "== fuzzing"
 scripts/fuzz.sh

@@ -9,9 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "UAutorun.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
+#include "UIsoImage.h"
+#include "ULint.h"
 #include "UMainFormInfo.h"
+#include "UMedium.h"
+#include "UPacking.h"
+#include "UPreview.h"
 #include "UUtilities.h"
 
 namespace {
@@ -24,6 +30,10 @@ const char* const Usage =
     "usage: menutool pack READABLE STORED\n"
     "       menutool unpack STORED READABLE\n"
     "       menutool check [--json] STORED\n"
+    "       menutool lint [--json] [--strict] MEDIUM\n"
+    "       menutool autorun [--label TEXT] [--icon FILE] [--force] MEDIUM\n"
+    "       menutool preview [--simulate] [--screenshot FILE] MEDIUM\n"
+    "       menutool medium [--iso FILE] [--volume-id ID] SOURCE OUT\n"
     "       menutool --help\n"
     "\n"
     "  pack    scramble a readable description (INI text) into the stored form that\n"
@@ -32,13 +42,43 @@ const char* const Usage =
     "  check   load a stored description exactly as the launcher does, and show the\n"
     "          result code and everything loaded; bytes outside printable ASCII show\n"
     "          as <XX>. With --json: one JSON object, such bytes as \\u00XX\n"
+    "  lint    load MEDIUM/install.ini as the launcher does and check it against the\n"
+    "          files of MEDIUM, a folder laid out as the medium's root: one line\n"
+    "          'install.ini: ButtonN: error|warning: text' per finding, then a count.\n"
+    "          Fails when it finds an error; --strict counts warnings as errors;\n"
+    "          --json writes one JSON object\n"
+    "  autorun write MEDIUM/autorun.inf (Windows: open=launcher.exe, the icon, the\n"
+    "          label) and MEDIUM/autorun (Linux desktops: starts ./launcher from the\n"
+    "          medium's root). The icon is a file on the medium, by default\n"
+    "          launcher.exe's own; label and icon must be one line of Windows-1252\n"
+    "          text. Files that do not begin with menutool's own first line are kept\n"
+    "          unless --force is given\n"
+    "  preview show the menu of MEDIUM, a folder laid out as the medium's root, with\n"
+    "          the launcher's own window: every path is taken from MEDIUM, and\n"
+    "          MEDIUM/install.ini must be stored (packed) already. --simulate: each\n"
+    "          control says what it would do (also on standard output) instead of\n"
+    "          doing it. --screenshot FILE: write a PNG of the menu as first drawn and\n"
+    "          end; without a display, a virtual one (Xvfb) is started for it\n"
+    "  medium  make the finished medium OUT from the author's folder SOURCE: its files\n"
+    "          copied, SOURCE/install.txt packed into install.ini, the stripped Linux\n"
+    "          launcher as launcher and the Windows one as launcher.exe (where one has\n"
+    "          been built), autorun.inf and autorun written, then lint; errors stop\n"
+    "          it. install.txt and the files it makes are not copied from SOURCE.\n"
+    "          --iso FILE: also an ISO 9660 image (Joliet and Rock Ridge, by xorriso)\n"
+    "          whose volume ID is ID (A-Z, 0-9, _; up to 32) or else the caption made\n"
+    "          valid. OUT must not exist or be empty; OUT and FILE appear only when\n"
+    "          everything has succeeded\n"
     "\n"
     "pack and unpack never write over their source, and replace the destination only\n"
     "once it is complete. Exit status: 0 success, 1 failure, 2 wrong command line.\n";
 
+// Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
+// in Options as "--iso=FILE".
+const char* const ValueOptions[] = {"--label", "--icon", "--screenshot", "--iso", "--volume-id"};
+
 struct TCommandLine {
   std::string Verb;
-  std::vector<std::string> Options;
+  std::vector<std::string> Options;  // a value option as "--name=value"
   std::vector<std::string> Operands;
 };
 
@@ -58,30 +98,6 @@ std::string Quoted(const std::string& FileName) {
 
 std::string CodeText(int32_t Code) {
   return std::string(ErrorCodeName(Code)) + " (" + std::to_string(Code) + ")";
-}
-
-// Why Contents cannot be packed into a description the launcher accepts, or "".
-// The launcher takes a file as stored only when its first byte has the top bit set,
-// which packing gives any text of two bytes or more that begins with an ASCII byte.
-std::string ReadableProblem(const std::vector<uint8_t>& Contents) {
-  if (Contents.empty()) return "is empty";
-  if (Contents.size() >= 3 && Contents[0] == 0xEF && Contents[1] == 0xBB && Contents[2] == 0xBF)
-    return "begins with a UTF-8 byte order mark, so the launcher would refuse its stored form; "
-           "save it without one";
-  if (IsStoredForm(Contents))
-    return "looks stored already (its first byte has the top bit set); packing it twice "
-           "would make it unreadable";
-  if (Contents.size() == 1) return "is a single byte, too short to be a description";
-  return "";
-}
-
-// Why Contents is not a stored description, or "": the launcher's own test.
-std::string StoredProblem(const std::vector<uint8_t>& Contents) {
-  if (Contents.empty()) return "is empty";
-  if (!IsStoredForm(Contents))
-    return "is not in stored form (its first byte has the top bit clear); it looks like "
-           "readable text";
-  return "";
 }
 
 bool SameFile(const std::string& First, const std::string& Second) {
@@ -168,8 +184,15 @@ int Check(const std::string& FileName, bool Json) {
                              LoadHint(Result, FileName, Info));
 }
 
+bool TakesValue(const std::string& Option) {
+  for (const char* Name : ValueOptions)
+    if (Option == Name) return true;
+  return false;
+}
+
 // Splits the arguments after the verb into options (beginning with "-") and operands;
-// "--" ends the options, so that a file name may begin with "-".
+// "--" ends the options, so that a file name may begin with "-". A value option at
+// the very end keeps no value and is refused later as unknown.
 TCommandLine SplitCommandLine(int Count, char** Arguments) {
   TCommandLine CommandLine;
   CommandLine.Verb = Count > 1 ? Arguments[1] : "";
@@ -178,12 +201,93 @@ TCommandLine SplitCommandLine(int Count, char** Arguments) {
     std::string Argument = Arguments[Index];
     if (!OptionsEnded && Argument == "--")
       OptionsEnded = true;
+    else if (!OptionsEnded && TakesValue(Argument) && Index + 1 < Count)
+      CommandLine.Options.push_back(Argument + "=" + Arguments[++Index]);
     else if (!OptionsEnded && Argument.size() > 1 && Argument[0] == '-')
       CommandLine.Options.push_back(Argument);
     else
       CommandLine.Operands.push_back(Argument);
   }
   return CommandLine;
+}
+
+// The value of a value option in the form "--name=value", when Option is one.
+bool OptionValue(const std::string& Option, const std::string& Name, std::string& Value) {
+  if (Option.compare(0, Name.size() + 1, Name + "=") != 0) return false;
+  Value = Option.substr(Name.size() + 1);
+  return true;
+}
+
+int Lint(const std::string& MediumFolder, bool Json, bool Strict) {
+  std::vector<TLintFinding> Findings = LintMedium(MediumFolder);
+  if (Strict) MakeWarningsErrors(Findings);
+  std::string Report = Json ? LintJson(Findings) : LintText(Findings);
+  std::fputs(Report.c_str(), stdout);
+  return HasErrors(Findings) ? ExitFailed : ExitOk;
+}
+
+int RunLint(const TCommandLine& CommandLine) {
+  bool Json = false, Strict = false;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--json")
+      Json = true;
+    else if (Option == "--strict")
+      Strict = true;
+    else
+      return WrongCommandLine("unknown option " + Option + " for lint");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("lint takes one medium folder");
+  return Lint(CommandLine.Operands[0], Json, Strict);
+}
+
+int RunAutorun(const TCommandLine& CommandLine) {
+  TAutorunOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--force")
+      Options.Force = true;
+    else if (!OptionValue(Option, "--label", Options.Label) &&
+             !OptionValue(Option, "--icon", Options.Icon))
+      return WrongCommandLine("unknown option " + Option + " for autorun");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("autorun takes one medium folder");
+  std::string Problem;
+  if (!WriteAutorunFiles(CommandLine.Operands[0], Options, Problem))
+    return Failed("autorun", Problem);
+  return ExitOk;
+}
+
+int RunPreview(const TCommandLine& CommandLine) {
+  TPreviewOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--simulate")
+      Options.Simulate = true;
+    else if (!OptionValue(Option, "--screenshot", Options.ScreenshotFile))
+      return WrongCommandLine("unknown option " + Option + " for preview");
+  }
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("preview takes one medium folder");
+  if (Options.Simulate && !Options.ScreenshotFile.empty())
+    return WrongCommandLine("preview takes --simulate or --screenshot, not both");
+  Options.MediumFolder = CommandLine.Operands[0];
+  return Preview(Options);
+}
+
+int RunMedium(const TCommandLine& CommandLine) {
+  TMediumOptions Options;
+  for (const std::string& Option : CommandLine.Options) {
+    if (!OptionValue(Option, "--iso", Options.ImageFile) &&
+        !OptionValue(Option, "--volume-id", Options.VolumeId))
+      return WrongCommandLine("unknown option " + Option + " for medium");
+  }
+  if (CommandLine.Operands.size() != 2)
+    return WrongCommandLine("medium takes a source folder and an output folder");
+  if (!Options.VolumeId.empty() && !IsValidVolumeId(Options.VolumeId))
+    return WrongCommandLine("the volume ID '" + Options.VolumeId +
+                            "' is not 1 to 32 of the characters A-Z, 0-9 and _");
+  if (!Options.VolumeId.empty() && Options.ImageFile.empty())
+    return WrongCommandLine("--volume-id names the image's volume: give --iso FILE too");
+  Options.SourceFolder = CommandLine.Operands[0];
+  Options.OutFolder = CommandLine.Operands[1];
+  return BuildMedium(Options);
 }
 
 int Run(const TCommandLine& CommandLine) {
@@ -194,6 +298,10 @@ int Run(const TCommandLine& CommandLine) {
     std::fputs(Usage, stdout);
     return ExitOk;
   }
+  if (Verb == "lint") return RunLint(CommandLine);
+  if (Verb == "autorun") return RunAutorun(CommandLine);
+  if (Verb == "preview") return RunPreview(CommandLine);
+  if (Verb == "medium") return RunMedium(CommandLine);
   bool Json = false;
   for (const std::string& Option : CommandLine.Options) {
     if (Verb == "check" && Option == "--json")

@@ -6,3 +6,7 @@
 // The path the system opens for DescriptionPath, joined to the drive (volume) from
 // which the launcher runs.
 std::string JoinPathToDrive(const std::string& DescriptionPath);
+
+// The menu description in Folder ("." for the current folder): install.ini, found as
+// the file system that the medium was made for would find it.
+std::string DescriptionFileIn(const std::string& Folder);

@@ -23,8 +23,9 @@ class TPlatform {
   // drive (volume) from which the launcher runs.
   virtual std::string JoinToDrive(const std::string& DescriptionPath) = 0;
 
-  // Starts FileName as a separate process, not waited for, in the launcher's current
-  // directory. As with the Windows shell, a result greater than 32 is success.
+  // Opens FileName as the shell's "open" does: a program is started as a separate
+  // process, not waited for, in the launcher's current directory; any other file is
+  // opened with its associated program. A result greater than 32 is success.
   virtual int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) = 0;
 
   // Finds the program associated with Document's type and stores in Program what

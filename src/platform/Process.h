@@ -1,4 +1,4 @@
-// Starting programs as separate processes.
+// Starting the programs that run entries name, as separate processes.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,11 @@
 
 #include "Platform.h"
 
-// Starts FileName with no arguments in the launcher's current directory and does not
-// wait for it. Returns a value greater than 32 when it started, or a shell error code
-// (ShellResult.h) when it could not be started.
+// Opens FileName as the Windows shell's "open" does: a program is started with no
+// arguments in the launcher's current directory; on Linux, a file that is no program
+// of this system (without execute permission, or without an ELF header or #! line)
+// goes to the program that the desktop associates with its type instead. Nothing is
+// waited for. Returns a value greater than 32 when it started, or a shell error code
+// (ShellResult.h): ShellNoAssociation for a file that is no program and has no
+// associated program.
 int32_t StartProgram(const std::string& FileName, TShowCommand Show);

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "DrivePath.h"
+#include "UAnsiText.h"
 
 namespace {
 
@@ -42,33 +44,55 @@ bool Exists(const std::string& Path) {
   return lstat(Path.c_str(), &Status) == 0;
 }
 
-char AsciiLower(char Character) {
-  return (Character >= 'A' && Character <= 'Z') ? Character - 'A' + 'a' : Character;
-}
-
-bool SameWithoutCase(const std::string& Left, const std::string& Right) {
-  if (Left.size() != Right.size()) return false;
-  for (std::size_t Index = 0; Index < Left.size(); ++Index) {
-    if (AsciiLower(Left[Index]) != AsciiLower(Right[Index])) return false;
+// Name with its letters in lower case: the ASCII letters, and the accented Latin
+// letters from "\u00c0" to "\u00de" written as UTF-8, which Windows also matches in any case.
+std::string FoldedCase(const std::string& Name) {
+  std::string Folded = Name;
+  for (std::size_t Index = 0; Index < Folded.size(); ++Index) {
+    const auto Byte = static_cast<unsigned char>(Folded[Index]);
+    if (Byte >= 'A' && Byte <= 'Z') {
+      Folded[Index] = static_cast<char>(Byte - 'A' + 'a');
+    } else if (Byte == 0xC3 && Index + 1 < Folded.size()) {
+      const auto Next = static_cast<unsigned char>(Folded[++Index]);
+      if (Next >= 0x80 && Next <= 0x9E && Next != 0x97)
+        Folded[Index] = static_cast<char>(Next + 0x20);
+    }
   }
-  return true;
+  return Folded;
 }
 
-// The one entry of Folder whose name matches Name without regard to case, or Name
-// itself when there are several or none.
-std::string MatchWithoutCase(const std::string& Folder, const std::string& Name) {
+// The one entry of Folder whose name matches Name without regard to case; none when
+// there are several or none.
+std::optional<std::string> MatchWithoutCase(const std::string& Folder, const std::string& Name) {
   DIR* Directory = opendir(Folder.empty() ? "." : Folder.c_str());
-  if (!Directory) return Name;
+  if (!Directory) return std::nullopt;
+  const std::string Wanted = FoldedCase(Name);
   std::string Match;
   int Matches = 0;
   while (dirent* Entry = readdir(Directory)) {
-    if (SameWithoutCase(Entry->d_name, Name)) {
+    if (FoldedCase(Entry->d_name) == Wanted) {
       Match = Entry->d_name;
       ++Matches;
     }
   }
   closedir(Directory);
-  return Matches == 1 ? Match : Name;
+  if (Matches != 1) return std::nullopt;
+  return Match;
+}
+
+// The entry of Folder that Component names: its bytes as written, so that names
+// stored in the description's own code page still match, then its text as UTF-8,
+// each first exactly and then without regard to case. Where nothing matches, the
+// UTF-8 form, the name a file made on this system would have.
+std::string ResolveComponent(const std::string& Folder, const std::string& Component) {
+  if (Component == "." || Component == "..") return Component;
+  const std::string Converted = AnsiToUtf8(Component);
+  for (const std::string& Name : {Component, Converted}) {
+    if (Exists(JoinComponent(Folder, Name))) return Name;
+    if (auto Match = MatchWithoutCase(Folder, Name)) return *Match;
+    if (Converted == Component) break;
+  }
+  return Converted;
 }
 
 bool IsOctalEscapeAt(const std::string& Field, std::size_t Index) {
@@ -139,12 +163,8 @@ std::string VolumeRootFromMountInfo(const std::string& MountInfo, const std::str
 
 std::string ResolveWithoutCase(const std::string& Folder, const std::string& Path) {
   std::string Resolved = Folder;
-  for (const std::string& Component : SplitComponents(Path)) {
-    std::string Written = JoinComponent(Resolved, Component);
-    bool KeepAsWritten = Component == "." || Component == ".." || Exists(Written);
-    Resolved =
-        KeepAsWritten ? Written : JoinComponent(Resolved, MatchWithoutCase(Resolved, Component));
-  }
+  for (const std::string& Component : SplitComponents(Path))
+    Resolved = JoinComponent(Resolved, ResolveComponent(Resolved, Component));
   if (!Path.empty() && IsSeparator(Path.back()) && !Resolved.empty() && Resolved.back() != '/') {
     Resolved += '/';
   }
@@ -157,4 +177,8 @@ std::string JoinPathToDrive(const std::string& DescriptionPath) {
     return ResolveWithoutCase("", DescriptionPath);
   }
   return ResolveWithoutCase(VolumeRoot(), DescriptionPath);
+}
+
+std::string DescriptionFileIn(const std::string& Folder) {
+  return ResolveWithoutCase(Folder, "install.ini");
 }

@@ -9,8 +9,9 @@
 std::string VolumeRootFromMountInfo(const std::string& MountInfo, const std::string& Folder);
 
 // Joins the components of Path (separated by backslashes or slashes; leading ones are
-// ignored) to Folder. A component that does not exist with the case written is
-// replaced by the one entry of its folder that matches it without regard to ASCII
-// case; with several matches or none it is kept as written. An empty Folder stands for
-// the current directory and gives a relative result.
+// ignored) to Folder. A component that does not exist as written is replaced by the one
+// entry of its folder that matches it without regard to case (ASCII letters and the
+// accented Latin ones); failing that, the same is tried with the component read as
+// UTF-8 (AnsiToUtf8), and with several matches or none that UTF-8 form is kept. An
+// empty Folder stands for the current directory and gives a relative result.
 std::string ResolveWithoutCase(const std::string& Folder, const std::string& Path);

@@ -1,11 +1,14 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstring>
 
+#include "Association.h"
 #include "Process.h"
 #include "ShellResult.h"
 
@@ -93,11 +96,9 @@ int ReadReportedError(int ReportPipe) {
   return Length == sizeof Error ? Error : 0;
 }
 
-}  // namespace
-
-// Linux has no way to ask a started program to show its window maximised or normal,
-// so Show is not used.
-int32_t StartProgram(const std::string& FileName, TShowCommand /*Show*/) {
+// Starts the executable FileName with no arguments; Show is not used, since Linux has
+// no way to ask a started program to show its window maximised or normal.
+int32_t StartExecutable(const std::string& FileName) {
   if (FileName.empty()) return ShellFileNotFound;
   std::string Program = FileName;
   char* const Arguments[] = {Program.data(), nullptr};
@@ -119,4 +120,51 @@ int32_t StartProgram(const std::string& FileName, TShowCommand /*Show*/) {
   int Error = ReadReportedError(ReportPipe[0]);
   close(ReportPipe[0]);
   return Error == 0 ? ShellStarted : ShellResultOf(Error);
+}
+
+bool IsRegularFile(const std::string& FileName) {
+  struct stat Status;
+  return stat(FileName.c_str(), &Status) == 0 && S_ISREG(Status.st_mode);
+}
+
+// Whether the file begins as a program of this system does: an ELF header or a #!
+// line. One that cannot be read is left to exec to judge, as a program always was.
+bool HasProgramHeader(const std::string& FileName) {
+  int File = open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (File < 0) return true;
+  char Header[4] = {};
+  ssize_t Length;
+  do {
+    Length = read(File, Header, sizeof Header);
+  } while (Length < 0 && errno == EINTR);
+  close(File);
+  if (Length < 0) return true;
+  const char ElfMagic[4] = {0x7f, 'E', 'L', 'F'};
+  const bool Elf = Length == 4 && std::memcmp(Header, ElfMagic, 4) == 0;
+  const bool Script = Length >= 2 && Header[0] == '#' && Header[1] == '!';
+  return Elf || Script;
+}
+
+// A file that this system would not run: it is opened as a document is.
+bool IsDocument(const std::string& FileName) {
+  if (!IsRegularFile(FileName)) return false;
+  return access(FileName.c_str(), X_OK) != 0 || !HasProgramHeader(FileName);
+}
+
+int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show) {
+  std::string Program;
+  const int32_t Found = FindAssociatedProgram(FileName, Program);
+  if (Found <= 32) return Found;
+  return StartAssociatedProgram(Program, FileName, Show);
+}
+
+}  // namespace
+
+// As the Windows shell's "open": a program of this system is started, and any other
+// file goes to the program that the desktop associates with its type, such as Wine
+// for a Windows program. What is neither a file nor there is left to exec, whose
+// error tells what is wrong.
+int32_t StartProgram(const std::string& FileName, TShowCommand Show) {
+  if (IsDocument(FileName)) return OpenWithAssociatedProgram(FileName, Show);
+  return StartExecutable(FileName);
 }

@@ -9,3 +9,7 @@ std::string JoinPathToDrive(const std::string& DescriptionPath) {
   // another form gives its first two characters just the same.
   return std::string(Executable, Length).substr(0, 2) + DescriptionPath;
 }
+
+std::string DescriptionFileIn(const std::string& Folder) {
+  return Folder + "\\install.ini";
+}

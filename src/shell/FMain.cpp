@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DrivePath.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
 #include "UResourceStrings.h"
@@ -17,14 +18,7 @@ bool IsClickArea(const TButtonInfo& Entry) {
 // What a handler reports when it is given a control of the wrong kind.
 const char* const InvalidCastText = "Invalid class typecast";
 
-// One of the launcher's messages with its %s replaced by Path in quotation marks.
-std::string WithQuotedPath(const std::string& Format, const std::string& Path) {
-  std::string Text = Format;
-  const auto Argument = Text.find("%s");
-  if (Argument != std::string::npos) Text.replace(Argument, 2, "\"" + Path + "\"");
-  return Text;
-}
-
+// A shell result greater than 32 means the program was started.
 bool Started(int32_t ShellResult) {
   return ShellResult > ShellLastError;
 }
@@ -58,7 +52,7 @@ TFormMain::~TFormMain() {
 
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
-  if (FormInfo->LoadInfo(MenuDescriptionFileName) != 0) {
+  if (FormInfo->LoadInfo(DescriptionFileIn(".")) != 0) {
     ShowMessage(rsLoadSystemInfoFail);
     Application().Terminate();
     Form->Close();
@@ -168,7 +162,7 @@ void TFormMain::PerformActionOf(const TControl& Control) {
 
 void TFormMain::ExecuteProgram(const std::string& FileName) {
   if (!Started(Platform.ExecuteProgram(FileName, scShow)))
-    ShowMessage(WithQuotedPath(rsCanNotExecuteProgram, FileName));
+    ShowMessage(MessageWithPath(rsCanNotExecuteProgram, FileName));
 }
 
 void TFormMain::ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) {
@@ -191,9 +185,9 @@ bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
 void TFormMain::OpenDocument(const std::string& FileName) {
   std::string Program;
   if (!Started(Platform.FindExecutable(FileName, Program))) {
-    ShowMessage(WithQuotedPath(rsNoProgramAssociate, FileName));
+    ShowMessage(MessageWithPath(rsNoProgramAssociate, FileName));
     return;
   }
   if (!Started(Platform.ExecuteWith(Program, FileName, scShowMaximized)))
-    ShowMessage(WithQuotedPath(rsCanNotOpenFile, FileName));
+    ShowMessage(MessageWithPath(rsCanNotOpenFile, FileName));
 }

@@ -9,9 +9,6 @@
 #include "UCenterForm.h"
 #include "UMainFormInfo.h"
 
-// The description the launcher reads, in its current directory.
-inline constexpr const char* MenuDescriptionFileName = "./install.ini";
-
 class TFormMain : public TCenterForm {
  public:
   // Builds the window from its stored layout and runs FormCreate. Platform tells where
@@ -33,9 +30,10 @@ class TFormMain : public TCenterForm {
   void ButtonClick(TControl& Sender);
   void ImageClick(TControl& Sender);
 
-  // The actions. Each tells the user of its failure and ends there.
+  // The actions. Each tells the user of its failure and ends there. A preview of the
+  // menu may say instead what the choice between two programs would do.
   void ExecuteProgram(const std::string& FileName);
-  void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT);
+  virtual void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT);
   void OpenDocument(const std::string& FileName);
 
  private:

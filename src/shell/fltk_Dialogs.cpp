@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "UAnsiText.h"
 #include "UCenterForm.h"
 #include "fltk_Widgets.h"
 
@@ -39,11 +40,13 @@ void CloseWindow(Fl_Widget* Widget, void*) {
 
 }  // namespace
 
+// The texts may hold paths from the description, in Windows-1252; FLTK draws UTF-8.
 std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
+  const std::string Text = AnsiToUtf8(Box.Text);
   fl_font(FL_HELVETICA, TextSize);
   int TextWidth = 0;
   int TextHeight = 0;
-  fl_measure(Box.Text.c_str(), TextWidth, TextHeight, 0);
+  fl_measure(Text.c_str(), TextWidth, TextHeight, 0);
   const int TextLeft = Margin + (Box.Kind == mkErrorReport ? IconSize + Margin : 0);
   const int BodyHeight = std::max(TextHeight, Box.Kind == mkErrorReport ? IconSize : 0);
   const int Width = std::max(TextLeft + TextWidth + Margin, ButtonWidth + 2 * Margin);
@@ -51,14 +54,14 @@ std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
 
   Fl_Group::current(nullptr);
   auto Window = std::make_unique<Fl_Window>(Width, Height);
-  Window->copy_label(Box.Caption.c_str());
+  Window->copy_label(AnsiToUtf8(Box.Caption).c_str());
   Window->callback(CloseWindow);  // the close box and Escape answer OK, the only answer
   if (Box.Kind == mkErrorReport) new TStopIcon(Margin, Margin);
-  auto* Text = new Fl_Box(TextLeft, Margin, TextWidth, BodyHeight);
-  Text->copy_label(Box.Text.c_str());
-  Text->labelsize(TextSize);
-  Text->labeltype(LiteralLabel());
-  Text->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  auto* TextBox = new Fl_Box(TextLeft, Margin, TextWidth, BodyHeight);
+  TextBox->copy_label(Text.c_str());
+  TextBox->labelsize(TextSize);
+  TextBox->labeltype(LiteralLabel());
+  TextBox->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
   auto* Ok = new Fl_Button((Width - ButtonWidth) / 2, Height - Margin - ButtonHeight, ButtonWidth,
                            ButtonHeight, "OK");
   Ok->labelsize(TextSize);

@@ -10,6 +10,10 @@
 
 #include <map>
 
+// FLTK draws UTF-8, and texts from the description may be Windows-1252: every text
+// goes to FLTK through AnsiToUtf8.
+#include "UAnsiText.h"
+
 namespace {
 
 void DrawLiteral(const Fl_Label* Label, int X, int Y, int W, int H, Fl_Align Align) {
@@ -127,7 +131,7 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
     if (Widget_->parent()) Widget_->parent()->redraw();
   }
   void SetHint(const std::string& Hint) override {
-    Widget_->copy_tooltip(Hint.empty() ? nullptr : LiteralHint(Hint).c_str());
+    Widget_->copy_tooltip(Hint.empty() ? nullptr : LiteralHint(AnsiToUtf8(Hint)).c_str());
   }
   void SetCursor(TCursor Cursor) override {
     Widget_->Cursor = Cursor == crHandPoint ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT;
@@ -152,7 +156,7 @@ class TFltkButton final : public TFltkControl<TButton, TCursorWidget<Fl_Button>>
   using TFltkControl::TFltkControl;
   void SetCaption(const std::string& Caption) override {
     Text = Caption;
-    Widget_->copy_label(Caption.c_str());
+    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
   }
   void SetDefault(bool Default) override { SetKey(Default, FL_Enter); }
   void SetCancel(bool Cancel) override { SetKey(Cancel, FL_Escape); }
@@ -187,7 +191,9 @@ class TFltkLabel final : public TFltkControl<TLabel, TCursorWidget<Fl_Box>> {
   explicit TFltkLabel(TFltkWindow& Owner) : TFltkControl(Owner) {
     Widget_->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
   }
-  void SetCaption(const std::string& Caption) override { Widget_->copy_label(Caption.c_str()); }
+  void SetCaption(const std::string& Caption) override {
+    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
+  }
 };
 
 class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<Fl_Round_Button>> {
@@ -195,7 +201,9 @@ class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<F
   explicit TFltkRadioButton(TFltkWindow& Owner) : TFltkControl(Owner) {
     Widget_->type(FL_RADIO_BUTTON);
   }
-  void SetCaption(const std::string& Caption) override { Widget_->copy_label(Caption.c_str()); }
+  void SetCaption(const std::string& Caption) override {
+    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
+  }
   void SetChecked(bool Checked) override {
     if (Checked)
       Widget_->setonly();
@@ -213,7 +221,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
         FontSize(Layout.FontHeight) {
     Window.end();
     Window.callback(OnCloseRequest, this);
-    Window.copy_label(Layout.Caption.c_str());
+    SetCaption(Layout.Caption);
     Window.labelfont(Font);
     Window.labelsize(FontSize);
     Window.resizable(nullptr);
@@ -230,8 +238,12 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
 
   Fl_Widget* Widget() override { return &Window; }
 
-  void SetCaption(const std::string& Caption) override { Window.copy_label(Caption.c_str()); }
-  std::string Caption() const override { return Window.label() ? Window.label() : ""; }
+  // The title bar shows the caption as UTF-8; Caption gives it back as it was set.
+  void SetCaption(const std::string& Caption) override {
+    Text = Caption;
+    Window.copy_label(AnsiToUtf8(Caption).c_str());
+  }
+  std::string Caption() const override { return Text; }
 
   void SetTop(int Top) override { Window.position(Window.x(), Top); }
   void SetLeft(int Left) override { Window.position(Left, Window.y()); }
@@ -277,6 +289,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
 
  private:
   Fl_Double_Window Window;
+  std::string Text;
   Fl_Font Font;
   int FontSize;
   int Beneath_ = 0;

@@ -1,7 +1,11 @@
+// Sizes of files beyond 2 GiB on 32-bit systems and on Windows, where stat's is 32 bits.
+#define _FILE_OFFSET_BITS 64
+
 #include "UUtilities.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <new>
 #include <vector>
@@ -71,19 +75,22 @@ bool ParseDecimal(const std::string& Text, std::size_t Index, int32_t& Value) {
 
 }  // namespace
 
+bool RegularFileSize(const std::string& Name, uint64_t& Size) {
+  // std::filesystem would do the same at the cost of most of the Windows launcher's size.
+  struct stat Status {};
+  if (stat(Name.c_str(), &Status) != 0 || (Status.st_mode & S_IFMT) != S_IFREG) return false;
+  Size = static_cast<uint64_t>(Status.st_size);
+  return true;
+}
+
 int32_t ReadWholeFile(const std::string& Name, std::vector<uint8_t>& Contents) {
   // Only a regular file is read. A folder opens for reading on some systems, a FIFO
   // (easily made on a share) would wait for a writer for ever, and a device has no end.
-  std::error_code Ignored;
-  if (!std::filesystem::is_regular_file(Name, Ignored)) return ecOpenFail;
+  uint64_t Size = 0;
+  if (!RegularFileSize(Name, Size)) return ecOpenFail;
+  if (Size > Contents.max_size()) return E_OUTOFMEMORY;
   std::FILE* File = std::fopen(Name.c_str(), "rb");
   if (!File) return ecOpenFail;
-  long Size = -1;
-  if (std::fseek(File, 0, SEEK_END) == 0) Size = std::ftell(File);
-  if (Size < 0 || std::fseek(File, 0, SEEK_SET) != 0) {
-    std::fclose(File);
-    return ecReadFail;
-  }
   try {
     Contents.resize(static_cast<std::size_t>(Size));
   } catch (const std::exception&) {  // bad_alloc, or a size beyond what a vector holds

@@ -22,6 +22,9 @@ bool GetNextToken(const std::string& Text, std::size_t& Position, const std::str
 // not follow this syntax or its value does not fit.
 bool TryStrToInt(const std::string& Text, int32_t& Value);
 
+// True when Name is a regular file (not a folder, FIFO or device); Size gets its size.
+bool RegularFileSize(const std::string& Name, uint64_t& Size);
+
 // Reads the whole file into Contents. Returns ecOk, ecOpenFail (it cannot be opened,
 // or is no regular file), E_OUTOFMEMORY, or ecReadFail (fewer bytes than its size
 // arrived).

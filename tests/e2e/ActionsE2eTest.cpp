@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "LauncherRun.h"
+#include "TestDesktop.h"
 #include "TestFiles.h"
 #include "TestPictures.h"
 #include "Xvfb.h"
@@ -34,64 +35,28 @@ constexpr TPoint WindowsNTChoice{60, 104}, InstallButton{92, 164};
 
 const char* const MenuCaption = "Actions End To End";
 
-// The lines of the file at Path once it has at least Count of them, polling for up to
-// ten seconds; what it has by then otherwise.
-std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count) {
-  std::vector<std::string> Lines;
-  const auto End = std::chrono::steady_clock::now() + 10s;
-  for (;;) {
-    Lines.clear();
-    std::ifstream File(Path);
-    for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
-    if (Lines.size() >= Count || std::chrono::steady_clock::now() > End) return Lines;
-    std::this_thread::sleep_for(100ms);
-  }
-}
-
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
-  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-  WriteBytes(Path, BytesOf(Text));
-  if (Executable)
-    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-}
-
-// A script that appends each of its arguments, or "ran" without any, to Marker.
-std::string MarkerScript(const std::string& Marker) {
-  return "#!/bin/sh\n[ $# -gt 0 ] || set -- ran\nprintf '%s\\n' \"$@\" >> '" + Marker + "'\n";
-}
-
 class TActionsE2eTest : public ::testing::Test {
  protected:
-  // The desktop's settings live in a folder of their own for the whole suite: the
-  // machine's applications and defaults are never seen, and no session bus is reached.
+  // Text opens with a viewer script that leaves a marker.
   static void SetUpTestSuite() {
     Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
     setenv("DISPLAY", Server->Display().c_str(), 1);
-    Desktop = std::make_unique<TTempFolder>();
-    const std::string Data = Desktop->File("data");
-    WriteText(Data + "/applications/actions-test-viewer.desktop",
-              "[Desktop Entry]\nType=Application\nName=Marker viewer\nExec=\"" +
-                  Desktop->File("viewer.sh") + "\" %f\nMimeType=text/plain;\n");
-    WriteText(Desktop->File("config/mimeapps.list"),
-              "[Default Applications]\ntext/plain=actions-test-viewer.desktop\n");
-    WriteText(Desktop->File("viewer.sh"), MarkerScript(Desktop->File("viewer-marker")), true);
-    std::filesystem::create_directory(Desktop->File("system"));
-    setenv("XDG_DATA_HOME", Data.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", Desktop->File("config").c_str(), 1);
-    setenv("XDG_DATA_DIRS", Desktop->File("system").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", Desktop->File("system").c_str(), 1);
-    unsetenv("XDG_CURRENT_DESKTOP");
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Desktop->File("no-bus")).c_str(), 1);
+    Viewer = std::make_unique<TTempFolder>();
+    WriteText(Viewer->File("viewer.sh"), MarkerScript(Viewer->File("viewer-marker")), true);
+    Desktop = std::make_unique<TTestDesktop>(
+        std::vector<TTestApplication>{
+            {"actions-test-viewer.desktop", Viewer->File("viewer.sh"), "text/plain"}},
+        std::vector<TTestFileType>{});
   }
   static void TearDownTestSuite() {
     Desktop.reset();
+    Viewer.reset();
     Server.reset();
   }
 
   void SetUp() override {
     if (!CanMakePrivateVolume()) GTEST_SKIP() << "cannot make a private mount namespace here";
-    std::filesystem::remove(Desktop->File("viewer-marker"));
+    std::filesystem::remove(Viewer->File("viewer-marker"));
     std::filesystem::create_directory(Work.File("medium"));
     std::filesystem::create_directory(Staging());
     std::filesystem::copy_file(LAUNCHER_PATH, Staging("launcher"));
@@ -124,11 +89,13 @@ class TActionsE2eTest : public ::testing::Test {
   std::unique_ptr<TLauncherRun> Launcher;
   std::string Menu;
   static std::unique_ptr<TXvfb> Server;
-  static std::unique_ptr<TTempFolder> Desktop;
+  static std::unique_ptr<TTempFolder> Viewer;
+  static std::unique_ptr<TTestDesktop> Desktop;
 };
 
 std::unique_ptr<TXvfb> TActionsE2eTest::Server;
-std::unique_ptr<TTempFolder> TActionsE2eTest::Desktop;
+std::unique_ptr<TTempFolder> TActionsE2eTest::Viewer;
+std::unique_ptr<TTestDesktop> TActionsE2eTest::Desktop;
 
 TEST_F(TActionsE2eTest, PushButtonRunsItsProgramOnEveryClick) {
   std::filesystem::create_directory(Work.File("markers"));
@@ -142,7 +109,7 @@ TEST_F(TActionsE2eTest, PushButtonRunsItsProgramOnEveryClick) {
 // The path holds a blank and still reaches the viewer as one argument.
 TEST_F(TActionsE2eTest, ClickAreaOpensItsDocumentWithTheAssociatedProgram) {
   Click(ReadMeArea);
-  EXPECT_EQ(WaitForLines(Desktop->File("viewer-marker"), 1),
+  EXPECT_EQ(WaitForLines(Viewer->File("viewer-marker"), 1),
             (std::vector<std::string>{OnVolume("docs/read me.txt")}));
   EXPECT_TRUE(Launcher->Running());
 }

@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include "TestFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -32,6 +36,30 @@ std::string WaitFor(const std::string& Command, std::chrono::milliseconds Deadli
 
 std::string WindowNamed(const std::string& Title) {
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
+}
+
+std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count) {
+  std::vector<std::string> Lines;
+  const auto End = std::chrono::steady_clock::now() + 10s;
+  for (;;) {
+    Lines.clear();
+    std::ifstream File(Path);
+    for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
+    if (Lines.size() >= Count || std::chrono::steady_clock::now() > End) return Lines;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+void WriteText(const std::string& Path, const std::string& Text, bool Executable) {
+  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+  WriteBytes(Path, BytesOf(Text));
+  if (Executable)
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+}
+
+std::string MarkerScript(const std::string& Marker) {
+  return "#!/bin/sh\n[ $# -gt 0 ] || set -- ran\nprintf '%s\\n' \"$@\" >> '" + Marker + "'\n";
 }
 
 // The pointer is moved first and left to rest, so that the window sees it arrive

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // Runs a shell command and gives its standard output, trailing newlines removed.
 std::string Output(const std::string& Command);
@@ -18,6 +19,16 @@ std::string WaitFor(const std::string& Command,
 // The first visible top-level window whose title is exactly Title, waiting for it to
 // appear; "" when none does.
 std::string WindowNamed(const std::string& Title);
+
+// The lines of the file at Path once it has at least Count of them, polling for up to
+// ten seconds; what it has by then otherwise.
+std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count);
+
+// Writes Text to Path, making its folders, with execute permission when asked.
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
+
+// A script that appends each of its arguments, or "ran" without any, to Marker.
+std::string MarkerScript(const std::string& Marker);
 
 // A left click at X, Y of Window's client area, with the real pointer.
 void ClickWindowAt(const std::string& Window, int X, int Y);

@@ -2,18 +2,22 @@
 // folder, and running work that might block.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <future>
 #include <string>
 
 #include "LoadFixture.h"
 
 // The hostile cases load through the same private folders as the loader's own tests.
 using THostileLoadTest = TLoadFixture;
+
+#ifndef _WIN32
+// FIFOs and devices are the file system's hazards here; Windows has neither in a folder.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 // Runs Work and returns its result. Should Work block on Path (a FIFO opened for
 // reading waits for a writer), a writer opens and closes Path after a while, so that
@@ -25,3 +29,4 @@ auto RunUnlessBlockedOn(const std::string& Path, TWork Work, bool& Blocked) {
   if (Blocked) close(open(Path.c_str(), O_WRONLY | O_NONBLOCK));
   return Running.get();
 }
+#endif

@@ -136,6 +136,28 @@ TEST(IniFileTest, SectionKeysAreThoseReadStringFinds) {
   EXPECT_TRUE(Ini.ReadSectionKeys("Missing").empty());
 }
 
+// What the reader ignored as written twice: the later key, or the later section whole
+// (its keys are not listed again), with where its line begins.
+TEST(IniFileTest, RepeatsListTheIgnoredLaterNames) {
+  TIniFile Ini;
+  const std::string Text =
+      "[Main]\r\nKey=1\r\n KEY = 2\r\n[Other]\nKey=3\n[ main ]\nKey=4\nNew=5\n[Other]\n";
+  Ini.Parse(Text);
+  const auto& Repeats = Ini.Repeats();
+  ASSERT_EQ(Repeats.size(), 3u);
+  EXPECT_EQ(Repeats[0].Section, "Main");
+  EXPECT_EQ(Repeats[0].Key, "Key");
+  EXPECT_EQ(Text.substr(Repeats[0].Offset, 8), " KEY = 2");
+  EXPECT_EQ(Repeats[1].Section, "main");
+  EXPECT_EQ(Repeats[1].Key, "");
+  EXPECT_EQ(Text.substr(Repeats[1].Offset, 8), "[ main ]");
+  EXPECT_EQ(Repeats[2].Section, "Other");
+  EXPECT_EQ(Ini.ReadString("Main", "New", Missing), Missing);
+
+  Ini.Parse("[Main]\nKey=1\n");
+  EXPECT_TRUE(Ini.Repeats().empty());
+}
+
 TEST(IniFileTest, ParseReplacesEarlierText) {
   TIniFile Ini;
   Ini.Parse("[S]\nA=1\n");

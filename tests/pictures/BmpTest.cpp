@@ -132,10 +132,10 @@ TEST_F(BmpTest, HeadersThatLieGiveClearErrors) {
        "the picture is too large (3 x 2147483648 pixels)"},
       {"huge size", WidthField, 30000000, 0, "the picture is too large (30000000 x 2 pixels)"},
       {"7 bits a pixel", BitCountField, 7, 0, "unsupported bitmap of 7 bits a pixel"},
-      {"8-bit run-length", CompressionField, 1, 0,
-       "run-length compressed bitmaps are not supported"},
-      {"4-bit run-length", CompressionField, 2, 0,
-       "run-length compressed bitmaps are not supported"},
+      {"8-bit run-length for 24 bits", CompressionField, 1, 0,
+       "8-bit run-length compression is given for a bitmap of 24 bits a pixel"},
+      {"4-bit run-length for 24 bits", CompressionField, 2, 0,
+       "4-bit run-length compression is given for a bitmap of 24 bits a pixel"},
       {"JPEG inside", CompressionField, 4, 0, "bitmaps holding JPEG or PNG data are not supported"},
       {"unknown compression", CompressionField, 9, 0, "unknown bitmap compression 9"},
       {"masks for 24 bits", CompressionField, 3, 0,
@@ -162,6 +162,98 @@ TEST_F(BmpTest, MasksThatLieGiveClearErrors) {
 
   EXPECT_FALSE(Load(MakeBmp(WithMasks(16, {0xF00F, 0x07E0, 0x001F}, {0, 0, 0, 0, 0, 0}))));
   EXPECT_THAT(Message, HasSubstr("a colour mask is not one run of bits"));
+}
+
+// Colours of the run-length tests: index 0 is also what no run reaches.
+const TColours RunPalette = {0x102030, 0xFF0000, 0x00FF00, 0x0000FF};
+
+// A run-length bitmap of Width x Height (negative: top row first) from Data as stored.
+TDibDraft RunLength(int BitCount, int Width, int Height, std::vector<uint8_t> Data) {
+  return {.Width = Width,
+          .Height = Height,
+          .BitCount = BitCount,
+          .Compression = BitCount == 8 ? 1u : 2u,
+          .Palette = RunPalette,
+          .RunLengthData = std::move(Data)};
+}
+
+TColours RunColours(const std::vector<int>& Indexes) {
+  TColours Colours;
+  for (int Index : Indexes) Colours.push_back(RunPalette[Index]);
+  return Colours;
+}
+
+// Data is stored bottom row first; Expected gives the indexes top row first.
+TEST_F(BmpTest, DecodesRunLengthData) {
+  struct TCase {
+    const char* Name;
+    TDibDraft Draft;
+    std::vector<int> Expected;
+  };
+  const TCase Cases[] = {
+      {"8 bits: runs, the last row without end of row",
+       RunLength(8, 4, 3, {4, 1, 0, 0, 2, 2, 2, 3, 0, 0, 1, 3, 3, 2, 0, 1}),
+       {3, 2, 2, 2, 2, 2, 3, 3, 1, 1, 1, 1}},
+      {"8 bits: end of row after every row",
+       RunLength(8, 2, 2, {2, 2, 0, 0, 2, 3, 0, 0, 0, 1}),
+       {3, 3, 2, 2}},
+      {"8 bits: odd stored run padded to 16 bits",
+       RunLength(8, 4, 1, {0, 3, 1, 2, 3, 0, 1, 1, 0, 1}),
+       {1, 2, 3, 1}},
+      {"8 bits: a move and an early end leave the first colour",
+       RunLength(8, 4, 3, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1}),
+       {0, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0}},
+      {"4 bits: runs alternate two colours",
+       RunLength(4, 4, 2, {4, 0x12, 0, 0, 3, 0x31, 0, 1}),
+       {3, 1, 3, 0, 1, 2, 1, 2}},
+      {"4 bits: odd stored run of three bytes padded to 16 bits",
+       RunLength(4, 5, 1, {0, 5, 0x12, 0x31, 0x20, 0, 0, 1}),
+       {1, 2, 3, 1, 2}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    ASSERT_TRUE(Load(MakeBmp(Case.Draft))) << Message;
+    EXPECT_EQ(Picture.Width, Case.Draft.Width);
+    EXPECT_EQ(Picture.Height, Case.Draft.Height);
+    EXPECT_EQ(Picture.Pixels, PixelBytes(RunColours(Case.Expected), 3));
+  }
+}
+
+TEST_F(BmpTest, DamagedRunLengthDataGivesClearErrors) {
+  struct TCase {
+    const char* Name;
+    TDibDraft Draft;
+    std::string Problem;
+  };
+  const std::string PastRow = "damaged run-length data (a run goes past the end of its row)";
+  const std::string PastPicture = "damaged run-length data (a move goes past the picture)";
+  TDibDraft FourBitRunsOfBytes = RunLength(8, 4, 2, {0, 1});
+  FourBitRunsOfBytes.Compression = 2;
+  const std::string NoEnd = "damaged run-length data (it ends without its end-of-picture marker)";
+  const TCase Cases[] = {
+      {"run longer than the row", RunLength(8, 4, 2, {5, 1, 0, 1}), PastRow},
+      {"run after a full row", RunLength(8, 4, 2, {4, 1, 1, 1, 0, 1}), PastRow},
+      {"stored run longer than the row", RunLength(4, 4, 2, {0, 5, 0x12, 0x31, 0x20, 0, 0, 1}),
+       PastRow},
+      {"run after the last row", RunLength(8, 4, 2, {0, 0, 0, 0, 1, 1, 0, 1}),
+       "damaged run-length data (a run goes past the last row)"},
+      {"move past the right edge", RunLength(8, 4, 2, {1, 1, 0, 2, 4, 0, 0, 1}), PastPicture},
+      {"move past the top", RunLength(4, 4, 2, {0, 2, 0, 3, 0, 1}), PastPicture},
+      {"end of row past the top", RunLength(8, 4, 2, {0, 0, 0, 0, 0, 0, 0, 1}), PastPicture},
+      {"no end marker", RunLength(8, 4, 2, {4, 1, 0, 0, 4, 1}), NoEnd},
+      {"cut in a stored run", RunLength(8, 4, 2, {0, 4, 1, 2}), NoEnd},
+      {"cut in a move", RunLength(8, 4, 2, {0, 2, 1}), NoEnd},
+      {"cut in a pair", RunLength(8, 4, 2, {4, 1, 0}), NoEnd},
+      {"stored top row first", RunLength(8, 4, -2, {0, 1}),
+       "a run-length compressed bitmap is stored top row first"},
+      {"4-bit runs for 8 bits", FourBitRunsOfBytes,
+       "4-bit run-length compression is given for a bitmap of 8 bits a pixel"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_FALSE(Load(MakeBmp(Case.Draft)));
+    EXPECT_EQ(Message, "Cannot load picture " + Path + ": " + Case.Problem);
+  }
 }
 
 // An index past the palette's end must not read past it.

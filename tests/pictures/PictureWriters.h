@@ -1,6 +1,8 @@
 // Tiny encoders that make the test pictures in memory, so that no picture file is
 // checked in and no outside tool runs: JPEG and PNG through their libraries' writing
-// side, BMP and icons by hand (so that a test can make their headers lie).
+// side (LibraryEncoders.cpp; on Windows the imaging component's, which give the
+// TBitmap forms only), BMP and icons by hand (so that a test can make their headers
+// lie), metafiles on Windows through GDI.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +52,8 @@ struct TDibDraft {
   TColours Palette{};  // 0xRRGGBB
   // One a pixel, top row first: a palette index or the value stored for the pixel.
   std::vector<uint32_t> Values{};
+  // Run-length data, stored as it is in place of the rows that Values would give.
+  std::vector<uint8_t> RunLengthData{};
   // Icons only: one a pixel, top row first, true where transparent. When given, the
   // header's height counts the mask too and the mask follows the rows.
   std::vector<bool> Transparent{};
@@ -69,3 +73,9 @@ std::vector<uint8_t> MakeIco(const std::vector<TIconImage>& Images);
 
 void PutU16(std::vector<uint8_t>& Bytes, std::size_t Offset, uint32_t Value);
 void PutU32(std::vector<uint8_t>& Bytes, std::size_t Offset, uint32_t Value);
+
+// Windows only: a metafile of Width x Height pixels whose left half is filled with
+// Left and right half with Right (0xRRGGBB); the Windows form with its placeable
+// header, which gives its size.
+std::vector<uint8_t> MakeEnhancedMetafile(int Width, int Height, uint32_t Left, uint32_t Right);
+std::vector<uint8_t> MakeWindowsMetafile(int Width, int Height, uint32_t Left, uint32_t Right);

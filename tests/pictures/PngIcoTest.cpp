@@ -154,6 +154,16 @@ TEST_F(IcoTest, ThirtyTwoBitImagesUseTheirAlphaElseTheMask) {
   EXPECT_EQ(PixelAt(Picture, 3, 0), 0xFFFF0000u);
 }
 
+// The mask follows colour rows of their uncompressed size, which compressed rows lack.
+TEST_F(IcoTest, RunLengthImageIsRefused) {
+  TDibDraft Draft = HalfTransparent(4, 2, 1, 8);
+  Draft.Palette = {0x000000, 0xFF0000};
+  Draft.Compression = 1;
+  Draft.RunLengthData = {4, 1, 0, 0, 4, 1, 0, 1};
+  EXPECT_FALSE(Load("app.ico", MakeIco({{4, 2, 8, MakeDib(Draft)}})));
+  EXPECT_EQ(Message, "Cannot load picture " + Path + ": an icon image is run-length compressed");
+}
+
 TEST_F(IcoTest, DamagedIconsGiveClearErrors) {
   const std::vector<uint8_t> Valid = MakeIco({{4, 2, 24, MakeDib(HalfTransparent(4, 2, 0xFF))}});
   struct TCase {

@@ -104,6 +104,72 @@ TEST(ResolveWithoutCase, NeverDoublesTheSeparatorOfTheRootVolume) {
             "/no-such-launcher-folder/setup.exe");
 }
 
+// Descriptions written on Windows hold Windows-1252 names; this volume's are UTF-8,
+// apart from one file named in Latin-1 bytes.
+class ResolveAnsiPathTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(Volume / "D\u00e9marrer");
+    WriteFile(Volume / "D\u00e9marrer/Setup.exe", "");
+    WriteFile(Volume / "Arri\u00e8re-plan.jpg", "");
+    WriteFile(Volume / "caf\xe9.txt", "");
+    WriteFile(Volume / "\u00c9t\u00e9.txt", "");
+    WriteFile(Volume / "\u00e9t\u00e9.txt", "");
+    WriteFile(Volume / "a\u00d7b", "");
+  }
+
+  TTempFolder Volume;
+};
+
+TEST_F(ResolveAnsiPathTest, TriesTheBytesAsWrittenThenTheirUtf8Form) {
+  const TResolveCase Cases[] = {
+      {"\\D\xe9marrer\\setup.exe", "/D\u00e9marrer/Setup.exe"},
+      {"\\D\u00e9marrer\\Setup.exe", "/D\u00e9marrer/Setup.exe"},
+      {"\\Arri\xe8re-plan.jpg", "/Arri\u00e8re-plan.jpg"},
+      {"\\ARRI\xc8RE-PLAN.JPG", "/Arri\u00e8re-plan.jpg"},
+      {"\\ARRI\u00c8RE-PLAN.JPG", "/Arri\u00e8re-plan.jpg"},
+      {"\\caf\xe9.txt", "/caf\xe9.txt"},
+      // Nothing matches: the name a file made here would have.
+      {"\\Dossier \xe9t\xe9\\x", "/Dossier \u00e9t\u00e9/x"},
+      // Two entries match without regard to case.
+      {"\\\xc9T\xc9.TXT", "/\u00c9T\u00c9.TXT"},
+      // The multiplication sign is no capital of the division sign.
+      {"\\A\xf7"
+       "B",
+       "/A\u00f7"
+       "B"},
+  };
+  for (const TResolveCase& Case : Cases) {
+    EXPECT_EQ(ResolveWithoutCase(Volume.Path(), Case.Path), Volume.Path().string() + Case.Resolved)
+        << Case.Path;
+  }
+}
+
+struct TDescriptionCase {
+  const char* Name;
+  std::vector<std::string> Files;
+  const char* Found;
+};
+
+TEST(DescriptionFileIn, IsInstallIniOrTheOneEntryThatMatchesItWithoutRegardToCase) {
+  const TDescriptionCase Cases[] = {
+      {"lower case", {"install.ini"}, "install.ini"},
+      {"capitals", {"INSTALL.INI"}, "INSTALL.INI"},
+      {"mixed case", {"Install.ini", "other.ini"}, "Install.ini"},
+      {"exact name first", {"INSTALL.INI", "install.ini"}, "install.ini"},
+      {"ambiguous", {"INSTALL.INI", "Install.Ini"}, "install.ini"},
+      {"none", {"install.txt"}, "install.ini"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempFolder Folder;
+    for (const std::string& Name : Case.Files) WriteFile(Folder / Name, "");
+    EXPECT_EQ(DescriptionFileIn(Folder.Path()), Folder / Case.Found);
+    TCurrentDirectory Current(Folder.Path());
+    EXPECT_EQ(DescriptionFileIn("."), std::string("./") + Case.Found);
+  }
+}
+
 std::string Uppercase(std::string Text) {
   std::transform(Text.begin(), Text.end(), Text.begin(),
                  [](unsigned char Character) { return std::toupper(Character); });

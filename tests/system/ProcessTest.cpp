@@ -19,6 +19,7 @@ namespace {
 
 class StartProgramTest : public testing::Test {
  protected:
+  static void SetUpTestSuite() { SystemTestDesktop(); }
   void SetUp() override {
     std::filesystem::create_directory(Folder / "current");
     setenv("SYSTEM_TEST_REPORT", Report.c_str(), 1);
@@ -120,18 +121,53 @@ struct TFailureCase {
   int32_t Result;
 };
 
-TEST_F(StartProgramTest, ReportsAProgramThatCannotBeStarted) {
-  WriteFile(Folder / "not executable", HelperScript(), 0644);
+// A file that is no program of this system goes to the application that the desktop
+// associates with its type, as the Windows shell opens it, with its path as the one
+// argument.
+TEST_F(StartProgramTest, OpensAnyOtherFileWithItsAssociatedProgram) {
+  const std::string WindowsProgram("MZ\x90\0\3\0\0\0\4\0", 10);
+  WriteFile(Folder / "SETUP.EXE", WindowsProgram, 0755);
+  WriteFile(Folder / "Other.Exe", WindowsProgram, 0644);
+  WriteFile(Folder / "manual.pdf", "%PDF-1.4\n", 0644);
+  WriteFile(Folder / "packed.pdf", "%PDF-1.4\n", 0755);
+  WriteFile(Folder / "setup.sh", HelperScript(), 0644);
   WriteFile(Folder / "plain text", std::string("'") + REPORT_HELPER + "'\n", 0755);
+  const struct {
+    const char* Name;
+    std::string File;
+    const char* Application;
+  } Cases[] = {
+      {"Windows program named in capitals", Folder / "SETUP.EXE", "wine"},
+      {"Windows program without execute permission", Folder / "Other.Exe", "wine"},
+      {"document", Folder / "manual.pdf", "viewer"},
+      {"document with execute permission", Folder / "packed.pdf", "viewer"},
+      {"#! script without execute permission", Folder / "setup.sh", "viewer"},
+      {"executable text without #!", Folder / "plain text", "viewer"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove(Report);
+    EXPECT_GT(StartProgram(Case.File, scShow), 32);
+    auto Lines = WaitForLines(Report);
+    ASSERT_TRUE(Lines);
+    EXPECT_EQ(std::vector<std::string>(Lines->begin() + 1, Lines->end()),
+              (std::vector<std::string>{Case.Application, Case.File}));
+  }
+}
+
+TEST_F(StartProgramTest, ReportsAProgramThatCannotBeStarted) {
   WriteFile(Folder / "lost interpreter", "#!/no/such/interpreter\n", 0755);
+  WriteFile(Folder / "data.bin", std::string("\0\1\2\3\xff", 5), 0755);
+  std::filesystem::copy_file(REPORT_HELPER, Folder / "helper");
+  std::filesystem::permissions(Folder / "helper", std::filesystem::perms::owner_read);
   const TFailureCase Cases[] = {
       {"missing file", Folder / "absent", ShellFileNotFound},
       {"empty name", "", ShellFileNotFound},
-      {"no execute permission", Folder / "not executable", ShellAccessDenied},
       {"a folder", Folder / "current", ShellAccessDenied},
-      {"text without #!", Folder / "plain text", ShellBadFormat},
       {"missing #! interpreter", Folder / "lost interpreter", ShellFileNotFound},
-      {"below a file", Folder / "plain text/setup", ShellPathNotFound},
+      {"below a file", Folder / "data.bin/setup", ShellPathNotFound},
+      {"no program and no association", Folder / "data.bin", ShellNoAssociation},
+      {"a program without execute permission", Folder / "helper", ShellNoAssociation},
   };
   for (const TFailureCase& Case : Cases) {
     EXPECT_EQ(StartProgram(Case.Program, scShow), Case.Result) << Case.Name;

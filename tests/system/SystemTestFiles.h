@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestDesktop.h"
 #include "TestFiles.h"
 
 void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode = 0644);
@@ -20,3 +21,12 @@ std::string HelperScript(const std::string& Before = "");
 
 // True when the test process has no child, not even a zombie.
 bool HasNoChildren();
+
+// A program that stands in for an application of the desktop: it starts the report
+// helper with Name and then its own arguments.
+std::string StandIn(const std::string& Name);
+
+// The system tests' desktop, made on first use and kept to the end. Plain text and PDF
+// documents open with StandIn("viewer"), Windows programs (*.exe) with StandIn("wine"),
+// and *.vanish files with StandIn("vanishing"), which a test may remove.
+const TTestDesktop& SystemTestDesktop();

@@ -1,8 +1,5 @@
 // Runs the built menutool as authors and the build do, on files made here.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,56 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "MenuToolRun.h"
 #include "TestFiles.h"
 #include "UMainFormInfo.h"
 #include "UUtilities.h"
 
-extern char** environ;
-
 using namespace std::string_literals;
 
 namespace {
-
-struct TRun {
-  int ExitCode = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadText(const std::string& Name) {
-  std::ifstream File(Name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-}
-
-// Runs menutool with Arguments, standard output and error caught in files.
-TRun RunMenuTool(const std::vector<std::string>& Arguments) {
-  TTempFolder Capture;
-  const std::string OutName = Capture.File("out"), ErrName = Capture.File("err");
-  std::vector<std::string> Words = {MENUTOOL_PATH};
-  Words.insert(Words.end(), Arguments.begin(), Arguments.end());
-  std::vector<char*> Argv;
-  for (std::string& Word : Words) Argv.push_back(Word.data());
-  Argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, 1, OutName.c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addopen(&Actions, 2, ErrName.c_str(), O_WRONLY | O_CREAT, 0600);
-  pid_t Child = 0;
-  TRun Run;
-  int Spawned = posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  if (Spawned != 0) {
-    ADD_FAILURE() << "cannot start " << MENUTOOL_PATH;
-    return Run;
-  }
-  int Status = 0;
-  waitpid(Child, &Status, 0);
-  Run.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-  Run.Out = ReadText(OutName);
-  Run.Err = ReadText(ErrName);
-  return Run;
-}
 
 std::vector<uint8_t> Scrambled(const std::string& Text) {
   std::vector<uint8_t> Bytes = BytesOf(Text);

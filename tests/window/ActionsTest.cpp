@@ -15,11 +15,6 @@
 #include "InjectedInput.h"
 #include "MenuFixture.h"
 
-// How GoogleTest shows a call that differs.
-void PrintTo(const TFakePlatform::TCall& Call, std::ostream* Out) {
-  *Out << Call.Function << "(" << Call.First << ", " << Call.Second << ", " << Call.Show << ")";
-}
-
 namespace {
 
 using TCall = TFakePlatform::TCall;

@@ -56,6 +56,17 @@ TEST(DialogsTest, LongTextWidensTheBox) {
   EXPECT_GT(Long->w(), Short->w());
 }
 
+// A path from a Windows-1252 description shows as UTF-8.
+TEST(DialogsTest, TextIsShownAsUtf8) {
+  auto Window = MakeMessageWindow(
+      {mkMessage, "Install", "Can not execute program: \"/media/cd/D\xe9marrer/setup.exe\"!"});
+  std::vector<std::string> Labels;
+  for (int Index = 0; Index < Window->children(); ++Index)
+    if (Window->child(Index)->label()) Labels.push_back(Window->child(Index)->label());
+  EXPECT_EQ(Labels, (std::vector<std::string>{
+                        "Can not execute program: \"/media/cd/D\u00e9marrer/setup.exe\"!", "OK"}));
+}
+
 Fl_Window* ShownBox() {
   for (Fl_Window* Window = Fl::first_window(); Window; Window = Fl::next_window(Window))
     if (Window->visible() && Window->label() && std::string(Window->label()) == "Install")

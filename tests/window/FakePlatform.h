@@ -3,6 +3,7 @@
 // turned into slashes.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,3 +57,8 @@ class TFakePlatform : public TPlatform {
  private:
   std::string Root;
 };
+
+// How GoogleTest shows a call that differs.
+inline void PrintTo(const TFakePlatform::TCall& Call, std::ostream* Out) {
+  *Out << Call.Function << "(" << Call.First << ", " << Call.Second << ", " << Call.Show << ")";
+}

@@ -54,7 +54,13 @@ class TMenuMedium : public ::testing::Test {
   void RestartApplication() { Application() = StartingApplication; }
 
   void WriteMenu(const std::string& Text) { WriteStored(Medium.File("install.ini"), Text); }
-  std::string Root() const { return Medium.Path().string(); }
+  // The medium folder as the fake platform joins paths to it.
+  std::string Root() const {
+    std::string Path = Medium.Path().string();
+    for (char& Letter : Path)
+      if (Letter == '\\') Letter = '/';
+    return Path;
+  }
 
  protected:
   // Lets the widget backend finish what closing the window left to do.

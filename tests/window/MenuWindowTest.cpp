@@ -133,6 +133,36 @@ TEST_F(TMenuWindowTest, EmptyCaptionGivesAnEmptyTitleBar) {
   EXPECT_TRUE(FormMain->ImageControls.empty());
 }
 
+// A description written on Windows holds Windows-1252 text, one written on Linux
+// UTF-8; both reach the display as UTF-8, while the description keeps its bytes.
+TEST_F(TMenuWindowTest, DescriptionTextIsShownAsUtf8InEitherEncoding) {
+  struct TCase {
+    const char* Name;
+    std::string Caption, Button, Program;
+  };
+  const TCase Cases[] = {
+      {"Windows-1252", "Installation \x96 Caf\xe9", "D\xe9marrer", "\\D\xe9marrer\\setup.exe"},
+      {"UTF-8", "Installation \u2013 Caf\u00e9", "D\u00e9marrer", "\\D\u00e9marrer\\setup.exe"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteMenu(MenuText(Case.Caption, "\\back.bmp",
+                       {"2,10,10,200,30," + Case.Button + "," + Case.Program}));
+    Open();
+    ShowAndSettle(Window());
+    EXPECT_EQ(WindowManagerTitle(Window()), "Installation \u2013 Caf\u00e9");
+    EXPECT_STREQ(Window().label(), "Installation \u2013 Caf\u00e9");
+    EXPECT_EQ(FormMain->Window().Caption(), Case.Caption);
+    EXPECT_EQ(FormMain->FormInfo->Caption, Case.Caption);
+    ASSERT_EQ(FormMain->ButtonControls.size(), 1u);
+    Fl_Widget& Button = *FltkWidget(*FormMain->ButtonControls[0]);
+    EXPECT_STREQ(Button.label(), "D\u00e9marrer");
+    EXPECT_EQ(std::string(Button.tooltip()), Root() + "/D\u00e9marrer/setup.exe");
+    FormMain.reset();
+    Settle();
+  }
+}
+
 // Picture first, then the click areas, then the push buttons, whatever the entry order.
 TEST_F(TMenuWindowTest, ClickAreasLieAbovePictureAndBeneathEveryButton) {
   OpenMenu({"0,10,10,100,30,First", "3,0,0,200,100,@@@,\\a.txt", "0,60,150,100,30,Last",
@@ -171,6 +201,22 @@ TEST_F(TMenuWindowTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNot
   EXPECT_EQ(PixelAt(Window(), 440, 290), White);
   // The push button paints its own face.
   EXPECT_NE(PixelAt(Window(), 70, 35), Red);
+}
+
+// Paint saved pictures run-length compressed to save room on the media.
+TEST_F(TMenuWindowTest, RunLengthCompressedPictureShowsLikeAnyOther) {
+  for (int BitCount : {8, 4}) {
+    SCOPED_TRACE(std::to_string(BitCount) + "-bit run-length");
+    WriteBytes(Medium.File("back.bmp"), RunLengthBmpBytes(Quarters(8, 8, Colours), BitCount));
+    OpenMenu({"0,20,20,100,30,Exit"});
+    ShowAndSettle(Window());
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(PixelAt(Window(), 200, 100), Red);
+    EXPECT_EQ(PixelAt(Window(), 530, 5), Green);
+    EXPECT_EQ(PixelAt(Window(), 5, 330), Blue);
+    EXPECT_EQ(PixelAt(Window(), 530, 330), White);
+    FormMain.reset();
+  }
 }
 
 TEST_F(TMenuWindowTest, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {

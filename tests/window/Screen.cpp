@@ -27,6 +27,22 @@ void ShowAndSettle(Fl_Window& Window) {
   Settle();
 }
 
+std::string WindowManagerTitle(Fl_Window& Window) {
+  const Atom Name = XInternAtom(fl_display, "_NET_WM_NAME", False);
+  const Atom Utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+  Atom Type = 0;
+  int Format = 0;
+  unsigned long Length = 0, After = 0;
+  unsigned char* Data = nullptr;
+  if (XGetWindowProperty(fl_display, fl_xid(&Window), Name, 0, 4096, False, Utf8, &Type, &Format,
+                         &Length, &After, &Data) != Success ||
+      !Data)
+    return "";
+  std::string Title(reinterpret_cast<char*>(Data), Length);
+  XFree(Data);
+  return Title;
+}
+
 TColour PixelAt(Fl_Window& Window, int X, int Y) {
   Window.make_current();
   uchar Pixel[3] = {};

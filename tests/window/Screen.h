@@ -5,6 +5,7 @@
 #include <FL/Fl_Window.H>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "TestPictures.h"
@@ -17,6 +18,9 @@ void ShowAndSettle(Fl_Window& Window);
 
 // Lets pending drawing and events finish.
 void Settle();
+
+// The title that Window gives the window manager as UTF-8 (_NET_WM_NAME), byte for byte.
+std::string WindowManagerTitle(Fl_Window& Window);
 
 // The colour of the pixel at X, Y of Window's client area.
 TColour PixelAt(Fl_Window& Window, int X, int Y);

@@ -1,5 +1,7 @@
 #include "TestPictures.h"
 
+#include <algorithm>
+
 namespace {
 
 void PutU16(std::vector<uint8_t>& Bytes, uint32_t Value) {
@@ -10,6 +12,27 @@ void PutU16(std::vector<uint8_t>& Bytes, uint32_t Value) {
 void PutU32(std::vector<uint8_t>& Bytes, uint32_t Value) {
   PutU16(Bytes, Value & 0xFFFF);
   PutU16(Bytes, Value >> 16);
+}
+
+uint32_t ColourAt(const TBitmap& Picture, int X, int Y) {
+  const uint8_t* Pixel = &Picture.Pixels[(Y * Picture.Width + X) * Picture.Depth];
+  return Pixel[0] << 16 | Pixel[1] << 8 | Pixel[2];
+}
+
+// The runs of one row, each of at most 255 pixels of one palette index.
+void AppendRuns(std::vector<uint8_t>& Data, const std::vector<uint32_t>& Palette,
+                const TBitmap& Picture, int Y, int BitCount) {
+  for (int X = 0; X < Picture.Width;) {
+    const uint32_t Colour = ColourAt(Picture, X, Y);
+    int Count = 1;
+    while (X + Count < Picture.Width && Count < 255 && ColourAt(Picture, X + Count, Y) == Colour)
+      ++Count;
+    const auto Index =
+        static_cast<uint8_t>(std::find(Palette.begin(), Palette.end(), Colour) - Palette.begin());
+    Data.push_back(static_cast<uint8_t>(Count));
+    Data.push_back(BitCount == 4 ? static_cast<uint8_t>(Index << 4 | Index) : Index);
+    X += Count;
+  }
 }
 
 }  // namespace
@@ -48,5 +71,37 @@ std::vector<uint8_t> BmpBytes(const TBitmap& Picture) {
     }
     Bytes.resize(Bytes.size() + RowBytes - Picture.Width * 3);
   }
+  return Bytes;
+}
+
+std::vector<uint8_t> RunLengthBmpBytes(const TBitmap& Picture, int BitCount) {
+  std::vector<uint32_t> Palette;
+  for (int Y = 0; Y < Picture.Height; ++Y)
+    for (int X = 0; X < Picture.Width; ++X)
+      if (std::find(Palette.begin(), Palette.end(), ColourAt(Picture, X, Y)) == Palette.end())
+        Palette.push_back(ColourAt(Picture, X, Y));
+  std::vector<uint8_t> Data;
+  for (int Y = Picture.Height - 1; Y >= 0; --Y) {
+    AppendRuns(Data, Palette, Picture, Y, BitCount);
+    Data.insert(Data.end(), {0, static_cast<uint8_t>(Y > 0 ? 0 : 1)});  // end of row, of picture
+  }
+  const auto PixelOffset = static_cast<uint32_t>(14 + 40 + 4 * Palette.size());
+  std::vector<uint8_t> Bytes = {'B', 'M'};
+  PutU32(Bytes, PixelOffset + static_cast<uint32_t>(Data.size()));
+  PutU32(Bytes, 0);
+  PutU32(Bytes, PixelOffset);
+  PutU32(Bytes, 40);
+  PutU32(Bytes, Picture.Width);
+  PutU32(Bytes, Picture.Height);
+  PutU16(Bytes, 1);
+  PutU16(Bytes, BitCount);
+  PutU32(Bytes, BitCount == 8 ? 1 : 2);
+  PutU32(Bytes, static_cast<uint32_t>(Data.size()));
+  PutU32(Bytes, 0);
+  PutU32(Bytes, 0);
+  PutU32(Bytes, static_cast<uint32_t>(Palette.size()));
+  PutU32(Bytes, 0);
+  for (uint32_t Colour : Palette) PutU32(Bytes, Colour);
+  Bytes.insert(Bytes.end(), Data.begin(), Data.end());
   return Bytes;
 }

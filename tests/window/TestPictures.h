@@ -17,3 +17,8 @@ TBitmap Quarters(int Width, int Height, const TColour (&Colours)[4]);
 
 // The picture as a 24-bit BMP file.
 std::vector<uint8_t> BmpBytes(const TBitmap& Picture);
+
+// The picture as a run-length compressed BMP file of BitCount 8 (RLE8) or 4 (RLE4)
+// bits a pixel, as Paint wrote them: runs of one colour, an end of row after each row
+// but the last, then the end marker. The picture has at most 1 << BitCount colours.
+std::vector<uint8_t> RunLengthBmpBytes(const TBitmap& Picture, int BitCount);

@@ -83,33 +83,43 @@ void TIniFile::Parse(const std::string& Text) {
   TSection* Current = nullptr;  // nothing is read before the first section
   std::string_view Rest = Text;
   while (!Rest.empty()) {
+    std::size_t Offset = Text.size() - Rest.size();
     std::string_view Line = TakeLine(Rest);
     if (Line.empty() || Line.front() == ';') continue;
     if (Line.front() == '[') {
-      Current = Parsed.StartSection(Line);
+      Current = Parsed.StartSection(Line, Offset);
     } else if (Current) {
-      AddKey(*Current, Line);
+      Parsed.AddKey(*Current, Line, Offset);
     }
   }
   Sections = std::move(Parsed.Sections);
+  RepeatedNames = std::move(Parsed.RepeatedNames);
 }
 
 // Returns the section that the following lines fill, or none when a section of that name
 // came earlier.
-TIniFile::TSection* TIniFile::StartSection(std::string_view Line) {
+TIniFile::TSection* TIniFile::StartSection(std::string_view Line, std::size_t Offset) {
   std::string_view Name = Line.substr(1);
   Name = Trim(Name.substr(0, Name.find(']')), FileBlanks);
   auto [Entry, IsNew] = Sections.try_emplace(Fold(Name));
-  return IsNew ? &Entry->second : nullptr;
+  if (!IsNew) {
+    RepeatedNames.push_back({std::string(Name), "", Offset});
+    return nullptr;
+  }
+  Entry->second.Name = Name;
+  return &Entry->second;
 }
 
-void TIniFile::AddKey(TSection& Section, std::string_view Line) {
+void TIniFile::AddKey(TSection& Section, std::string_view Line, std::size_t Offset) {
   std::size_t Equals = Line.find('=');
   if (Equals == std::string_view::npos) return;
   std::string_view Name = Trim(Line.substr(0, Equals), FileBlanks);
   if (Name.empty()) return;
   auto [Entry, IsNew] = Section.KeyIndex.try_emplace(Fold(Name), Section.Keys.size());
-  if (!IsNew) return;
+  if (!IsNew) {
+    RepeatedNames.push_back({Section.Name, Section.Keys[Entry->second].Name, Offset});
+    return;
+  }
   // The quotation marks come off before the cut: the profile functions skip an opening
   // mark rather than copy it into the 2048-character buffer, so a long quoted value
   // gives the first 2047 characters inside the marks, and its closing mark, beyond the

@@ -28,6 +28,17 @@ class TIniFile {
   // (each name once, as first written).
   std::vector<std::string> ReadSectionKeys(const std::string& Section) const;
 
+  // A name written a second time, which the reader ignored: a key again in its
+  // section (Key set), or a section again (Key empty), with its contents.
+  struct TRepeat {
+    std::string Section;  // as written in the repeated line, or for a key, as first written
+    std::string Key;
+    std::size_t Offset = 0;  // where the ignored line begins in the text
+  };
+  // Every repeat, in file order. Keys of a repeated section are not listed: the
+  // section as a whole is.
+  const std::vector<TRepeat>& Repeats() const { return RepeatedNames; }
+
  private:
   struct TKey {
     std::string Name;
@@ -44,13 +55,15 @@ class TIniFile {
     }
   };
   struct TSection {
+    std::string Name;  // as first written
     std::vector<TKey> Keys;
     // folded name -> Keys position
     std::unordered_map<std::string, std::size_t, TNameHash> KeyIndex;
   };
   std::unordered_map<std::string, TSection> Sections;  // by folded name
+  std::vector<TRepeat> RepeatedNames;
 
-  TSection* StartSection(std::string_view Line);
-  static void AddKey(TSection& Section, std::string_view Line);
+  TSection* StartSection(std::string_view Line, std::size_t Offset);
+  void AddKey(TSection& Section, std::string_view Line, std::size_t Offset);
   const TSection* FindSection(const std::string& Section) const;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -14,7 +13,7 @@
 namespace {
 
 // The largest file we read whole: a picture of MaxPicturePixels as a 32-bit BMP fits.
-constexpr uintmax_t MaxPictureFileBytes = 256u << 20;
+constexpr uint64_t MaxPictureFileBytes = 256u << 20;
 
 enum TPictureFormat { pfUnknown, pfMetafile, pfBmp, pfJpeg, pfPng, pfIco };
 
@@ -38,7 +37,8 @@ TPictureFormat FormatOfExtension(std::string Extension) {
   return pfUnknown;
 }
 
-bool Decode(TPictureFormat Format, TBytes File, TBitmap& Picture, std::string& Problem) {
+bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBitmap& Picture,
+            std::string& Problem) {
   if (File.empty()) {
     Problem = "the file is empty";
     return false;
@@ -50,6 +50,8 @@ bool Decode(TPictureFormat Format, TBytes File, TBitmap& Picture, std::string& P
       return DecodePng(File, Picture, Problem);
     case pfIco:
       return DecodeIco(File, Picture, Problem);
+    case pfMetafile:
+      return DrawMetafile(File, FitWidth, FitHeight, Picture, Problem);
     default:
       Problem = "no reader for this format";
       return false;
@@ -57,13 +59,10 @@ bool Decode(TPictureFormat Format, TBytes File, TBitmap& Picture, std::string& P
 }
 
 // Decodes the JPEG at Path as it reads it; false with ErrorMessage set on any failure.
-bool StreamAndDecodeJpeg(const std::string& Path, uintmax_t FileBytes, int FitWidth, int FitHeight,
+bool StreamAndDecodeJpeg(const std::string& Path, uint64_t FileBytes, int FitWidth, int FitHeight,
                          TBitmap& Picture, std::string& ErrorMessage) {
-  // Only a regular file is opened, as ReadWholeFile does: a FIFO would wait for ever.
-  std::error_code Ignored;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(
-      std::filesystem::is_regular_file(Path, Ignored) ? std::fopen(Path.c_str(), "rb") : nullptr,
-      &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
+                                                       &std::fclose);
   if (!File) {
     ErrorMessage = "Cannot open file " + Path;
     return false;
@@ -78,9 +77,13 @@ bool StreamAndDecodeJpeg(const std::string& Path, uintmax_t FileBytes, int FitWi
 // Reads Path whole and decodes it; false with ErrorMessage set on any failure.
 bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth, int FitHeight,
                    TBitmap& Picture, std::string& ErrorMessage) {
-  std::error_code SizeError;
-  uintmax_t FileBytes = std::filesystem::file_size(Path, SizeError);
-  if (!SizeError && FileBytes > MaxPictureFileBytes) {
+  // Only a regular file is opened, as ReadWholeFile does: a FIFO would wait for ever.
+  uint64_t FileBytes = 0;
+  if (!RegularFileSize(Path, FileBytes)) {
+    ErrorMessage = "Cannot open file " + Path;
+    return false;
+  }
+  if (FileBytes > MaxPictureFileBytes) {
     ErrorMessage = "Cannot load picture " + Path + ": the file is too large (" +
                    std::to_string(FileBytes) + " bytes)";
     return false;
@@ -99,7 +102,7 @@ bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth,
     return false;
   }
   std::string Problem;
-  if (!Decode(Format, Contents, Picture, Problem)) {
+  if (!Decode(Format, Contents, FitWidth, FitHeight, Picture, Problem)) {
     ErrorMessage = "Cannot load picture " + Path + ": " + Problem;
     return false;
   }
@@ -130,7 +133,7 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
     ErrorMessage = "Unknown picture file extension (." + Extension + ")";
     return false;
   }
-  if (Format == pfMetafile) {
+  if (Format == pfMetafile && !CanDrawMetafiles()) {
     ErrorMessage =
         "Windows metafile pictures (." + Extension + ") are not supported on this system";
     return false;

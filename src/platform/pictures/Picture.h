@@ -13,9 +13,10 @@ struct TBitmap {
 };
 
 // Loads the picture at Path, the format chosen by the file name's extension without
-// regard to case: "bmp", "jpg"/"jpeg", "png", "ico". FitWidth and FitHeight give the
-// size it will be shown at, so that a much larger JPEG can be decoded at a reduced
-// scale (never smaller than that size); a size of 0 decodes every picture whole.
+// regard to case: "bmp", "jpg"/"jpeg", "png", "ico", and on Windows "wmf"/"emf".
+// FitWidth and FitHeight give the size it will be shown at, so that a much larger
+// JPEG can be decoded at a reduced scale (never smaller than that size) and a metafile
+// is drawn at that size; a size of 0 decodes every picture whole.
 // On failure returns false, leaves Picture as it was and sets ErrorMessage to the
 // text for the error report, such as "Cannot open file <path>", "Unknown picture
 // file extension (.<ext>)" or "Cannot load picture <path>: <what is wrong>".

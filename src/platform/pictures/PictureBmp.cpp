@@ -39,7 +39,11 @@ bool CheckCompression(uint32_t Compression, int BitCount, std::string& Problem) 
     Problem =
         "colour masks are given for a bitmap of " + std::to_string(BitCount) + " bits a pixel";
   } else if (Compression == bcRle8 || Compression == bcRle4) {
-    Problem = "run-length compressed bitmaps are not supported";
+    const int RunLengthBits = Compression == bcRle8 ? 8 : 4;
+    if (BitCount == RunLengthBits) return true;
+    Problem = std::to_string(RunLengthBits) +
+              "-bit run-length compression is given for a bitmap of " + std::to_string(BitCount) +
+              " bits a pixel";
   } else if (Compression == bcJpeg || Compression == bcPng) {
     Problem = "bitmaps holding JPEG or PNG data are not supported";
   } else {
@@ -51,7 +55,7 @@ bool CheckCompression(uint32_t Compression, int BitCount, std::string& Problem) 
 // The masks of BI_BITFIELDS lie inside the longer headers, or follow the 40-byte one.
 bool ReadMasks(TBytes Data, std::size_t Offset, uint32_t HeaderSize, uint32_t Compression,
                TDibHeader& Header, std::string& Problem) {
-  if (Compression == bcRgb) {
+  if (Compression != bcBitfields && Compression != bcAlphaBitfields) {
     static constexpr uint32_t Masks555[] = {0x7C00, 0x03E0, 0x001F};
     static constexpr uint32_t Masks888[] = {0xFF0000, 0xFF00, 0xFF};
     if (Header.BitCount == 16) std::copy(std::begin(Masks555), std::end(Masks555), Header.Masks);
@@ -131,6 +135,108 @@ void DecodeRow(const uint8_t* Row, const TDibHeader& Header, uint8_t* Out, int D
   }
 }
 
+// Run-length data: pairs of a count and what to repeat (one palette index, or for 4
+// bits two that alternate), or after a count of 0 an escape: end of row, end of
+// picture, a move right and up, or a run of indexes stored as they are, padded to 16
+// bits. Rows count from the bottom; pixels that no run reaches keep the first colour
+// of the palette.
+class TRunLengthDecoder {
+ public:
+  TRunLengthDecoder(const TDibHeader& Header, TBitmap& Picture)
+      : Header(Header), Picture(Picture) {}
+
+  bool Decode(TBytes Data, std::size_t At, std::string& Problem) {
+    while (Fits(Data, At, 2)) {
+      const int Count = Data[At], Value = Data[At + 1];
+      At += 2;
+      if (Count > 0) {
+        if (!RunFits(Count, Problem)) return false;
+        for (int Pixel = 0; Pixel < Count; Pixel++)
+          Put(Header.BitCount == 4 ? Nibble(Value, Pixel) : Value);
+      } else if (Value == EndOfRow) {
+        if (!MoveBy(-X, 1, Problem)) return false;
+      } else if (Value == EndOfPicture) {
+        return true;
+      } else if (Value == Move) {
+        if (!Fits(Data, At, 2)) break;
+        if (!MoveBy(Data[At], Data[At + 1], Problem)) return false;
+        At += 2;
+      } else {
+        const std::size_t Bytes = Header.BitCount == 4 ? (Value + 1) / 2 : Value;
+        if (!Fits(Data, At, Bytes)) break;
+        if (!RunFits(Value, Problem)) return false;
+        for (int Pixel = 0; Pixel < Value; Pixel++)
+          Put(Header.BitCount == 4 ? Nibble(Data[At + Pixel / 2], Pixel) : Data[At + Pixel]);
+        At += Bytes + Bytes % 2;
+      }
+    }
+    Problem = Damaged("it ends without its end-of-picture marker");
+    return false;
+  }
+
+ private:
+  enum TEscape { EndOfRow = 0, EndOfPicture = 1, Move = 2 };
+
+  static std::string Damaged(const std::string& What) {
+    return "damaged run-length data (" + What + ")";
+  }
+  // The index of the Pixel-th pixel of a 4-bit run: high nibble first.
+  static int Nibble(int Byte, int Pixel) { return Pixel % 2 == 0 ? Byte >> 4 : Byte & 0x0F; }
+
+  bool RunFits(int Count, std::string& Problem) const {
+    if (Row >= Header.Height) {
+      Problem = Damaged("a run goes past the last row");
+      return false;
+    }
+    if (Count > Header.Width - X) {
+      Problem = Damaged("a run goes past the end of its row");
+      return false;
+    }
+    return true;
+  }
+
+  // A row or column just past the picture may be reached, as after the last row, but
+  // nothing may be put there.
+  bool MoveBy(int Right, int Up, std::string& Problem) {
+    if (Right > Header.Width - X || Up > Header.Height - Row) {
+      Problem = Damaged("a move goes past the picture");
+      return false;
+    }
+    X += Right;
+    Row += Up;
+    return true;
+  }
+
+  void Put(int Index) {
+    const std::size_t Y = static_cast<std::size_t>(Header.Height - 1 - Row);
+    PutRgb(&Picture.Pixels[(Y * Header.Width + X) * 3], Header.Palette[Index]);
+    X++;
+  }
+
+  const TDibHeader& Header;
+  TBitmap& Picture;
+  int X = 0;
+  int Row = 0;
+};
+
+bool ReadRunLengthPixels(TBytes Data, std::size_t PixelOffset, const TDibHeader& Header,
+                         TBitmap& Picture, std::string& Problem) {
+  if (!Fits(Data, PixelOffset, 2)) {
+    Problem = "the pixel data runs past the end of the file";
+    return false;
+  }
+  TBitmap Decoded;
+  Decoded.Width = Header.Width;
+  Decoded.Height = Header.Height;
+  Decoded.Depth = 3;
+  Decoded.Pixels.resize(static_cast<std::size_t>(Header.Width) * Header.Height * 3);
+  for (std::size_t Pixel = 0; Pixel < Decoded.Pixels.size(); Pixel += 3)
+    PutRgb(&Decoded.Pixels[Pixel], Header.Palette[0]);
+  if (!TRunLengthDecoder(Header, Decoded).Decode(Data, PixelOffset, Problem)) return false;
+  Picture = std::move(Decoded);
+  return true;
+}
+
 }  // namespace
 
 bool ReadDibHeader(TBytes Data, std::size_t Offset, TDibHeader& Header, std::string& Problem) {
@@ -168,6 +274,11 @@ bool ReadDibHeader(TBytes Data, std::size_t Offset, TDibHeader& Header, std::str
     return false;
   }
   if (!CheckCompression(Compression, Bits, Problem)) return false;
+  Header.RunLength = Compression == bcRle8 || Compression == bcRle4;
+  if (Header.RunLength && Header.TopDown) {
+    Problem = "a run-length compressed bitmap is stored top row first";
+    return false;
+  }
   Header.End = Offset + HeaderSize;
   return ReadMasks(Data, Offset, HeaderSize, Compression, Header, Problem) &&
          ReadPalette(Data, CoreHeader, ColoursUsed, Header, Problem);
@@ -175,6 +286,7 @@ bool ReadDibHeader(TBytes Data, std::size_t Offset, TDibHeader& Header, std::str
 
 bool ReadDibPixels(TBytes Data, std::size_t PixelOffset, const TDibHeader& Header, TBitmap& Picture,
                    std::string& Problem) {
+  if (Header.RunLength) return ReadRunLengthPixels(Data, PixelOffset, Header, Picture, Problem);
   const std::size_t RowBytes = DibRowBytes(Header.Width, Header.BitCount);
   if (!Fits(Data, PixelOffset, static_cast<uint64_t>(RowBytes) * Header.Height)) {
     Problem = "the pixel data runs past the end of the file";

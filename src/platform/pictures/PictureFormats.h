@@ -29,6 +29,12 @@ bool DecodePng(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeBmp(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem);
 
+// Windows metafiles (WMF, EMF) are vector pictures that only Windows draws; elsewhere
+// LoadPicture refuses them. DrawMetafile draws one at FitWidth x FitHeight, or at the
+// size it gives itself when those are 0.
+bool CanDrawMetafiles();
+bool DrawMetafile(TBytes File, int FitWidth, int FitHeight, TBitmap& Picture, std::string& Problem);
+
 // A device-independent bitmap as BMP files and icons hold it: an info header, colour
 // masks, a palette and the pixel rows.
 struct TDibHeader {
@@ -36,6 +42,7 @@ struct TDibHeader {
   int Height = 0;  // always positive; TopDown tells the row order
   bool TopDown = false;
   int BitCount = 0;
+  bool RunLength = false;      // pixels compressed as RLE8 or RLE4, as BitCount says
   uint32_t Masks[4] = {};      // red, green, blue, alpha for 16 and 32 bits a pixel
   uint32_t Palette[256] = {};  // 0x00RRGGBB; entries the file does not give stay black
   std::size_t End = 0;         // offset just past the header, masks and palette
@@ -51,7 +58,9 @@ inline std::size_t DibRowBytes(int Width, int BitCount) {
 }
 
 // Decodes the pixel rows at PixelOffset in Data; they must lie wholly inside it.
-// Depth is 4 when the masks give an alpha channel, else 3.
+// Run-length data runs from there to its end-of-picture marker, which must lie inside
+// it too. Depth is 4 when the masks give an alpha channel, else 3. On failure Picture
+// is left as it was.
 bool ReadDibPixels(TBytes Data, std::size_t PixelOffset, const TDibHeader& Header, TBitmap& Picture,
                    std::string& Problem);
 

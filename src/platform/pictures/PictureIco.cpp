@@ -72,6 +72,11 @@ void ApplyMask(TBytes Image, std::size_t MaskOffset, const TDibHeader& Header, T
 bool DecodeIconBitmap(TBytes Image, TBitmap& Picture, std::string& Problem) {
   TDibHeader Header;
   if (!ReadDibHeader(Image, 0, Header, Problem)) return false;
+  // The mask follows the colour rows, so they must have the size of uncompressed ones.
+  if (Header.RunLength) {
+    Problem = "an icon image is run-length compressed";
+    return false;
+  }
   Header.Height /= 2;
   if (Header.Height == 0) {
     Problem = "an icon image has no pixels";

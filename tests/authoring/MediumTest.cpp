@@ -1,0 +1,194 @@
+// menutool medium from outside: a medium and its ISO image made from the demo, listed
+// and extracted with xorriso, every file checked with its case and execute bit, the
+// launcher started from the extracted image; and the failures, each leaving nothing
+// behind.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LauncherRun.h"
+#include "MenuToolRun.h"
+#include "TestFiles.h"
+#include "UIsoImage.h"
+#include "UMainFormInfo.h"
+#include "Xvfb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TFileFacts {
+  bool Executable = false;
+  std::string Contents;
+  bool operator==(const TFileFacts&) const = default;
+};
+
+// Every file under Folder by its path from there, as written.
+std::map<std::string, TFileFacts> FilesUnder(const fs::path& Folder) {
+  std::map<std::string, TFileFacts> Files;
+  for (const auto& Item : fs::recursive_directory_iterator(Folder)) {
+    if (!Item.is_regular_file()) continue;
+    const bool Executable =
+        (Item.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+    Files[fs::relative(Item.path(), Folder).string()] = {Executable, ReadText(Item.path())};
+  }
+  return Files;
+}
+
+std::vector<std::string> NamesIn(const fs::path& Folder) {
+  std::vector<std::string> Names;
+  for (const auto& Item : fs::directory_iterator(Folder)) Names.push_back(Item.path().filename());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
+  fs::create_directories(fs::path(Path).parent_path());
+  WriteBytes(Path, BytesOf(Text));
+  if (Executable) fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add);
+}
+
+const char* const LongName = "Docs/Read Me First - A Name Far Longer Than Eight Dot Three.Txt";
+
+TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
+  TTempFolder Work;
+  const fs::path Source = Work / "source", Out = Work / "medium", Image = Work / "demo.iso";
+  fs::copy(DEMO_SOURCE, Source, fs::copy_options::recursive);
+  WriteText(Source / LongName, "A long name.\n");
+  WriteText(Source / "Setup/Helper.SH", "#!/bin/sh\n", true);
+  WriteText(Source / "launcher", "the author's stale copy\n");
+
+  const TRun Run = RunMenuTool({"medium", "--iso", Image, Source, Out});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
+  EXPECT_NE(Run.Out.find("volume ID EXAMPLE_PRODUCT_SETUP"), std::string::npos) << Run.Out;
+
+  // The medium: the author's files, the description packed, the launcher and the
+  // autorun files made here; the readable description and the stale launcher not.
+  const auto Files = FilesUnder(Out);
+  for (const char* Made : {"install.ini", "launcher", "autorun.inf", "autorun"})
+    EXPECT_EQ(Files.count(Made), 1u) << Made;
+  EXPECT_EQ(Files.count("install.txt"), 0u);
+  EXPECT_TRUE(Files.at("launcher").Executable);
+  EXPECT_NE(Files.at("launcher").Contents, "the author's stale copy\n");
+  EXPECT_TRUE(Files.at("setup/setup.sh").Executable);
+  EXPECT_FALSE(Files.at("readme.txt").Executable);
+  EXPECT_EQ(Files.at(LongName).Contents, "A long name.\n");
+  TMainFormInfo Info;
+  EXPECT_EQ(Info.LoadInfo((Out / "install.ini").string()), 0);
+  EXPECT_EQ(Info.Caption, "Example Product Setup");
+
+  // The image, read through Rock Ridge: the same files, names, bits and contents.
+  const fs::path Extracted = Work / "extracted";
+  ASSERT_EQ(system(("xorriso -osirrox on -indev '" + Image.string() + "' -extract / '" +
+                    Extracted.string() + "' >/dev/null 2>&1")
+                       .c_str()),
+            0);
+  EXPECT_EQ(FilesUnder(Extracted), Files);
+  // Through Joliet, as Windows reads it: the long name with its case.
+  const std::string Joliet = Output("xorriso -read_fs norock -indev '" + Image.string() +
+                                    "' -find /Docs -type f 2>/dev/null");
+  EXPECT_NE(Joliet.find(fs::path(LongName).filename().string()), std::string::npos) << Joliet;
+  EXPECT_NE(Output("xorriso -indev '" + Image.string() + "' -pvd_info 2>&1")
+                .find("EXAMPLE_PRODUCT_SETUP"),
+            std::string::npos);
+
+  // The launcher started from what the image holds shows the demo's menu.
+  if (!CanMakePrivateVolume()) GTEST_SKIP() << "cannot make a private mount namespace here";
+  TXvfb Server(TestScreenWidth, TestScreenHeight);
+  setenv("DISPLAY", Server.Display().c_str(), 1);
+  fs::create_directory(Work / "volume");
+  TLauncherRun Launcher(Extracted.string(), Work / "volume");
+  EXPECT_FALSE(WindowNamed("Example Product Setup").empty()) << "no menu window appeared";
+}
+
+TEST(MediumTest, VolumeIdFromTheCaption) {
+  const std::pair<std::string, std::string> Cases[] = {
+      {"Example Product Setup", "EXAMPLE_PRODUCT_SETUP"},
+      {"  Caf\xe9 -- v2.0 ", "CAF_V2_0"},
+      {"snake_case", "SNAKE_CASE"},
+      {"", "INSTALL"},
+      {"!!!", "INSTALL"},
+      {"The Very Long Name Of A Product 2024 Edition", "THE_VERY_LONG_NAME_OF_A_PRODUCT"},
+  };
+  for (const auto& [Caption, Id] : Cases) {
+    EXPECT_EQ(VolumeIdFromCaption(Caption), Id) << Caption;
+    EXPECT_TRUE(IsValidVolumeId(VolumeIdFromCaption(Caption))) << Caption;
+  }
+}
+
+// Each failure names its cause and leaves no medium, no image and nothing beside them.
+TEST(MediumTest, FailuresLeaveNothingBehind) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Options;
+    void (*Prepare)(const fs::path& Source, const fs::path& Out);
+    int ExitCode;
+    const char* Said;
+  } Cases[] = {
+      {"no install.txt",
+       {},
+       [](const fs::path& Source, const fs::path&) { fs::remove(Source / "install.txt"); },
+       1,
+       "has no readable description"},
+      {"install.txt packed already",
+       {},
+       [](const fs::path& Source, const fs::path&) {
+         WriteStored(Source / "install.txt", ReadText(Source / "install.txt"));
+       },
+       1,
+       "looks stored already"},
+      {"a target missing",
+       {},
+       [](const fs::path& Source, const fs::path&) { fs::remove(Source / "setup/setup.sh"); },
+       1,
+       "lint found errors"},
+      {"out not empty",
+       {},
+       [](const fs::path&, const fs::path& Out) { WriteText(Out / "keep.txt", "mine\n"); },
+       1,
+       "exists already"},
+      {"no xorriso",
+       {"--iso", "IMAGE"},
+       [](const fs::path&, const fs::path&) { setenv("PATH", "/nonexistent", 1); },
+       1,
+       "cannot run xorriso"},
+      {"image inside the source", {"--iso", "SOURCE/medium.iso"}, nullptr, 1, "must lie outside"},
+      {"volume ID not valid",
+       {"--iso", "IMAGE", "--volume-id", "my disc"},
+       nullptr,
+       2,
+       "is not 1 to 32"},
+      {"volume ID without an image", {"--volume-id", "DISC"}, nullptr, 2, "give --iso"},
+  };
+  const std::string SavedPath = getenv("PATH");
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempFolder Work;
+    const fs::path Source = Work / "source", Out = Work / "medium";
+    fs::copy(DEMO_SOURCE, Source, fs::copy_options::recursive);
+    fs::create_directory(Out);
+    if (Case.Prepare) Case.Prepare(Source, Out);
+    const auto Before = NamesIn(Work.Path());
+    const auto OutBefore = NamesIn(Out);
+    std::vector<std::string> Arguments = {"medium"};
+    for (std::string Option : Case.Options) {
+      if (Option == "IMAGE") Option = Work / "medium.iso";
+      if (Option.rfind("SOURCE/", 0) == 0) Option = (Source / Option.substr(7)).string();
+      Arguments.push_back(Option);
+    }
+    Arguments.insert(Arguments.end(), {Source.string(), Out.string()});
+    const TRun Run = RunMenuTool(Arguments);
+    setenv("PATH", SavedPath.c_str(), 1);
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    EXPECT_EQ(NamesIn(Work.Path()), Before);
+    EXPECT_EQ(NamesIn(Out), OutBefore);
+  }
+}
+
+}  // namespace

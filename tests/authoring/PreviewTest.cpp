@@ -1,0 +1,249 @@
+// menutool preview from outside: the screenshot it writes, read back pixel by pixel,
+// and the simulated menu on a private Xvfb, clicked with the real pointer, telling
+// what each control would do.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "LauncherRun.h"
+#include "MenuToolRun.h"
+#include "Picture.h"
+#include "TestFiles.h"
+#include "TestPictures.h"
+#include "Xvfb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int MenuWidth = 535;
+constexpr int MenuHeight = 336;
+constexpr TColour Red{200, 0, 0}, Green{0, 160, 0}, Blue{0, 0, 200}, Yellow{230, 230, 0};
+
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
+  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+  WriteBytes(Path, BytesOf(Text));
+  if (Executable)
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+}
+
+TColour PixelAt(const TBitmap& Picture, int X, int Y) {
+  const std::size_t At = (static_cast<std::size_t>(Y) * Picture.Width + X) * Picture.Depth;
+  return {Picture.Pixels[At], Picture.Pixels[At + 1], Picture.Pixels[At + 2]};
+}
+
+// A medium folder whose background fills the menu exactly (no stretching, so every
+// pixel is known), named in another case than the description writes it.
+class TScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // No display: the preview has to start its own.
+    if (const char* Display = getenv("DISPLAY")) SavedDisplay = Display;
+    unsetenv("DISPLAY");
+    std::filesystem::create_directories(Medium / "Pictures");
+    WriteBytes(Medium / "Pictures/Back.bmp",
+               BmpBytes(Quarters(MenuWidth, MenuHeight, {Red, Green, Blue, Yellow})));
+  }
+  void TearDown() override {
+    if (!SavedDisplay.empty()) setenv("DISPLAY", SavedDisplay.c_str(), 1);
+  }
+
+  TTempFolder Medium;
+  TTempFolder Out;
+  std::string Shot = Out / "menu.png";
+  std::string SavedDisplay;
+};
+
+TEST_F(TScreenshotTest, ShowsThePictureTheButtonsAndNothingOverClickAreas) {
+  WriteStored(Medium / "install.ini",
+              "[MainForm]\nCaption=Shot\nBackGroundPic=\\pictures\\BACK.BMP\nButtonCount=2\n"
+              "Button1=0,20,20,120,40,Exit\n"
+              "Button2=2,200,300,150,100,@@@,\\setup.sh\n");
+  const TRun Run = RunMenuTool({"preview", "--screenshot", Shot, Medium.Path().string()});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+  EXPECT_NE(Run.Err.find("virtual"), std::string::npos) << "it says it started a display";
+
+  TBitmap Picture;
+  std::string Problem;
+  ASSERT_TRUE(LoadPicture(Shot, 0, 0, Picture, Problem)) << Problem;
+  ASSERT_EQ(Picture.Width, MenuWidth);
+  ASSERT_EQ(Picture.Height, MenuHeight);
+  EXPECT_EQ(PixelAt(Picture, 5, 5), Red);
+  EXPECT_EQ(PixelAt(Picture, 300, 100), Green) << "beside the button";
+  EXPECT_EQ(PixelAt(Picture, 5, 330), Blue);
+  EXPECT_EQ(PixelAt(Picture, 530, 330), Yellow);
+  EXPECT_EQ(PixelAt(Picture, 370, 250), Yellow) << "a click area draws nothing";
+  EXPECT_NE(PixelAt(Picture, 80, 40), Red) << "the push button covers the picture";
+}
+
+// What the launcher would report goes to standard error, where no one has to click it
+// away; a menu that never appears gives no screenshot.
+TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
+  struct TCase {
+    const char* Name;
+    std::string Description;  // none when empty
+    bool Packed;
+    int ExitCode;
+    const char* Said;
+    bool Shot;
+  } Cases[] = {
+      {"no description", "", true, 1, "Load system info. fail!", false},
+      {"readable, not packed", "[MainForm]\nCaption=Plain\n", false, 1, "Load system info. fail!",
+       false},
+      {"missing picture", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true, 0,
+       "Cannot open file", true},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove(Medium / "install.ini");
+    std::filesystem::remove(Shot);
+    if (!Case.Description.empty() && Case.Packed)
+      WriteStored(Medium / "install.ini", Case.Description);
+    else if (!Case.Description.empty())
+      WriteText(Medium / "install.ini", Case.Description);
+    const TRun Run = RunMenuTool({"preview", "--screenshot", Shot, Medium.Path().string()});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    EXPECT_EQ(std::filesystem::exists(Shot), Case.Shot);
+  }
+}
+
+// menutool preview --simulate, started in the background on the suite's display with
+// its standard output in a file; killed at the end if it is still running.
+class TSimulation {
+ public:
+  TSimulation(const std::string& Medium, const std::string& OutputFile) {
+    Pid = fork();
+    if (Pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (!freopen(OutputFile.c_str(), "w", stdout)) _exit(127);
+      execl(MENUTOOL_PATH, MENUTOOL_PATH, "preview", "--simulate", Medium.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~TSimulation() {
+    if (Pid <= 0) return;
+    kill(Pid, SIGKILL);
+    waitpid(Pid, nullptr, 0);
+  }
+  TSimulation(const TSimulation&) = delete;
+  TSimulation& operator=(const TSimulation&) = delete;
+
+ private:
+  pid_t Pid = -1;
+};
+
+// Everything in File after its first Skip characters once it holds a whole line,
+// polling for up to ten seconds.
+std::string WaitForNewText(const std::string& File, std::size_t Skip) {
+  const auto End = std::chrono::steady_clock::now() + 10s;
+  for (;;) {
+    const std::string Text = ReadText(File);
+    if ((Text.size() > Skip && Text.back() == '\n') || std::chrono::steady_clock::now() > End)
+      return Text.size() > Skip ? Text.substr(Skip) : "";
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+class TSimulateTest : public ::testing::Test {
+ protected:
+  // The desktop's settings of the suite's own: text opens with a viewer that records
+  // being started (it must not be), and no other type has an application.
+  static void SetUpTestSuite() {
+    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
+    setenv("DISPLAY", Server->Display().c_str(), 1);
+    Desktop = std::make_unique<TTempFolder>();
+    const std::string Data = Desktop->File("data");
+    WriteText(Data + "/applications/preview-test-viewer.desktop",
+              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=\"" +
+                  Desktop->File("viewer.sh") + "\" %f\nMimeType=text/plain;\n");
+    WriteText(Desktop->File("config/mimeapps.list"),
+              "[Default Applications]\ntext/plain=preview-test-viewer.desktop\n");
+    WriteText(Desktop->File("viewer.sh"), "#!/bin/sh\necho \"$@\" >> \"$0.ran\"\n", true);
+    std::filesystem::create_directory(Desktop->File("system"));
+    setenv("XDG_DATA_HOME", Data.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", Desktop->File("config").c_str(), 1);
+    setenv("XDG_DATA_DIRS", Desktop->File("system").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", Desktop->File("system").c_str(), 1);
+    unsetenv("XDG_CURRENT_DESKTOP");
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Desktop->File("no-bus")).c_str(), 1);
+  }
+  static void TearDownTestSuite() {
+    Desktop.reset();
+    Server.reset();
+  }
+
+  TTempFolder Work;
+  static std::unique_ptr<TXvfb> Server;
+  static std::unique_ptr<TTempFolder> Desktop;
+};
+
+std::unique_ptr<TXvfb> TSimulateTest::Server;
+std::unique_ptr<TTempFolder> TSimulateTest::Desktop;
+
+// One click on each control, each box answered before the next; nothing is started.
+TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
+  const std::string Medium = Work / "medium";
+  const std::string Ran = Work / "ran";
+  const std::string Program = "#!/bin/sh\necho ran >> '" + Ran + "'\n";
+  std::filesystem::create_directory(Medium);
+  WriteBytes(Medium + "/back.bmp", BmpBytes(Quarters(8, 8, {{90, 90, 90}, {}, {}, {}})));
+  WriteText(Medium + "/Setup/Setup.sh", Program, true);
+  WriteText(Medium + "/tools/9x.sh", Program, true);
+  WriteText(Medium + "/readme.txt", "Read me.\n");
+  WriteBytes(Medium + "/data.bin", {0x00, 0x01, 0x02, 0xFF, 0x00, 0x7F});
+  WriteStored(Medium + "/install.ini",
+              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=6\n"
+              "Button1=2,10,10,150,30,Setup,\\setup\\setup.sh\n"
+              "Button2=1,50,10,150,30,Tools,\\tools\\9x.sh,\\tools\\nt.sh\n"
+              "Button3=3,90,10,150,30,Read me,\\readme.txt\n"
+              "Button4=3,130,10,150,30,Data,\\data.bin\n"
+              "Button5=2,170,10,150,30,Broken,\\setup\\gone.exe\n"
+              "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n");
+  const std::string Output = Work / "said";
+  TSimulation Simulation(Medium, Output);
+  const std::string Menu = WindowNamed("Simulated");
+  ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
+
+  struct TCase {
+    int X, Y;
+    std::string Said;
+  } Cases[] = {
+      {85, 25, "Would run " + Medium + "/Setup/Setup.sh\n"},
+      {85, 65,
+       "Would ask for the OS family, then run\nWindows 95/98: " + Medium +
+           "/tools/9x.sh\nWindows NT: Can not execute program: \"" + Medium + "/tools/nt.sh\"!\n"},
+      {85, 105, "Would open " + Medium + "/readme.txt with preview-test-viewer.desktop\n"},
+      {85, 145, "No program associate to file \"" + Medium + "/data.bin\"!\n"},
+      {85, 185, "Can not execute program: \"" + Medium + "/Setup/gone.exe\"!\n"},
+      {375, 150, "Would run " + Medium + "/Setup/Setup.sh\n"},
+  };
+  std::size_t Said = 0;
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Said);
+    ClickWindowAt(Menu, Case.X, Case.Y);
+    const std::string Text = WaitForNewText(Output, Said);
+    EXPECT_EQ(Text, Case.Said);
+    Said += Text.size();
+    const std::string Box = WindowNamed("Install");
+    ASSERT_FALSE(Box.empty()) << "no message box appeared";
+    ::Output("xdotool mousemove --window " + Box + " 10 10 key Return");
+    ASSERT_EQ(WaitFor("xdotool search --onlyvisible --name '^Install$' || echo gone", 10s), "gone");
+  }
+  EXPECT_FALSE(std::filesystem::exists(Ran)) << "a program was started";
+  EXPECT_FALSE(std::filesystem::exists(Desktop->File("viewer.sh.ran"))) << "a viewer started";
+}
+
+}  // namespace

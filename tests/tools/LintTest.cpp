@@ -1,0 +1,398 @@
+// Lint on small media made here: a clean one, and the same with one defect each.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MenuToolRun.h"
+#include "PictureWriters.h"
+#include "TestFiles.h"
+#include "ULint.h"
+
+namespace {
+
+std::vector<uint8_t> PngOfSize(int Width, int Height) {
+  return EncodePng(MakeQuadrants(Width, Height, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
+}
+
+struct TMediumFile {
+  std::vector<uint8_t> Bytes;
+  mode_t Mode = 0644;
+};
+
+// A medium as a test draws it: the readable lines of its description and its files.
+// As drawn it is clean: every kind of entry, a click area partly under a push button,
+// a file found only without regard to case, a Windows program and a Linux script.
+struct TMediumDraft {
+  std::vector<std::string> Lines = {
+      "[MainForm]",
+      "Caption=Test menu",
+      "BackGroundPic=\\back.png",
+      "ButtonCount=5",
+      "Button1=2,10,10,100,30,Install,\\setup\\setup.exe",
+      "Button2=1,50,10,100,30,Tools,\\setup\\setup.exe,\\setup\\setup.sh",
+      "Button3=3,90,10,100,30,Read me,\\readme.txt",
+      "Button4=0,130,10,100,30,Exit",
+      "Button5=3,140,60,100,50,@@@,\\README.TXT",
+  };
+  std::map<std::string, TMediumFile> Files = {
+      {"back.png", {PngOfSize(535, 336)}},
+      {"setup/setup.exe", {BytesOf("MZ")}},
+      {"setup/setup.sh", {BytesOf("#!/bin/sh\nexit 0\n"), 0755}},
+      {"readme.txt", {BytesOf("Read me.\n")}},
+  };
+  bool Packed = true;
+  bool HasDescription = true;
+
+  // Replaces the line of Key, or adds one at the end.
+  void Set(const std::string& Key, const std::string& Value) {
+    for (std::string& Line : Lines) {
+      if (Line.compare(0, Key.size() + 1, Key + "=") == 0) {
+        Line = Key + "=" + Value;
+        return;
+      }
+    }
+    Lines.push_back(Key + "=" + Value);
+  }
+
+  void Write(const TTempFolder& Folder) const {
+    std::string Text;
+    for (const std::string& Line : Lines) Text += Line + "\r\n";
+    if (HasDescription && Packed) WriteStored(Folder / "install.ini", Text);
+    if (HasDescription && !Packed) WriteBytes(Folder / "install.ini", BytesOf(Text));
+    for (const auto& [Name, File] : Files) {
+      std::filesystem::create_directories(std::filesystem::path(Folder / Name).parent_path());
+      WriteBytes(Folder / Name, File.Bytes);
+      chmod((Folder / Name).c_str(), File.Mode);
+    }
+  }
+};
+
+std::string Describe(const std::vector<TLintFinding>& Findings) {
+  std::string Text;
+  for (const TLintFinding& Finding : Findings)
+    Text += "\n  " + Finding.Where + (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text;
+  return Text;
+}
+
+TEST(LintTest, CleanMediumHasNoFindings) {
+  TTempFolder Medium;
+  TMediumDraft().Write(Medium);
+  auto Findings = LintMedium(Medium.Path().string());
+  EXPECT_TRUE(Findings.empty()) << Describe(Findings);
+}
+
+struct TDefectCase {
+  const char* Name;
+  std::function<void(TMediumDraft&)> Spoil;
+  std::string Where;  // after "install.ini"
+  bool IsError;
+  std::vector<std::string> Fragments;  // in the text
+};
+
+const TDefectCase DefectCases[] = {
+    // The launcher would not load the description.
+    {"BadEntryNamesItsKeyAndCode",
+     [](TMediumDraft& M) { M.Set("Button3", "3,x,10,100,30,A,\\a"); },
+     ": Button3",
+     true,
+     {"ecBadButtonTop (-1102)", "top", "Load system info. fail!"}},
+    {"NoDescription",
+     [](TMediumDraft& M) { M.HasDescription = false; },
+     "",
+     true,
+     {"ecOpenFail (-95)", "/install.ini'"}},
+    {"EmptyDescription",
+     [](TMediumDraft& M) { M.Lines.clear(); },
+     "",
+     true,
+     {"ecLoadFail (-93)", "menutool pack"}},
+    {"ReadableDescription",
+     [](TMediumDraft& M) { M.Packed = false; },
+     "",
+     true,
+     {"ecLoadFail (-93)", "not in stored form"}},
+    // The background picture.
+    {"PictureMissing",
+     [](TMediumDraft& M) { M.Set("BackGroundPic", "\\menu\\back.png"); },
+     "",
+     true,
+     {"'\\menu\\back.png'", "Cannot open file ", "no controls"}},
+    {"PictureDamaged",
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = BytesOf("not a PNG"); },
+     "",
+     true,
+     {"Cannot load picture "}},
+    {"PictureOfUnknownKind",
+     [](TMediumDraft& M) { M.Set("BackGroundPic", "\\readme.txt"); },
+     "",
+     true,
+     {"Unknown picture file extension (.txt)"}},
+    {"PictureStretched",
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(1070, 672); },
+     "",
+     false,
+     {"1070 x 672", "stretched to 535 x 336"}},
+    // The launcher decodes this JPEG at half its size.
+    {"LargeJpegTellsItsOwnSize",
+     [](TMediumDraft& M) {
+       M.Set("BackGroundPic", "\\back.jpg");
+       M.Files["back.jpg"].Bytes = EncodeJpeg(MakeQuadrants(1070, 672, {0, 0xFFFFFF, 0, 0}));
+     },
+     "",
+     false,
+     {"1070 x 672"}},
+    {"PictureDistorted",
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(300, 300); },
+     "",
+     false,
+     {"300 x 300", "proportions from 1.00:1 to 1.59:1"}},
+    // Targets on the medium.
+    {"ProgramMissing",
+     [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go,\\setup\\x.exe"); },
+     ": Button1",
+     true,
+     {"program '\\setup\\x.exe' is not on the medium", "/setup/x.exe"}},
+    {"NtProgramMissing",
+     [](TMediumDraft& M) { M.Set("Button2", "1,50,10,100,30,Go,\\setup\\setup.exe,\\nt.exe"); },
+     ": Button2",
+     true,
+     {"NT program '\\nt.exe' is not on the medium"}},
+    {"DocumentMissing",
+     [](TMediumDraft& M) { M.Set("Button3", "3,90,10,100,30,Read,\\gone.txt"); },
+     ": Button3",
+     true,
+     {"document '\\gone.txt' is not on the medium"}},
+    {"ProgramPathMissing",
+     [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go"); },
+     ": Button1",
+     true,
+     {"program is missing from the entry"}},
+    {"PathClimbsAboveTheRoot",
+     [](TMediumDraft& M) {
+       M.Set("Button3", "3,90,10,100,30,Read,\\setup\\..\\..\\m\\readme.txt");
+     },
+     ": Button3",
+     true,
+     {"climbs above the medium's root"}},
+    {"ProgramIsAFolder",
+     [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go,\\setup"); },
+     ": Button1",
+     true,
+     {"is a folder"}},
+    {"ProgramIsADocument",
+     [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go,\\readme.txt"); },
+     ": Button1",
+     false,
+     {"'\\readme.txt' cannot be started"}},
+    {"ScriptNotExecutable",
+     [](TMediumDraft& M) { M.Files["setup/setup.sh"].Mode = 0644; },
+     ": Button2",
+     false,
+     {"NT program '\\setup\\setup.sh' cannot be started"}},
+    {"ExecutableWithoutInterpreterLine",
+     [](TMediumDraft& M) { M.Files["setup/setup.sh"].Bytes = BytesOf("exit 0\n"); },
+     ": Button2",
+     false,
+     {"cannot be started"}},
+    // Where the controls lie.
+    {"ButtonPartlyBelowTheWindow",
+     [](TMediumDraft& M) { M.Set("Button4", "0,320,10,100,30,Exit"); },
+     ": Button4",
+     true,
+     {"push button", "partly outside the 535 x 336 window"}},
+    {"ButtonPartlyLeftOfTheWindow",
+     [](TMediumDraft& M) { M.Set("Button4", "0,130,-1,100,30,Exit"); },
+     ": Button4",
+     true,
+     {"partly outside"}},
+    {"ClickAreaWhollyOutside",
+     [](TMediumDraft& M) { M.Set("Button5", "3,200,535,100,50,@@@,\\readme.txt"); },
+     ": Button5",
+     true,
+     {"click area", "wholly outside"}},
+    {"HugeSizeDoesNotWrapAround",
+     [](TMediumDraft& M) { M.Set("Button4", "0,130,10,2147483647,30,Exit"); },
+     ": Button4",
+     true,
+     {"partly outside"}},
+    {"ControlWithoutArea",
+     [](TMediumDraft& M) { M.Set("Button4", "0,130,10,0,30,Exit"); },
+     ": Button4",
+     false,
+     {"has no area"}},
+    {"ButtonsOverlap",
+     [](TMediumDraft& M) { M.Set("Button4", "0,0,109,100,30,Exit"); },
+     ": Button4",
+     false,
+     {"overlaps that of Button1"}},
+    // Two buttons that touch without overlapping cover the area together.
+    {"ClickAreaUnderButtons",
+     [](TMediumDraft& M) {
+       M.Set("Button2", "1,40,10,100,30,Tools,\\setup\\setup.exe,\\setup\\setup.sh");
+       M.Set("Button5", "3,15,20,80,50,@@@,\\readme.txt");
+     },
+     ": Button5",
+     false,
+     {"can never be clicked"}},
+    // The keys and sections of the text.
+    {"EntryPastButtonCount",
+     [](TMediumDraft& M) { M.Set("Button7", "0,300,400,50,20,Quit"); },
+     ": Button7",
+     false,
+     {"past ButtonCount (5)"}},
+    {"EntryKeyWithLeadingZero",
+     [](TMediumDraft& M) { M.Set("Button05", "0,300,400,50,20,Quit"); },
+     ": Button05",
+     false,
+     {"never reads this key"}},
+    {"ButtonCountTooLarge",
+     [](TMediumDraft& M) { M.Set("ButtonCount", "8"); },
+     "",
+     false,
+     {"ButtonCount is 8 but only 5 of the keys Button1 to Button8"}},
+    {"KeyWrittenTwice",
+     [](TMediumDraft& M) { M.Lines.push_back("caption=Again"); },
+     ": Caption",
+     false,
+     {"written again on line 10"}},
+    {"SectionWrittenTwice",
+     [](TMediumDraft& M) {
+       M.Lines.insert(M.Lines.end(), {"[mainform]", "Button6=0,1,1,1,1,X"});
+     },
+     "",
+     false,
+     {"section [mainform] is written again on line 10"}},
+    {"ClickAreaCaptionWithBlanks",
+     [](TMediumDraft& M) { M.Set("Button5", "3,200,200,100,50, @@@,\\readme.txt"); },
+     ": Button5",
+     false,
+     {"' @@@'", "push button"}},
+    {"NoControlAtAll",
+     [](TMediumDraft& M) { M.Lines.resize(3); },
+     "",
+     false,
+     {"no control at all"}},
+};
+
+void PrintTo(const TDefectCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class LintDefectTest : public ::testing::TestWithParam<TDefectCase> {};
+
+TEST_P(LintDefectTest, FindsTheOneDefect) {
+  const TDefectCase& Case = GetParam();
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Case.Spoil(Draft);
+  Draft.Write(Medium);
+  auto Findings = LintMedium(Medium.Path().string());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Where, "install.ini" + Case.Where);
+  EXPECT_EQ(Findings[0].IsError, Case.IsError);
+  for (const std::string& Fragment : Case.Fragments)
+    EXPECT_NE(Findings[0].Text.find(Fragment), std::string::npos)
+        << "'" << Fragment << "' in " << Findings[0].Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Defects, LintDefectTest, ::testing::ValuesIn(DefectCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A program that is a named pipe is never opened to look for its first bytes: that
+// would wait for a writer for ever.
+TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
+  TTempFolder Medium;
+  TMediumDraft().Write(Medium);
+  std::filesystem::remove(Medium / "setup/setup.sh");
+  ASSERT_EQ(mkfifo((Medium / "setup/setup.sh").c_str(), 0755), 0);
+  auto Findings = LintMedium(Medium.Path().string());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Where, "install.ini: Button2");
+  EXPECT_NE(Findings[0].Text.find("cannot be started"), std::string::npos);
+}
+
+// A medium with a warning and an error, through the command line.
+class LintCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TMediumDraft Draft;
+    Draft.Files["back.png"].Bytes = PngOfSize(300, 300);
+    Draft.Set("Button1", "2,10,10,100,30,Go,\\setup\\\"gone\".exe");
+    Draft.Write(Medium);
+  }
+  TTempFolder Medium;
+};
+
+TEST_F(LintCommandTest, TextHasOneLinePerFindingAndTheCount) {
+  TRun Run = RunMenuTool({"lint", Medium.Path().string()});
+  EXPECT_EQ(Run.ExitCode, 1) << Run.Err;
+  EXPECT_EQ(Run.Out.substr(0, Run.Out.find('\n')).rfind("install.ini: warning: background", 0), 0u)
+      << Run.Out;
+  EXPECT_NE(Run.Out.find("\ninstall.ini: Button1: error: program '\\setup\\\"gone\".exe'"),
+            std::string::npos)
+      << Run.Out;
+  EXPECT_EQ(Run.Out.substr(Run.Out.rfind('\n', Run.Out.size() - 2) + 1), "1 error, 1 warning\n");
+}
+
+// What Python's json module reads from the report: the counts on the first line, then
+// one line per finding, its fields separated by "|". Empty when it cannot read it.
+std::string ReadBackByPython(const std::string& Json) {
+  TTempFolder Folder;
+  WriteBytes(Folder / "lint.json", BytesOf(Json));
+  const std::string Command =
+      "python3 -c 'import json, sys\n"
+      "Report = json.load(open(sys.argv[1]))\n"
+      "print(Report[\"Errors\"], Report[\"Warnings\"])\n"
+      "for Finding in Report[\"Findings\"]:\n"
+      "  print(Finding[\"Where\"], Finding[\"Severity\"], Finding[\"Text\"], sep=\"|\")' '" +
+      Folder.File("lint.json") + "'";
+  std::FILE* Output = popen(Command.c_str(), "r");
+  if (!Output) return "";
+  std::string Text;
+  char Buffer[4096];
+  while (std::size_t Length = std::fread(Buffer, 1, sizeof Buffer, Output))
+    Text.append(Buffer, Length);
+  return pclose(Output) == 0 ? Text : "";
+}
+
+TEST_F(LintCommandTest, JsonReadsBackAndStrictMakesWarningsErrors) {
+  TRun Plain = RunMenuTool({"lint", "--json", Medium.Path().string()});
+  EXPECT_EQ(Plain.ExitCode, 1);
+  EXPECT_EQ(ReadBackByPython(Plain.Out),
+            "1 1\n"
+            "install.ini|warning|background picture '\\back.png' is 300 x 300 and will be "
+            "stretched to 535 x 336, changing its proportions from 1.00:1 to 1.59:1\n"
+            "install.ini: Button1|error|program '\\setup\\\"gone\".exe' is not on the medium "
+            "(looked for '" +
+                Medium.Path().string() + "/setup/\"gone\".exe')\n");
+
+  TRun Strict = RunMenuTool({"lint", "--strict", "--json", Medium.Path().string()});
+  EXPECT_EQ(Strict.ExitCode, 1);
+  std::string Counts = ReadBackByPython(Strict.Out);
+  EXPECT_EQ(Counts.substr(0, Counts.find('\n')), "2 0");
+}
+
+TEST(LintExitTest, WarningsAloneSucceedUnlessStrict) {
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Draft.Set("ButtonCount", "6");
+  Draft.Write(Medium);
+  EXPECT_EQ(RunMenuTool({"lint", Medium.Path().string()}).ExitCode, 0);
+  EXPECT_EQ(RunMenuTool({"lint", "--strict", Medium.Path().string()}).ExitCode, 1);
+  EXPECT_EQ(RunMenuTool({"lint", "--bogus", Medium.Path().string()}).ExitCode, 2);
+  EXPECT_EQ(RunMenuTool({"lint"}).ExitCode, 2);
+}
+
+TEST(LintDemoTest, DemoIsClean) {
+  TRun Run = RunMenuTool({"lint", DEMO_FOLDER});
+  EXPECT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
+  EXPECT_EQ(Run.Out, "0 errors, 0 warnings\n");
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The menu window built in-process through the Win32 backend from a description in a
+// temporary folder, with a recording fake platform: what the user sees, where the
+// pointer and the keys go, and what a click asks of the platform.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "MenuMedium.h"
+#include "TestPictures.h"
+#include "win32_Window.h"
+
+namespace {
+
+using TCall = TFakePlatform::TCall;
+
+constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
+constexpr TColour Colours[4] = {Red, Green, Blue, White};
+
+class TWin32MenuTest : public TMenuMedium {
+ public:
+  void SetUp() override {
+    TMenuMedium::SetUp();
+    WriteBytes(Medium.File("back.bmp"), BmpBytes(Quarters(8, 8, Colours)));
+  }
+
+  void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup") {
+    WriteMenu(MenuText(Caption, "\\back.bmp", Entries));
+    FormMain = CreateCentred<TFormMain>(Platform);
+    ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
+    FormMain->Window().Show();
+    Settle();
+    Platform.Calls.clear();
+  }
+
+  HWND Form() { return Win32Handle(FormMain->Window()); }
+  HWND Button(std::size_t Index) { return Win32Handle(*FormMain->ButtonControls.at(Index)); }
+  HWND Area(std::size_t Index) { return Win32Handle(*FormMain->ImageControls.at(Index)); }
+  HWND Background() { return Win32Handle(*FormMain->Image1); }
+
+  // What the menu asked of the platform, leaving out the joining of paths to the drive.
+  std::vector<TCall> CallsBeyondJoining() const {
+    std::vector<TCall> Calls;
+    for (const auto& Call : Platform.Calls)
+      if (Call.Function != "JoinToDrive") Calls.push_back(Call);
+    return Calls;
+  }
+
+ protected:
+  void LetWindowsGo() override { Settle(); }
+};
+
+// Entries of every kind, the second and fourth click areas.
+const std::vector<std::string> MixedEntries = {
+    "2,10,20,100,30,Run,\\setup\\setup.exe",
+    "3,50,60,70,40,@@@,\\readme.txt",
+    "0,100,110,120,50,Exit",
+    "1,150,160,130,60,@@@,\\a.exe,\\b.exe",
+    "0,200,200,100,30,",
+    "3,260,300,90,30,@@@ ,\\doc.txt",
+};
+
+TEST_F(TWin32MenuTest, WindowHasAFixedFrameAroundItsClientAreaAndIsCentred) {
+  OpenMenu({"0,10,10,100,30,Exit"});
+  RECT Client = {};
+  GetClientRect(Form(), &Client);
+  EXPECT_EQ(Client.right, 535);
+  EXPECT_EQ(Client.bottom, 336);
+  EXPECT_EQ(TextOf(Form()), "Setup");
+
+  const auto Style = GetWindowLongPtrA(Form(), GWL_STYLE);
+  EXPECT_FALSE(Style & WS_THICKFRAME);
+  EXPECT_FALSE(Style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(Style & WS_SYSMENU);  // the close box
+
+  const TBounds Outer = BoundsOf(Form());
+  EXPECT_EQ(Outer.Left, (GetSystemMetrics(SM_CXSCREEN) - Outer.Width) / 2);
+  EXPECT_EQ(Outer.Top, (GetSystemMetrics(SM_CYSCREEN) - Outer.Height) / 2);
+  EXPECT_EQ(FormMain->Window().Width(), Outer.Width);
+  EXPECT_EQ(FormMain->Window().Height(), Outer.Height);
+
+  // The buttons' font is asked for by name, 20 pixels high.
+  LOGFONTA Font = {};
+  const auto FontHandle = reinterpret_cast<HFONT>(SendMessageA(Button(0), WM_GETFONT, 0, 0));
+  ASSERT_TRUE(GetObjectA(FontHandle, sizeof Font, &Font));
+  EXPECT_STREQ(Font.lfFaceName, "MS Sans Serif");
+  EXPECT_EQ(Font.lfHeight, -20);
+}
+
+TEST_F(TWin32MenuTest, EmptyCaptionGivesAnEmptyTitleBar) {
+  OpenMenu({}, "");
+  EXPECT_EQ(TextOf(Form()), "");
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(TWin32MenuTest, BuildsOneControlPerEntryWithItsNamePlaceTextAndHint) {
+  OpenMenu(MixedEntries);
+  struct TExpected {
+    std::string Name;
+    TBounds Bounds;
+    std::string Class;
+    std::string Text;
+    std::string Hint;
+  };
+  const std::vector<TExpected> Expected = {
+      {"Button0", {20, 10, 100, 30}, "Button", "Run", Root() + "/setup/setup.exe"},
+      {"Image1", {60, 50, 70, 40}, "LauncherPicture", "", Root() + "/readme.txt"},
+      {"Button2", {110, 100, 120, 50}, "Button", "Exit", ""},
+      {"Image3", {160, 150, 130, 60}, "LauncherPicture", "", ""},
+      {"Button4", {200, 200, 100, 30}, "Button", "Button4", ""},  // empty caption: the name
+      {"Button5", {300, 260, 90, 30}, "Button", "@@@ ", Root() + "/doc.txt"},
+  };
+  const HWND Tooltip = Win32HintWindow(FormMain->Window());
+  const auto& Entries = FormMain->FormInfo->Entries;
+  std::size_t Buttons = 0, Areas = 0;
+  for (std::size_t Index = 0; Index < Expected.size(); ++Index) {
+    const auto& Want = Expected[Index];
+    SCOPED_TRACE(Want.Name);
+    const bool IsArea = Want.Class == "LauncherPicture";
+    TControl& Control = IsArea ? static_cast<TControl&>(*FormMain->ImageControls.at(Areas++))
+                               : *FormMain->ButtonControls.at(Buttons++);
+    const HWND Handle = Win32Handle(Control);
+    EXPECT_EQ(Control.Name(), Want.Name);
+    EXPECT_EQ(Entries[Index]->ControlName, Want.Name);
+    EXPECT_EQ(BoundsOf(Handle), Want.Bounds);
+    EXPECT_STRCASEEQ(ClassOf(Handle).c_str(), Want.Class.c_str());
+    EXPECT_EQ(TextOf(Handle), Want.Text);
+    EXPECT_EQ(HintOf(Tooltip, Form(), Handle), Want.Hint);
+  }
+  EXPECT_EQ(Buttons, FormMain->ButtonControls.size());
+  EXPECT_EQ(Areas, FormMain->ImageControls.size());
+}
+
+// Push buttons above click areas above the picture, whatever the entry order: the
+// z-order is the order of painting (bottom first) and of finding the pointer.
+TEST_F(TWin32MenuTest, ClickAreasLieAbovePictureAndBeneathEveryButton) {
+  OpenMenu({"0,10,10,100,30,First", "3,0,0,200,100,@@@,\\a.txt", "0,60,150,100,30,Last",
+            "3,150,300,100,100,@@@,\\b.txt"});
+  EXPECT_EQ(ChildrenOf(Form()),
+            (std::vector<HWND>{Button(0), Button(1), Area(1), Area(0), Background()}));
+
+  auto Under = [&](int X, int Y) {
+    return ChildWindowFromPointEx(Form(), POINT{X, Y}, CWP_SKIPINVISIBLE);
+  };
+  EXPECT_EQ(Under(20, 20), Button(0));  // the button over the click area declared after it
+  EXPECT_EQ(Under(100, 80), Area(0));
+  EXPECT_EQ(Under(200, 70), Button(1));
+  EXPECT_EQ(Under(500, 300), Background());
+}
+
+TEST_F(TWin32MenuTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNothing) {
+  OpenMenu({"3,100,150,300,200,@@@,\\a.txt", "0,20,20,100,30,Exit"});
+  EXPECT_EQ(BoundsOf(Background()), (TBounds{0, 0, 535, 336}));
+  const TBitmap Shown = PrintedClient(Background());
+  const TBitmap Expected = StretchBitmap(Quarters(8, 8, Colours), 535, 336);
+  ASSERT_EQ(Shown.Width, Expected.Width);
+  ASSERT_EQ(Shown.Height, Expected.Height);
+  EXPECT_TRUE(Shown.Pixels == Expected.Pixels) << "the picture differs from StretchBitmap's";
+
+  // The click area leaves the canvas as it was, and lets the picture beneath show.
+  const TBitmap Area = PrintedClient(this->Area(0), RGB(1, 2, 3));
+  for (std::size_t Index = 0; Index < Area.Pixels.size(); Index += 3)
+    ASSERT_EQ((TColour{Area.Pixels[Index], Area.Pixels[Index + 1], Area.Pixels[Index + 2]}),
+              (TColour{1, 2, 3}));
+  EXPECT_TRUE(GetWindowLongPtrA(this->Area(0), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+}
+
+// The cursor as the system sets it when the pointer moves over each control.
+TEST_F(TWin32MenuTest, PointerTurnsIntoAHandOverClickAreasOnly) {
+  OpenMenu({"0,10,10,100,30,Exit", "3,100,200,100,100,@@@,\\a.txt"});
+  const HCURSOR Hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
+  const HCURSOR Arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  auto CursorOver = [](HWND Control) {
+    SendMessageA(Control, WM_SETCURSOR, reinterpret_cast<WPARAM>(Control),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(CursorOver(Area(0)), Hand);
+  EXPECT_EQ(CursorOver(Button(0)), Arrow);
+  EXPECT_EQ(CursorOver(Background()), Arrow);
+  EXPECT_EQ(CursorOver(Area(0)), Hand);
+}
+
+// Tab walks the push buttons in entry order; click areas never take the focus, not
+// even when clicked.
+TEST_F(TWin32MenuTest, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {
+  OpenMenu({"0,10,10,100,30,One", "2,50,10,100,30,@@@,\\a.exe", "0,90,10,100,30,Two",
+            "0,130,10,100,30,Three"});
+  EXPECT_EQ(GetFocus(), Button(0));
+  std::vector<HWND> Visited;
+  for (int Press = 0; Press < 4; ++Press) {
+    MSG Tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessageA(Form(), &Tab));
+    Visited.push_back(GetFocus());
+  }
+  EXPECT_EQ(Visited, (std::vector<HWND>{Button(1), Button(2), Button(0), Button(1)}));
+
+  SendMessageA(Area(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(Area(0), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(GetFocus(), Button(1));
+  ASSERT_FALSE(Platform.Calls.empty());  // the click itself did act
+  EXPECT_EQ(Platform.Calls.back().Function, "ExecuteProgram");
+}
+
+// A click reaches the platform as the entry asks (paths joined to the medium); a click area acts on
+// release inside it, as a push button does.
+TEST_F(TWin32MenuTest, ClicksPerformTheirEntrysAction) {
+  OpenMenu({"2,10,10,100,30,Run,\\setup\\setup.exe", "3,50,150,100,30,@@@,\\docs\\read me.txt",
+            "1,100,10,100,30,@@@,\\w95.exe,\\nt.exe"});
+  const std::string Setup = Root() + "/setup/setup.exe";
+  const std::string Document = Root() + "/docs/read me.txt";
+  struct TCase {
+    const char* What;
+    std::function<void()> Act;
+    std::vector<TCall> Calls;
+  };
+  auto Press = [](HWND Area, int UpX) {
+    SendMessageA(Area, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(Area, WM_LBUTTONUP, 0, MAKELPARAM(UpX, 5));
+  };
+  const std::vector<TCase> Cases = {
+      {"push button",
+       [&] { SendMessageA(Button(0), BM_CLICK, 0, 0); },
+       {{"ExecuteProgram", Setup, "", scShow}}},
+      {"click area",
+       [&] { Press(Area(0), 5); },
+       {{"FindExecutable", Document, "", 0},
+        {"ExecuteWith", "/usr/bin/viewer", Document, scShowMaximized}}},
+      {"click area released outside", [&] { Press(Area(0), 500); }, {}},
+      {"click area by family",
+       [&] { Press(Area(1), 5); },
+       {{"GetPlatformId", "", "", 0}, {"ExecuteProgram", Root() + "/nt.exe", "", scShow}}},
+      {"Enter on the focused push button",
+       [&] {
+         SetFocus(Button(0));
+         MSG Enter = {Button(0), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+         IsDialogMessageA(Form(), &Enter);
+       },
+       {{"ExecuteProgram", Setup, "", scShow}}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    Platform.Calls.clear();
+    Case.Act();
+    Settle();
+    EXPECT_EQ(CallsBeyondJoining(), Case.Calls);
+  }
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(TWin32MenuTest, FailureIsToldThroughTheMessageBoxAndTheMenuStays) {
+  OpenMenu({"2,10,10,100,30,Run,\\setup.exe"});
+  Platform.ExecuteResult = 2;
+  SendMessageA(Button(0), BM_CLICK, 0, 0);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Caption, "Install");
+  EXPECT_EQ(Messages[0].Kind, mkMessage);
+  EXPECT_EQ(Messages[0].Text, "Can not execute program: \"" + Root() + "/setup.exe\"!");
+  EXPECT_TRUE(FormMain->Window().Visible());
+}
+
+// An exit entry and the close box both close the menu, which ends the message loop.
+TEST_F(TWin32MenuTest, ExitEntryAndCloseBoxCloseTheMenu) {
+  for (const bool ByCloseBox : {false, true}) {
+    SCOPED_TRACE(ByCloseBox ? "close box" : "exit entry");
+    OpenMenu({"0,10,10,100,30,Exit"});
+    if (ByCloseBox)
+      PostMessageA(Form(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      PostMessageA(Button(0), BM_CLICK, 0, 0);
+    Application().Run(FormMain->Window());  // returns once the window is closed
+    EXPECT_FALSE(FormMain->Window().Visible());
+    EXPECT_FALSE(IsWindowVisible(Form()));
+  }
+}
+
+}  // namespace

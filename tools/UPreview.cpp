@@ -1,0 +1,120 @@
+#include "UPreview.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "FMain.h"
+#include "ShellResult.h"
+#include "UPreviewPlatform.h"
+#include "UResourceStrings.h"
+#include "UScreenshot.h"
+#include "UVirtualDisplay.h"
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+
+// The screen of the virtual display: large enough for the menu and its boxes.
+constexpr int VirtualScreenWidth = 1024;
+constexpr int VirtualScreenHeight = 768;
+
+int Failed(const std::string& Message) {
+  std::fprintf(stderr, "menutool: preview: %s\n", Message.c_str());
+  return ExitFailed;
+}
+
+void PrintLine(std::FILE* Stream, const std::string& Text) {
+  std::fprintf(Stream, "%s\n", Text.c_str());
+  std::fflush(Stream);
+}
+
+// The menu window; with a simulating platform, an entry for either family of Windows
+// says what would happen on each instead of asking which one this is.
+class TPreviewForm : public TFormMain {
+ public:
+  TPreviewForm(TPlatform& Platform, bool Simulate) : TFormMain(Platform), Simulate(Simulate) {}
+
+  void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) override {
+    if (!Simulate) return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
+    ShowMessage("Would ask for the OS family, then run\n" + ForFamily("Windows 95/98", FileName) +
+                "\n" + ForFamily("Windows NT", FileNameNT));
+  }
+
+ private:
+  bool Simulate;
+
+  static std::string ForFamily(const std::string& Family, const std::string& FileName) {
+    if (TSimulatingPlatform::WouldStart(FileName) > ShellLastError) return Family + ": " + FileName;
+    return Family + ": " + MessageWithPath(rsCanNotExecuteProgram, FileName);
+  }
+};
+
+// Every box is also written to Stream, so that what the menu said can be read back.
+void EchoMessageBoxes(std::FILE* Stream, bool AlsoShow) {
+  SetMessageAnswerer([Stream, AlsoShow](const TMessageBox& Box) {
+    PrintLine(Stream, Box.Text);
+    if (AlsoShow) ShowMessageBox(Box);
+  });
+}
+
+std::unique_ptr<TPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate) {
+  if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder);
+  return std::make_unique<TSimulatingPlatform>(MediumFolder,
+                                               [](const std::string& Text) { ShowMessage(Text); });
+}
+
+bool HasDisplay() {
+  const char* Display = std::getenv("DISPLAY");
+  return Display && *Display;
+}
+
+int Screenshot(TFormMain& Form, const std::string& FileName) {
+  std::string Problem;
+  if (!WriteScreenshot(Form.Window(), FileName, Problem)) return Failed(Problem);
+  std::printf("Screenshot of the menu: %s\n", FileName.c_str());
+  return ExitOk;
+}
+
+}  // namespace
+
+int Preview(const TPreviewOptions& Options) {
+  std::error_code Error;
+  const auto Medium = std::filesystem::canonical(Options.MediumFolder, Error);
+  if (Error || !std::filesystem::is_directory(Medium))
+    return Failed("'" + Options.MediumFolder + "' is not a folder");
+  const bool TakeScreenshot = !Options.ScreenshotFile.empty();
+  const std::string ScreenshotFile =
+      TakeScreenshot ? std::filesystem::absolute(Options.ScreenshotFile).string() : "";
+
+  TVirtualDisplay VirtualDisplay;
+  if (TakeScreenshot && !HasDisplay()) {
+    std::string Problem;
+    if (!VirtualDisplay.Start(VirtualScreenWidth, VirtualScreenHeight, Problem))
+      return Failed("no display, and " + Problem);
+    setenv("DISPLAY", VirtualDisplay.Name().c_str(), 1);
+    std::fprintf(stderr, "menutool: preview: no display; drawing on a virtual one (Xvfb %s)\n",
+                 VirtualDisplay.Name().c_str());
+  }
+  // The launcher reads install.ini from, and starts programs in, the medium's root.
+  if (chdir(Medium.c_str()) != 0) return Failed("cannot enter '" + Medium.string() + "'");
+  if (!Application().Initialize()) return Failed("no display to show the menu on");
+  Application().Title = "Install";
+
+  if (TakeScreenshot)
+    EchoMessageBoxes(stderr, false);
+  else if (Options.Simulate)
+    EchoMessageBoxes(stdout, true);
+  auto Platform = MakePlatform(Medium.string(), Options.Simulate);
+  auto Form = CreateCentred<TPreviewForm>(*Platform, Options.Simulate);
+  if (Application().IsTerminated()) return Failed("the menu's description does not load");
+  if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
+  Application().Run(Form->Window());
+  return ExitOk;
+}

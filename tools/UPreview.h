@@ -1,0 +1,20 @@
+// Shows a medium folder's menu with the launcher's own window code, the folder taken
+// as the root of the medium: no mount and no root rights needed.
+#pragma once
+
+#include <string>
+
+struct TPreviewOptions {
+  std::string MediumFolder;
+  // Each control tells in a message box (and on standard output) what it would do,
+  // instead of doing it.
+  bool Simulate = false;
+  // When set: write a PNG of the window as first drawn to this file, then end. Message
+  // boxes go to standard error instead of the screen. Without a display, a virtual
+  // one is started.
+  std::string ScreenshotFile;
+};
+
+// Runs the preview until the menu is closed (or the screenshot is written). Returns
+// the exit status: 0 shown (or written), 1 failed; the reason went to standard error.
+int Preview(const TPreviewOptions& Options);

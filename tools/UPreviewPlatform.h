@@ -1,0 +1,49 @@
+// What the menu asks of the system while an author previews a medium folder: the
+// folder stands in for the volume the launcher runs from, so no mount is needed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform.h"
+
+// Paths from the description resolve under MediumFolder, as they would under the root
+// of the medium's volume (leading separator or not: the launcher's current folder is
+// that root). Programs and documents are really started.
+class TMediumPlatform : public TPlatform {
+ public:
+  // MediumFolder: an absolute path.
+  explicit TMediumPlatform(std::string MediumFolder);
+
+  std::string JoinToDrive(const std::string& DescriptionPath) override;
+  int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
+  int32_t FindExecutable(const std::string& Document, std::string& Program) override;
+  int32_t ExecuteWith(const std::string& Program, const std::string& Document,
+                      TShowCommand Show) override;
+  bool GetPlatformId(uint32_t& PlatformId) override;
+
+ private:
+  std::string MediumFolder;
+  std::unique_ptr<TPlatform> System;
+};
+
+// Starts nothing: each action that would succeed is told through Tell ("Would run
+// ...", "Would open ... with ..."); one that would fail returns the failure the
+// launcher turns into its own message. Associations are looked up for real.
+class TSimulatingPlatform : public TMediumPlatform {
+ public:
+  using TTell = std::function<void(const std::string& Text)>;
+  TSimulatingPlatform(std::string MediumFolder, TTell Tell);
+
+  int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
+  int32_t ExecuteWith(const std::string& Program, const std::string& Document,
+                      TShowCommand Show) override;
+
+  // What starting FileName would give, without starting it: ShellStarted or the
+  // shell error code of the failure.
+  static int32_t WouldStart(const std::string& FileName);
+
+ private:
+  TTell Tell;
+};

@@ -1,0 +1,94 @@
+#include "UScreenshot.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Image_Surface.H>
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "fltk_Widgets.h"
+
+namespace {
+
+struct TRgbPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<unsigned char> Pixels;  // rows top to bottom, 3 bytes a pixel
+};
+
+TRgbPicture DrawOffScreen(Fl_Window& Window) {
+  Fl_Image_Surface Surface(Window.w(), Window.h());
+  Surface.set_current();
+  Surface.draw(&Window, 0, 0);
+  std::unique_ptr<Fl_RGB_Image> Image(Surface.image());
+  Fl_Display_Device::display_device()->set_current();
+
+  TRgbPicture Picture;
+  if (!Image || Image->d() < 3) return Picture;
+  Picture.Width = Image->w();
+  Picture.Height = Image->h();
+  const int Depth = Image->d();
+  const int LineLength = Image->ld() ? Image->ld() : Picture.Width * Depth;
+  const auto* Data = reinterpret_cast<const unsigned char*>(Image->data()[0]);
+  for (int Y = 0; Y < Picture.Height; ++Y)
+    for (int X = 0; X < Picture.Width; ++X)
+      Picture.Pixels.insert(Picture.Pixels.end(), Data + Y * LineLength + X * Depth,
+                            Data + Y * LineLength + X * Depth + 3);
+  return Picture;
+}
+
+// libpng reports errors by longjmp; nothing with a destructor lives in this function.
+bool WritePng(std::FILE* File, const TRgbPicture& Picture) {
+  png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!Png) return false;
+  png_infop Info = png_create_info_struct(Png);
+  if (!Info || setjmp(png_jmpbuf(Png))) {
+    png_destroy_write_struct(&Png, &Info);
+    return false;
+  }
+  png_init_io(Png, File);
+  png_set_IHDR(Png, Info, Picture.Width, Picture.Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(Png, Info);
+  for (int Y = 0; Y < Picture.Height; ++Y)
+    png_write_row(Png, &Picture.Pixels[static_cast<std::size_t>(Y) * Picture.Width * 3]);
+  png_write_end(Png, nullptr);
+  png_destroy_write_struct(&Png, &Info);
+  return true;
+}
+
+bool WritePngFile(const std::string& FileName, const TRgbPicture& Picture) {
+  std::FILE* File = std::fopen(FileName.c_str(), "wbx");
+  if (!File) return false;
+  const bool Written = WritePng(File, Picture);
+  return std::fclose(File) == 0 && Written;
+}
+
+}  // namespace
+
+bool WriteScreenshot(TWindow& Window, const std::string& FileName, std::string& Problem) {
+  const TRgbPicture Picture = DrawOffScreen(*FltkWindow(Window));
+  if (Picture.Pixels.empty()) {
+    Problem = "cannot draw the window off screen";
+    return false;
+  }
+  const std::string Temporary = FileName + ".menutool-new";
+  std::error_code Error;
+  if (!WritePngFile(Temporary, Picture)) {
+    Problem = "cannot write '" + Temporary + "': " + std::strerror(errno);
+    if (errno != EEXIST) std::filesystem::remove(Temporary, Error);
+    return false;
+  }
+  std::filesystem::rename(Temporary, FileName, Error);
+  if (Error) {
+    Problem = "cannot write '" + FileName + "': " + Error.message();
+    std::filesystem::remove(Temporary, Error);
+    return false;
+  }
+  return true;
+}
