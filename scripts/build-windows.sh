@@ -1,8 +1,9 @@
 #!/bin/sh
-# Cross-builds the Windows edition with MinGW-w64: build-windows/x86_64 (with its tests,
-# which run under Wine: ctest --test-dir build-windows/x86_64) and build-windows/i686
-# (for every Windows; built only, as 32-bit programs cannot run here). Both are static
-# release builds with warnings as errors. Extra arguments go to both configurations.
+# Cross-builds the Windows edition with MinGW-w64: build-windows/x86_64/launcher.exe with
+# the tests, which run under Wine (ctest --test-dir build-windows/x86_64), and
+# build-windows/i686/launcher.exe (for every Windows; built only, as 32-bit programs
+# cannot run here). Both are static release builds with warnings as errors. Extra
+# arguments go to both configurations.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
@@ -19,6 +20,22 @@ build() {
   cmake -S . -B "$folder" $toolchain -DCMAKE_BUILD_TYPE=MinSizeRel -DLAUNCHER_WERROR=ON \
     -DLAUNCHER_TESTS="$tests" "$@"
   cmake --build "$folder" -j"$JOBS"
+  launcher=$folder/launcher.exe
+  if [ -f "$launcher" ]; then
+    check_imports "$target" "$launcher"
+    echo "build-windows: $launcher, $(wc -c <"$launcher") bytes"
+  fi
+}
+
+# A launcher runs from a medium on machines where nothing was installed: it may import
+# the DLLs that come with Windows only, never a compiler's runtime.
+check_imports() {
+  imports=$("${1}-w64-mingw32-objdump" -p "$2" | sed -n 's/^[[:space:]]*DLL Name: //p')
+  foreign=$(echo "$imports" | grep -viE '^(advapi32|comctl32|comdlg32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32|uxtheme|version|windowscodecs)\.dll$' || true)
+  if [ -n "$foreign" ]; then
+    echo "build-windows: $2 imports DLLs that Windows does not have:" $foreign >&2
+    exit 1
+  fi
 }
 
 build x86_64 ON "$@"

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
+#include "UAnsiText.h"
 #include "posix_DrivePath.h"
 
 // A file is taken as menutool's own when it begins with the marker line that menutool
@@ -24,67 +24,31 @@ const char* const WindowsMarker = "; Written by menutool autorun.";
 const char* const LinuxMarker = "#!/bin/sh\n# Written by menutool autorun.";
 const char* const AutoPlayAction = "Open the installation menu";
 
-// Windows-1252 bytes 80 to 9F; 0 where the code page has no character.
-const char32_t Windows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// Decodes one UTF-8 character at Position and moves past it; false for a malformed
-// sequence.
-bool NextCodePoint(std::string_view Text, std::size_t& Position, char32_t& CodePoint) {
-  unsigned char Lead = static_cast<unsigned char>(Text[Position]);
-  int Length = Lead < 0x80         ? 1
-               : (Lead >> 5) == 6  ? 2
-               : (Lead >> 4) == 14 ? 3
-               : (Lead >> 3) == 30 ? 4
-                                   : 0;
-  if (Length == 0 || Position + Length > Text.size()) return false;
-  CodePoint = Length == 1 ? Lead : Lead & (0x7F >> Length);
-  for (int Index = 1; Index < Length; ++Index) {
-    unsigned char Next = static_cast<unsigned char>(Text[Position + Index]);
-    if ((Next & 0xC0) != 0x80) return false;
-    CodePoint = (CodePoint << 6) | (Next & 0x3F);
+// Whether UTF-8 Text holds a control character, C0 (and DEL) or C1 (U+0080 to
+// U+009F, which UTF-8 writes as C2 80 to C2 9F).
+bool HasControlCharacter(const std::string& Text) {
+  for (std::size_t Index = 0; Index < Text.size(); ++Index) {
+    const auto Byte = static_cast<unsigned char>(Text[Index]);
+    const bool C1 = Byte == 0xC2 && Index + 1 < Text.size() &&
+                    static_cast<unsigned char>(Text[Index + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(Text[Index + 1]) <= 0x9F;
+    if (Byte < 0x20 || Byte == 0x7F || C1) return true;
   }
-  static const char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (CodePoint < Smallest[Length] || CodePoint > 0x10FFFF) return false;
-  Position += Length;
-  return true;
-}
-
-// The Windows-1252 byte of CodePoint, or 0 when the code page has none.
-unsigned char Windows1252Byte(char32_t CodePoint) {
-  if (CodePoint < 0x80 || (CodePoint >= 0xA0 && CodePoint <= 0xFF))
-    return static_cast<unsigned char>(CodePoint);
-  for (int Index = 0; Index < 32; ++Index)
-    if (Windows1252High[Index] != 0 && Windows1252High[Index] == CodePoint)
-      return static_cast<unsigned char>(0x80 + Index);
-  return 0;
+  return false;
 }
 
 // Converts a value given on the command line (UTF-8) to the ANSI text of autorun.inf.
 // Returns "" and sets Problem when it would break the file or cannot be written there.
 std::string AnsiValue(const std::string& What, const std::string& Value, std::string& Problem) {
   std::string Ansi;
-  for (std::size_t Position = 0; Position < Value.size();) {
-    char32_t CodePoint = 0;
-    if (!NextCodePoint(Value, Position, CodePoint)) {
-      Problem = "the " + What + " is not UTF-8 text";
-      return "";
-    }
-    if (CodePoint < 0x20 || CodePoint == 0x7F) {
-      Problem = "the " + What + " holds a line break or another control character, which would " +
-                "break autorun.inf";
-      return "";
-    }
-    unsigned char Byte = Windows1252Byte(CodePoint);
-    if (Byte == 0) {
-      Problem = "the " + What + " holds a character that autorun.inf, an ANSI (Windows-1252) " +
-                "file, cannot hold";
-      return "";
-    }
-    Ansi += static_cast<char>(Byte);
-  }
+  if (!IsValidUtf8(Value))
+    Problem = "the " + What + " is not UTF-8 text";
+  else if (HasControlCharacter(Value))
+    Problem = "the " + What + " holds a line break or another control character, which would " +
+              "break autorun.inf";
+  else if (!Utf8ToAnsi(Value, Ansi))
+    Problem = "the " + What + " holds a character that autorun.inf, an ANSI (Windows-1252) " +
+              "file, cannot hold";
   return Ansi;
 }
 

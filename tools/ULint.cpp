@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "DrivePath.h"
 #include "IniFile.h"
 #include "Picture.h"
 #include "UDescriptionReport.h"
@@ -197,7 +198,7 @@ std::vector<int32_t> ReadEntryNumbers(const TIniFile& Ini, int32_t Count) {
 }
 
 void Load(TLintContext& Context) {
-  Context.DescriptionPath = ResolveWithoutCase(Context.Medium, DescriptionName);
+  Context.DescriptionPath = DescriptionFileIn(Context.Medium);
   Context.LoadResult = Context.Info.LoadInfo(Context.DescriptionPath);
   Context.HasText = ReadReadableText(Context.DescriptionPath, Context.Text);
   if (!Context.HasText) return;
@@ -374,8 +375,10 @@ void CheckTargets(TLintContext& Context) {
                !IsLinuxProgram(Path, Facts))
         Context.Warning(EntryWhere(Context, Index),
                         Role + " " + Quoted(Target) +
-                            " cannot be started: it has no Windows program extension and is "
-                            "not an executable file with a #! line or ELF header");
+                            " is no program on either system: it has no Windows program "
+                            "extension and is not an executable file with a #! line or ELF "
+                            "header, so it would only be opened with the application for its "
+                            "type (a document wants kind 3)");
     }
   }
 }
@@ -464,6 +467,15 @@ void CheckRepeatedNames(TLintContext& Context) {
   }
 }
 
+void CheckLongValues(TLintContext& Context) {
+  for (const std::string& Key : Context.Ini.ReadSectionKeys(MainSection)) {
+    if (Context.Ini.ReadString(MainSection, Key).size() >= TIniFile::MaxValueLength)
+      Context.Warning(KeyWhere(Key), "the value reaches the " +
+                                         std::to_string(TIniFile::MaxValueLength) +
+                                         "-character limit: anything after that is cut off");
+  }
+}
+
 void CheckClickAreaCaptions(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
     const std::string& Caption = Context.Info.Entries[Index]->Caption;
@@ -496,6 +508,7 @@ const TCheckEntry Checks[] = {
     {CheckLoad, false},
     {CheckRepeatedNames, false},
     {CheckEntryKeys, false},
+    {CheckLongValues, false},
     {CheckBackgroundPicture, true},
     {CheckHasControls, true},
     {CheckPlacement, true},

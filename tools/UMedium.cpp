@@ -1,9 +1,11 @@
 #include "UMedium.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -45,6 +47,36 @@ void Warn(const std::string& Message) {
 
 std::string Quoted(const fs::path& Path) {
   return "'" + Path.string() + "'";
+}
+
+// Ctrl-C, a hang-up or a request to end while the medium is built stop it at the next
+// step, so that what was built beside OUT is removed rather than left behind.
+volatile std::sig_atomic_t Interrupted = 0;
+
+class TInterruptCatcher {
+ public:
+  TInterruptCatcher() {
+    struct sigaction Action = {};
+    Action.sa_handler = [](int) { Interrupted = 1; };
+    sigemptyset(&Action.sa_mask);
+    for (std::size_t Index = 0; Index < std::size(Signals); ++Index)
+      sigaction(Signals[Index], &Action, &Previous[Index]);
+  }
+  ~TInterruptCatcher() {
+    for (std::size_t Index = 0; Index < std::size(Signals); ++Index)
+      sigaction(Signals[Index], &Previous[Index], nullptr);
+  }
+  TInterruptCatcher(const TInterruptCatcher&) = delete;
+  TInterruptCatcher& operator=(const TInterruptCatcher&) = delete;
+
+ private:
+  static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+  struct sigaction Previous[std::size(Signals)] = {};
+};
+
+bool WasInterrupted(std::string& Problem) {
+  if (Interrupted) Problem = "interrupted; nothing was written";
+  return Interrupted != 0;
 }
 
 char AsciiLower(char Character) {
@@ -130,6 +162,7 @@ bool CopyFolder(const fs::path& From, const fs::path& To, bool IsRoot, TCopy& Co
   fs::create_directory(To, Error);
   for (fs::directory_iterator Item(From, Error), End; !Error && Item != End;
        Item.increment(Error)) {
+    if (WasInterrupted(Copy.Problem)) return false;
     const std::string Name = Item->path().filename().string();
     if (IsRoot && IsMadeName(Name)) continue;
     const fs::file_status Kind = fs::status(Item->path());
@@ -233,9 +266,16 @@ bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::st
   return true;
 }
 
-bool PassesLint(const fs::path& Medium) {
+// Findings name the files in the folder being built; the author fixes them in Source.
+bool PassesLint(const fs::path& Medium, const fs::path& Source) {
   const std::vector<TLintFinding> Findings = LintMedium(Medium.string());
-  if (!Findings.empty()) std::fputs(LintText(Findings).c_str(), stdout);
+  if (Findings.empty()) return true;
+  std::string Text = LintText(Findings);
+  const std::string Building = Medium.string(), Authored = Source.string();
+  for (auto At = Text.find(Building); At != std::string::npos;
+       At = Text.find(Building, At + Authored.size()))
+    Text.replace(At, Building.size(), Authored);
+  std::fputs(Text.c_str(), stdout);
   return !HasErrors(Findings);
 }
 
@@ -303,6 +343,31 @@ bool MoveIntoPlace(TBuildFolder& Medium, const fs::path& Out, TBuildFolder& Imag
   return false;
 }
 
+// Fills the new folder Medium: Source's files, the packed description, the launchers
+// and the autorun files, checked by lint. Caption: the description's, read back.
+bool FillMedium(const fs::path& Source, const fs::path& Medium, std::string& Caption, int& Files,
+                std::string& Problem) {
+  // mkdtemp made the folder for its owner alone; a medium is for everyone to read.
+  fs::permissions(Medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  TCopy Copy;
+  if (!CopyFolder(Source, Medium, true, Copy)) {
+    Problem = Copy.Problem;
+    return false;
+  }
+  Files = Copy.Files;
+  if (!PackDescription(Source / ReadableName, Medium / StoredName, Problem) ||
+      !PutLaunchers(Medium, Problem))
+    return false;
+  Caption = CaptionOf(Medium);
+  if (!PutAutorunFiles(Medium, Caption, Problem)) return false;
+  if (!PassesLint(Medium, Source)) {
+    Problem = "lint found errors; nothing was written";
+    return false;
+  }
+  return !WasInterrupted(Problem);
+}
+
 }  // namespace
 
 std::string LauncherFolder() {
@@ -314,29 +379,22 @@ int BuildMedium(const TMediumOptions& Options) {
   std::string Problem;
   if (!CheckPlaces(Options, Source, Out, Image, Problem)) return Failed(Problem);
 
+  TInterruptCatcher Catcher;
   TBuildFolder Medium;
   if (!MakeFolderBeside(Out, Medium.Path))
     return Failed("cannot make a folder beside " + Quoted(Out));
-  // mkdtemp made it for its owner alone; a medium is for everyone to read.
-  fs::permissions(Medium.Path, fs::perms::owner_all | fs::perms::group_read |
-                                   fs::perms::group_exec | fs::perms::others_read |
-                                   fs::perms::others_exec);
-  TCopy Copy;
-  if (!CopyFolder(Source, Medium.Path, true, Copy)) return Failed(Copy.Problem);
-  if (!PackDescription(Source / ReadableName, Medium.Path / StoredName, Problem) ||
-      !PutLaunchers(Medium.Path, Problem))
-    return Failed(Problem);
-  const std::string Caption = CaptionOf(Medium.Path);
-  if (!PutAutorunFiles(Medium.Path, Caption, Problem)) return Failed(Problem);
-  if (!PassesLint(Medium.Path)) return Failed("lint found errors; nothing was written");
+  std::string Caption;
+  int Files = 0;
+  if (!FillMedium(Source, Medium.Path, Caption, Files, Problem)) return Failed(Problem);
 
   TBuildFolder ImageFolder;
   const std::string VolumeId =
       Options.VolumeId.empty() ? VolumeIdFromCaption(Caption) : Options.VolumeId;
   if (!Image.empty() && !MakeImage(Medium.Path, Image, VolumeId, ImageFolder, Problem))
     return Failed(Problem);
-  if (!MoveIntoPlace(Medium, Out, ImageFolder, Image, Problem)) return Failed(Problem);
-  std::printf("Medium: %s (%d files copied from %s)\n", Out.c_str(), Copy.Files, Source.c_str());
+  if (WasInterrupted(Problem) || !MoveIntoPlace(Medium, Out, ImageFolder, Image, Problem))
+    return Failed(Problem);
+  std::printf("Medium: %s (%d files copied from %s)\n", Out.c_str(), Files, Source.c_str());
   if (!Image.empty()) std::printf("Image:  %s (volume ID %s)\n", Image.c_str(), VolumeId.c_str());
   return ExitOk;
 }

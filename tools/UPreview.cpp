@@ -10,7 +10,6 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FMain.h"
-#include "ShellResult.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -39,20 +38,23 @@ void PrintLine(std::FILE* Stream, const std::string& Text) {
 // says what would happen on each instead of asking which one this is.
 class TPreviewForm : public TFormMain {
  public:
-  TPreviewForm(TPlatform& Platform, bool Simulate) : TFormMain(Platform), Simulate(Simulate) {}
+  explicit TPreviewForm(TMediumPlatform& Platform)
+      : TFormMain(Platform), Simulation(dynamic_cast<TSimulatingPlatform*>(&Platform)) {}
 
   void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) override {
-    if (!Simulate) return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
-    ShowMessage("Would ask for the OS family, then run\n" + ForFamily("Windows 95/98", FileName) +
+    if (!Simulation) return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
+    ShowMessage("Would ask for the OS family, then\n" + ForFamily("Windows 95/98", FileName) +
                 "\n" + ForFamily("Windows NT", FileNameNT));
   }
 
  private:
-  bool Simulate;
+  TSimulatingPlatform* Simulation;  // null when the menu really acts
 
-  static std::string ForFamily(const std::string& Family, const std::string& FileName) {
-    if (TSimulatingPlatform::WouldStart(FileName) > ShellLastError) return Family + ": " + FileName;
-    return Family + ": " + MessageWithPath(rsCanNotExecuteProgram, FileName);
+  std::string ForFamily(const std::string& Family, const std::string& FileName) {
+    int32_t Result = 0;
+    const std::string Action = Simulation->WouldStart(FileName, Result);
+    return Family + ": " +
+           (Action.empty() ? MessageWithPath(rsCanNotExecuteProgram, FileName) : Action);
   }
 };
 
@@ -64,15 +66,24 @@ void EchoMessageBoxes(std::FILE* Stream, bool AlsoShow) {
   });
 }
 
-std::unique_ptr<TPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate) {
+std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate) {
   if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder);
   return std::make_unique<TSimulatingPlatform>(MediumFolder,
                                                [](const std::string& Text) { ShowMessage(Text); });
 }
 
-bool HasDisplay() {
+// A screenshot is drawn where there is no display too, on a virtual one of our own.
+bool EnsureDisplay(TVirtualDisplay& VirtualDisplay, std::string& Problem) {
   const char* Display = std::getenv("DISPLAY");
-  return Display && *Display;
+  if (Display && *Display) return true;
+  if (!VirtualDisplay.Start(VirtualScreenWidth, VirtualScreenHeight, Problem)) {
+    Problem = "no display, and " + Problem;
+    return false;
+  }
+  setenv("DISPLAY", VirtualDisplay.Name().c_str(), 1);
+  std::fprintf(stderr, "menutool: preview: no display; drawing on a virtual one (Xvfb %s)\n",
+               VirtualDisplay.Name().c_str());
+  return true;
 }
 
 int Screenshot(TFormMain& Form, const std::string& FileName) {
@@ -80,6 +91,17 @@ int Screenshot(TFormMain& Form, const std::string& FileName) {
   if (!WriteScreenshot(Form.Window(), FileName, Problem)) return Failed(Problem);
   std::printf("Screenshot of the menu: %s\n", FileName.c_str());
   return ExitOk;
+}
+
+// Authors edit install.txt; the launcher reads only the packed install.ini.
+std::string LoadFailure(const std::filesystem::path& Medium) {
+  std::error_code Error;
+  if (std::filesystem::exists(Medium / "install.txt", Error) &&
+      !std::filesystem::exists(Medium / "install.ini", Error))
+    return "the menu's description does not load: there is install.txt but no install.ini; "
+           "pack it first (menutool pack " +
+           (Medium / "install.txt").string() + " " + (Medium / "install.ini").string() + ")";
+  return "the menu's description does not load; menutool check or lint tells why";
 }
 
 }  // namespace
@@ -94,26 +116,20 @@ int Preview(const TPreviewOptions& Options) {
       TakeScreenshot ? std::filesystem::absolute(Options.ScreenshotFile).string() : "";
 
   TVirtualDisplay VirtualDisplay;
-  if (TakeScreenshot && !HasDisplay()) {
-    std::string Problem;
-    if (!VirtualDisplay.Start(VirtualScreenWidth, VirtualScreenHeight, Problem))
-      return Failed("no display, and " + Problem);
-    setenv("DISPLAY", VirtualDisplay.Name().c_str(), 1);
-    std::fprintf(stderr, "menutool: preview: no display; drawing on a virtual one (Xvfb %s)\n",
-                 VirtualDisplay.Name().c_str());
-  }
+  std::string Problem;
+  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Problem)) return Failed(Problem);
   // The launcher reads install.ini from, and starts programs in, the medium's root.
   if (chdir(Medium.c_str()) != 0) return Failed("cannot enter '" + Medium.string() + "'");
   if (!Application().Initialize()) return Failed("no display to show the menu on");
-  Application().Title = "Install";
+  Application().Title = LauncherTitle;
 
   if (TakeScreenshot)
     EchoMessageBoxes(stderr, false);
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
   auto Platform = MakePlatform(Medium.string(), Options.Simulate);
-  auto Form = CreateCentred<TPreviewForm>(*Platform, Options.Simulate);
-  if (Application().IsTerminated()) return Failed("the menu's description does not load");
+  auto Form = CreateCentred<TPreviewForm>(*Platform);
+  if (Application().IsTerminated()) return Failed(LoadFailure(Medium));
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

@@ -4,12 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "ShellResult.h"
 #include "posix_DrivePath.h"
+#include "posix_Process.h"
+
+namespace {
+
+int32_t StatFailure(int Error) {
+  if (Error == ENOENT) return ShellFileNotFound;
+  if (Error == EACCES) return ShellAccessDenied;
+  return ShellPathNotFound;
+}
+
+// The checks the system makes before it runs a program, without running it.
+int32_t WouldExecute(const std::string& FileName) {
+  if (FileName.empty()) return ShellFileNotFound;
+  struct stat Status;
+  if (stat(FileName.c_str(), &Status) != 0) return StatFailure(errno);
+  if (!S_ISREG(Status.st_mode) || access(FileName.c_str(), X_OK) != 0) return ShellAccessDenied;
+  return ShellStarted;
+}
+
+}  // namespace
 
 TMediumPlatform::TMediumPlatform(std::string MediumFolder)
     : MediumFolder(std::move(MediumFolder)), System(MakeSystemPlatform()) {}
@@ -39,8 +57,9 @@ TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TTell Tell)
     : TMediumPlatform(std::move(MediumFolder)), Tell(std::move(Tell)) {}
 
 int32_t TSimulatingPlatform::ExecuteProgram(const std::string& FileName, TShowCommand) {
-  const int32_t Result = WouldStart(FileName);
-  if (Result == ShellStarted) Tell("Would run " + FileName);
+  int32_t Result = 0;
+  const std::string Action = WouldStart(FileName, Result);
+  if (!Action.empty()) Tell("Would " + Action);
   return Result;
 }
 
@@ -50,36 +69,14 @@ int32_t TSimulatingPlatform::ExecuteWith(const std::string& Program, const std::
   return ShellStarted;
 }
 
-namespace {
-
-int32_t StatFailure(int Error) {
-  if (Error == ENOENT) return ShellFileNotFound;
-  if (Error == EACCES) return ShellAccessDenied;
-  return ShellPathNotFound;
-}
-
-// The system runs a file that begins with an ELF header or a "#!" line.
-bool HasProgramHeader(const std::string& FileName) {
-  std::FILE* File = std::fopen(FileName.c_str(), "rb");
-  if (!File) return false;
-  char Start[4] = {};
-  const std::size_t Read = std::fread(Start, 1, sizeof Start, File);
-  std::fclose(File);
-  return (Read >= 2 && Start[0] == '#' && Start[1] == '!') || (Read == 4 && std::memcmp(Start,
-                                                                                        "\x7f"
-                                                                                        "ELF",
-                                                                                        4) == 0);
-}
-
-}  // namespace
-
-// The checks the system makes before it runs a program, in the order it makes them.
-int32_t TSimulatingPlatform::WouldStart(const std::string& FileName) {
-  if (FileName.empty()) return ShellFileNotFound;
-  struct stat Status;
-  if (stat(FileName.c_str(), &Status) != 0) return StatFailure(errno);
-  if (S_ISDIR(Status.st_mode)) return ShellBadFormat;
-  if (access(FileName.c_str(), X_OK) != 0) return ShellAccessDenied;
-  if (!HasProgramHeader(FileName)) return ShellBadFormat;
-  return ShellStarted;
+// A run entry's target is run when it is a program of this system and otherwise
+// opened with its associated program, as the launcher does.
+std::string TSimulatingPlatform::WouldStart(const std::string& FileName, int32_t& Result) {
+  if (OpensWithAssociatedProgram(FileName)) {
+    std::string Program;
+    Result = FindExecutable(FileName, Program);
+    return Result > ShellLastError ? "open " + FileName + " with " + Program : "";
+  }
+  Result = WouldExecute(FileName);
+  return Result > ShellLastError ? "run " + FileName : "";
 }

@@ -29,7 +29,7 @@ class TMediumPlatform : public TPlatform {
 };
 
 // Starts nothing: each action that would succeed is told through Tell ("Would run
-// ...", "Would open ... with ..."); one that would fail returns the failure the
+// ...", "Would open ... with ..."); one that would fail returns the failure that the
 // launcher turns into its own message. Associations are looked up for real.
 class TSimulatingPlatform : public TMediumPlatform {
  public:
@@ -40,9 +40,10 @@ class TSimulatingPlatform : public TMediumPlatform {
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,
                       TShowCommand Show) override;
 
-  // What starting FileName would give, without starting it: ShellStarted or the
-  // shell error code of the failure.
-  static int32_t WouldStart(const std::string& FileName);
+  // What ExecuteProgram would do with FileName, without doing it: "run FileName" or
+  // "open FileName with Program"; "" when it would fail, with the shell error code
+  // in Result (else a value greater than 32).
+  std::string WouldStart(const std::string& FileName, int32_t& Result);
 
  private:
   TTell Tell;

@@ -62,11 +62,16 @@ bool WritePng(std::FILE* File, const TRgbPicture& Picture) {
   return true;
 }
 
-bool WritePngFile(const std::string& FileName, const TRgbPicture& Picture) {
+// Writes Picture to the new file FileName. "" when done, else what went wrong.
+std::string WritePngFile(const std::string& FileName, const TRgbPicture& Picture) {
   std::FILE* File = std::fopen(FileName.c_str(), "wbx");
-  if (!File) return false;
+  if (!File) return std::strerror(errno);
   const bool Written = WritePng(File, Picture);
-  return std::fclose(File) == 0 && Written;
+  const bool Closed = std::fclose(File) == 0;
+  if (Written && Closed) return "";
+  std::error_code Ignored;
+  std::filesystem::remove(FileName, Ignored);
+  return Written ? "the file could not be completed" : "the picture could not be encoded";
 }
 
 }  // namespace
@@ -78,12 +83,12 @@ bool WriteScreenshot(TWindow& Window, const std::string& FileName, std::string& 
     return false;
   }
   const std::string Temporary = FileName + ".menutool-new";
-  std::error_code Error;
-  if (!WritePngFile(Temporary, Picture)) {
-    Problem = "cannot write '" + Temporary + "': " + std::strerror(errno);
-    if (errno != EEXIST) std::filesystem::remove(Temporary, Error);
+  const std::string WriteProblem = WritePngFile(Temporary, Picture);
+  if (!WriteProblem.empty()) {
+    Problem = "cannot write '" + Temporary + "': " + WriteProblem;
     return false;
   }
+  std::error_code Error;
   std::filesystem::rename(Temporary, FileName, Error);
   if (Error) {
     Problem = "cannot write '" + FileName + "': " + Error.message();

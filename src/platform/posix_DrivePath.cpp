@@ -45,7 +45,7 @@ bool Exists(const std::string& Path) {
 }
 
 // Name with its letters in lower case: the ASCII letters, and the accented Latin
-// letters from "\u00c0" to "\u00de" written as UTF-8, which Windows also matches in any case.
+// capitals À to Þ written as UTF-8, which Windows also matches in either case.
 std::string FoldedCase(const std::string& Name) {
   std::string Folded = Name;
   for (std::size_t Index = 0; Index < Folded.size(); ++Index) {

@@ -1,3 +1,5 @@
+#include "posix_Process.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -145,26 +147,25 @@ bool HasProgramHeader(const std::string& FileName) {
   return Elf || Script;
 }
 
-// A file that this system would not run: it is opened as a document is.
-bool IsDocument(const std::string& FileName) {
-  if (!IsRegularFile(FileName)) return false;
-  return access(FileName.c_str(), X_OK) != 0 || !HasProgramHeader(FileName);
-}
-
 int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show) {
   std::string Program;
   const int32_t Found = FindAssociatedProgram(FileName, Program);
-  if (Found <= 32) return Found;
+  if (Found <= ShellLastError) return Found;
   return StartAssociatedProgram(Program, FileName, Show);
 }
 
 }  // namespace
+
+bool OpensWithAssociatedProgram(const std::string& FileName) {
+  if (!IsRegularFile(FileName)) return false;
+  return access(FileName.c_str(), X_OK) != 0 || !HasProgramHeader(FileName);
+}
 
 // As the Windows shell's "open": a program of this system is started, and any other
 // file goes to the program that the desktop associates with its type, such as Wine
 // for a Windows program. What is neither a file nor there is left to exec, whose
 // error tells what is wrong.
 int32_t StartProgram(const std::string& FileName, TShowCommand Show) {
-  if (IsDocument(FileName)) return OpenWithAssociatedProgram(FileName, Show);
+  if (OpensWithAssociatedProgram(FileName)) return OpenWithAssociatedProgram(FileName, Show);
   return StartExecutable(FileName);
 }

@@ -6,6 +6,9 @@
 
 class TWindow;
 
+// The launcher's title: the caption of its message boxes and of its taskbar button.
+inline constexpr const char* LauncherTitle = "Install";
+
 class TApplication {
  public:
   // The caption of every message box.

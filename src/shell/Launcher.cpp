@@ -5,7 +5,7 @@
 
 int main() {
   if (!Application().Initialize()) return 1;
-  Application().Title = "Install";
+  Application().Title = LauncherTitle;
   auto Platform = MakeSystemPlatform();
   auto FormMain = CreateCentred<TFormMain>(*Platform);
   Application().Run(FormMain->Window());

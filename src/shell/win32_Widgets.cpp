@@ -14,6 +14,8 @@ const char* const PictureClassName = "LauncherPicture";
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog keyboard
 // interface sends for Enter and Escape when no control answers to them.
 constexpr int FirstControlId = 100;
+// Asks a form to show which push button Enter presses, once the focus has settled.
+constexpr UINT WM_SHOWDEFAULTBUTTON = WM_APP + 1;
 // The longest a tooltip stays up (milliseconds): a hint should stay for as long as
 // the pointer rests on its control.
 constexpr int LongestHintPause = 32767;
@@ -87,6 +89,13 @@ bool IsRadioButton(HWND Window) {
   return Window && ButtonKind(Window) == BS_AUTORADIOBUTTON;
 }
 
+std::vector<HWND> ChildrenOf(HWND Parent) {
+  std::vector<HWND> Children;
+  for (HWND Child = GetWindow(Parent, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+    Children.push_back(Child);
+  return Children;
+}
+
 bool IsPushButton(HWND Window) {
   const auto Kind = Window ? ButtonKind(Window) : -1;
   return Kind == BS_PUSHBUTTON || Kind == BS_DEFPUSHBUTTON;
@@ -154,6 +163,10 @@ class TWin32Window final : public TWindow {
   // order of the keyboard focus.
   HWND CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle, TWin32ControlBase& Control);
 
+  // The push button that Enter presses wears the thick border: the one with the
+  // focus, otherwise the default button.
+  void ShowDefaultButton();
+
   LRESULT WindowProc(UINT Message, WPARAM WParam, LPARAM LParam);
 
  private:
@@ -173,6 +186,7 @@ class TWin32Window final : public TWindow {
   }
   HWND LastAbovePictures() const;
   void FocusControl();
+  HWND EnterButton() const;
   LRESULT DefaultId() const;
   void Command(WORD Id, WORD Code, HWND Control);
   bool SetCursorOf(HWND Child, LPARAM LParam) const;
@@ -226,20 +240,31 @@ class TWin32Control : public TInterface, public TWin32ControlBase {
   }
 };
 
+// A push button that tells its form when it takes or loses the focus.
+LRESULT CALLBACK FollowFocus(HWND Button, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
+                             DWORD_PTR) {
+  if (Message == WM_SETFOCUS || Message == WM_KILLFOCUS)
+    PostMessageA(GetParent(Button), WM_SHOWDEFAULTBUTTON, 0, 0);
+  if (Message == WM_NCDESTROY) RemoveWindowSubclass(Button, FollowFocus, Id);
+  return DefSubclassProc(Button, Message, WParam, LParam);
+}
+
 class TWin32Button final : public TWin32Control<TButton> {
  public:
   explicit TWin32Button(TWin32Window& Owner)
-      : TWin32Control(Owner, "BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {}
+      : TWin32Control(Owner, "BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {
+    SetWindowSubclass(Handle, FollowFocus, 0, 0);
+  }
   void SetCaption(const std::string& Caption) override {
     Text = Caption;
     SetWindowTextA(Handle, Caption.c_str());
   }
   void SetDefault(bool Default) override {
-    SendMessageA(Handle, BM_SETSTYLE, Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     if (Default)
       Owner->DefaultButton = Handle;
     else if (Owner->DefaultButton == Handle)
       Owner->DefaultButton = nullptr;
+    Owner->ShowDefaultButton();
   }
   void SetCancel(bool Cancel) override {
     if (Cancel)
@@ -420,16 +445,29 @@ void TWin32Window::FocusControl() {
 }
 
 // Enter presses the push button that has the focus, otherwise the default button.
-LRESULT TWin32Window::DefaultId() const {
+HWND TWin32Window::EnterButton() const {
   const HWND Focus = GetFocus();
   const HWND Target = IsChild(Handle, Focus) && IsPushButton(Focus) ? Focus : DefaultButton;
-  if (!Target || !IsWindow(Target)) return 0;
-  return MAKELRESULT(GetDlgCtrlID(Target), DC_HASDEFID);
+  return Target && IsWindow(Target) ? Target : nullptr;
+}
+
+LRESULT TWin32Window::DefaultId() const {
+  const HWND Target = EnterButton();
+  return Target ? MAKELRESULT(GetDlgCtrlID(Target), DC_HASDEFID) : 0;
+}
+
+void TWin32Window::ShowDefaultButton() {
+  const HWND Target = EnterButton();
+  for (HWND Child : ChildrenOf(Handle)) {
+    if (!IsPushButton(Child)) continue;
+    const LONG_PTR Wanted = Child == Target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if (ButtonKind(Child) != Wanted) SendMessageA(Child, BM_SETSTYLE, Wanted, TRUE);
+  }
 }
 
 void TWin32Window::Command(WORD Id, WORD Code, HWND Control) {
   if (!Control && Id == IDCANCEL) Control = CancelButton;  // Escape
-  if (!Control || (Code != BN_CLICKED && Id != IDCANCEL)) return;
+  if (Code != BN_CLICKED) return;
   if (auto* Clicked = ControlOf(Control)) Clicked->Click();
 }
 
@@ -454,6 +492,9 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
       return 0;
     case DM_GETDEFID:
       return DefaultId();
+    case WM_SHOWDEFAULTBUTTON:
+      ShowDefaultButton();
+      return 0;
     case WM_SETCURSOR:
       if (SetCursorOf(reinterpret_cast<HWND>(WParam), LParam)) return TRUE;
       break;

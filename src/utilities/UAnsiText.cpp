@@ -1,6 +1,7 @@
 #include "UAnsiText.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -14,12 +15,13 @@ bool IsContinuation(unsigned char Byte) {
   return (Byte & 0xC0) == 0x80;
 }
 
-// The length of the well-formed sequence at Index, or 0 when there is none.
-std::size_t SequenceLength(const std::string& Text, std::size_t Index) {
+// The length of the well-formed sequence at Index, or 0 when there is none; Code gets
+// its character.
+std::size_t DecodeSequence(const std::string& Text, std::size_t Index, char32_t& Code) {
   const auto Lead = static_cast<unsigned char>(Text[Index]);
+  Code = Lead;
   if (Lead < 0x80) return 1;
   std::size_t Length;
-  char32_t Code;
   if (Lead >= 0xC2 && Lead <= 0xDF) {
     Length = 2;
     Code = Lead & 0x1F;
@@ -57,11 +59,27 @@ void AppendUtf8(std::string& Text, char32_t Code) {
   }
 }
 
+// The Windows-1252 byte of Code, or false when the code page has none.
+bool Windows1252Byte(char32_t Code, unsigned char& Byte) {
+  if (Code < 0x80 || (Code >= 0xA0 && Code <= 0xFF)) {
+    Byte = static_cast<unsigned char>(Code);
+    return true;
+  }
+  for (unsigned Index = 0; Index < 32; ++Index) {
+    if (Windows1252High[Index] == Code) {
+      Byte = static_cast<unsigned char>(0x80 + Index);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsValidUtf8(const std::string& Text) {
+  char32_t Code;
   for (std::size_t Index = 0; Index < Text.size();) {
-    const std::size_t Length = SequenceLength(Text, Index);
+    const std::size_t Length = DecodeSequence(Text, Index, Code);
     if (Length == 0) return false;
     Index += Length;
   }
@@ -77,4 +95,18 @@ std::string AnsiToUtf8(const std::string& Text) {
     AppendUtf8(Converted, Byte >= 0x80 && Byte < 0xA0 ? Windows1252High[Byte - 0x80] : Byte);
   }
   return Converted;
+}
+
+bool Utf8ToAnsi(const std::string& Text, std::string& Ansi) {
+  std::string Converted;
+  char32_t Code;
+  unsigned char Byte;
+  for (std::size_t Index = 0; Index < Text.size();) {
+    const std::size_t Length = DecodeSequence(Text, Index, Code);
+    if (Length == 0 || !Windows1252Byte(Code, Byte)) return false;
+    Converted += static_cast<char>(Byte);
+    Index += Length;
+  }
+  Ansi = std::move(Converted);
+  return true;
 }

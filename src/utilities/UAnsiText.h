@@ -13,3 +13,8 @@ bool IsValidUtf8(const std::string& Text);
 // written as UTF-8. The five bytes that Windows-1252 leaves undefined become the
 // control characters of the same number, as Windows itself converts them.
 std::string AnsiToUtf8(const std::string& Text);
+
+// The other way, for files that Windows reads as ANSI text: Text, UTF-8, as
+// Windows-1252 in Ansi. False, leaving Ansi alone, when Text is not valid UTF-8 or
+// holds a character that Windows-1252 lacks.
+bool Utf8ToAnsi(const std::string& Text, std::string& Ansi);

@@ -47,12 +47,6 @@ std::vector<std::string> NamesIn(const fs::path& Folder) {
   return Names;
 }
 
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
-  fs::create_directories(fs::path(Path).parent_path());
-  WriteBytes(Path, BytesOf(Text));
-  if (Executable) fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add);
-}
-
 const char* const LongName = "Docs/Read Me First - A Name Far Longer Than Eight Dot Three.Txt";
 
 TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
@@ -106,6 +100,47 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   EXPECT_FALSE(WindowNamed("Example Product Setup").empty()) << "no menu window appeared";
 }
 
+// An installed menutool takes the launchers from ../share/install-launcher beside its
+// own folder: the Windows one when it is there, saying so when it is not.
+TEST(MediumTest, LaunchersComeFromBesideTheTool) {
+  TTempFolder Installed;
+  const fs::path Tool = Installed / "bin/menutool";
+  const fs::path Launchers = Installed / "share/install-launcher";
+  fs::create_directories(Tool.parent_path());
+  fs::copy_file(MENUTOOL_PATH, Tool);
+  fs::permissions(Tool, fs::perms::owner_all);
+  WriteText(Launchers / "launcher", "#!/bin/sh\n# the Linux launcher\n", true);
+  WriteText(Launchers / "launcher.exe", "MZ the Windows launcher\n");
+  struct TCase {
+    const char* Name;
+    const char* Remove;
+    int ExitCode;
+    bool HasWindowsLauncher;
+    const char* Said;
+  } Cases[] = {
+      {"both", nullptr, 0, true, ""},
+      {"no Windows launcher", "launcher.exe", 0, false, "no Windows launcher has been built"},
+      {"no Linux launcher", "launcher", 1, false, "no Linux launcher"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    if (Case.Remove) fs::remove(Launchers / Case.Remove);
+    TTempFolder Work;
+    const fs::path Out = Work / "medium";
+    const TRun Run = RunProgram(Tool, {"medium", DEMO_SOURCE, Out});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    if (Case.ExitCode != 0) {
+      EXPECT_FALSE(fs::exists(Out));
+      continue;
+    }
+    EXPECT_EQ(ReadText(Out / "launcher"), "#!/bin/sh\n# the Linux launcher\n");
+    EXPECT_EQ(fs::exists(Out / "launcher.exe"), Case.HasWindowsLauncher);
+    if (Case.HasWindowsLauncher)
+      EXPECT_EQ(ReadText(Out / "launcher.exe"), "MZ the Windows launcher\n");
+  }
+}
+
 TEST(MediumTest, VolumeIdFromTheCaption) {
   const std::pair<std::string, std::string> Cases[] = {
       {"Example Product Setup", "EXAMPLE_PRODUCT_SETUP"},
@@ -157,6 +192,16 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
        [](const fs::path&, const fs::path&) { setenv("PATH", "/nonexistent", 1); },
        1,
        "cannot run xorriso"},
+      // The signal comes while the image is being written, from the program writing it.
+      {"ended by a signal",
+       {"--iso", "IMAGE"},
+       [](const fs::path& Source, const fs::path&) {
+         const fs::path Bin = Source.parent_path() / "bin";
+         WriteText(Bin / "xorriso", "#!/bin/sh\nkill -TERM $PPID\nexit 0\n", true);
+         setenv("PATH", Bin.c_str(), 1);
+       },
+       1,
+       "interrupted"},
       {"image inside the source", {"--iso", "SOURCE/medium.iso"}, nullptr, 1, "must lie outside"},
       {"volume ID not valid",
        {"--iso", "IMAGE", "--volume-id", "my disc"},
@@ -186,6 +231,8 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
     setenv("PATH", SavedPath.c_str(), 1);
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    EXPECT_EQ(Run.Out.find(".menutool-"), std::string::npos)
+        << "findings name the folder being built: " << Run.Out;
     EXPECT_EQ(NamesIn(Work.Path()), Before);
     EXPECT_EQ(NamesIn(Out), OutBefore);
   }

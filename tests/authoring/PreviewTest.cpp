@@ -92,26 +92,30 @@ TEST_F(TScreenshotTest, ShowsThePictureTheButtonsAndNothingOverClickAreas) {
 TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
   struct TCase {
     const char* Name;
+    const char* FileName;
     std::string Description;  // none when empty
     bool Packed;
     int ExitCode;
     const char* Said;
     bool Shot;
   } Cases[] = {
-      {"no description", "", true, 1, "Load system info. fail!", false},
-      {"readable, not packed", "[MainForm]\nCaption=Plain\n", false, 1, "Load system info. fail!",
+      {"no description", "install.ini", "", true, 1, "Load system info. fail!", false},
+      {"readable, not packed", "install.ini", "[MainForm]\nCaption=Plain\n", false, 1,
+       "Load system info. fail!", false},
+      {"install.txt only", "install.txt", "[MainForm]\nCaption=Plain\n", false, 1, "pack it first",
        false},
-      {"missing picture", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true, 0,
-       "Cannot open file", true},
+      {"missing picture", "install.ini", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true,
+       0, "Cannot open file", true},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::remove(Medium / "install.ini");
+    std::filesystem::remove(Medium / "install.txt");
     std::filesystem::remove(Shot);
     if (!Case.Description.empty() && Case.Packed)
-      WriteStored(Medium / "install.ini", Case.Description);
+      WriteStored(Medium / Case.FileName, Case.Description);
     else if (!Case.Description.empty())
-      WriteText(Medium / "install.ini", Case.Description);
+      WriteText(Medium / Case.FileName, Case.Description);
     const TRun Run = RunMenuTool({"preview", "--screenshot", Shot, Medium.Path().string()});
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
@@ -205,13 +209,15 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
   WriteText(Medium + "/readme.txt", "Read me.\n");
   WriteBytes(Medium + "/data.bin", {0x00, 0x01, 0x02, 0xFF, 0x00, 0x7F});
   WriteStored(Medium + "/install.ini",
-              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=6\n"
+              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=8\n"
               "Button1=2,10,10,150,30,Setup,\\setup\\setup.sh\n"
               "Button2=1,50,10,150,30,Tools,\\tools\\9x.sh,\\tools\\nt.sh\n"
               "Button3=3,90,10,150,30,Read me,\\readme.txt\n"
               "Button4=3,130,10,150,30,Data,\\data.bin\n"
               "Button5=2,170,10,150,30,Broken,\\setup\\gone.exe\n"
-              "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n");
+              "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n"
+              "Button7=2,210,10,150,30,Notes,\\readme.txt\n"
+              "Button8=0,290,10,150,30,Exit\n");
   const std::string Output = Work / "said";
   TSimulation Simulation(Medium, Output);
   const std::string Menu = WindowNamed("Simulated");
@@ -223,12 +229,14 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
   } Cases[] = {
       {85, 25, "Would run " + Medium + "/Setup/Setup.sh\n"},
       {85, 65,
-       "Would ask for the OS family, then run\nWindows 95/98: " + Medium +
+       "Would ask for the OS family, then\nWindows 95/98: run " + Medium +
            "/tools/9x.sh\nWindows NT: Can not execute program: \"" + Medium + "/tools/nt.sh\"!\n"},
       {85, 105, "Would open " + Medium + "/readme.txt with preview-test-viewer.desktop\n"},
       {85, 145, "No program associate to file \"" + Medium + "/data.bin\"!\n"},
       {85, 185, "Can not execute program: \"" + Medium + "/Setup/gone.exe\"!\n"},
       {375, 150, "Would run " + Medium + "/Setup/Setup.sh\n"},
+      // A run entry opens what is no program with its associated program.
+      {85, 225, "Would open " + Medium + "/readme.txt with preview-test-viewer.desktop\n"},
   };
   std::size_t Said = 0;
   for (const TCase& Case : Cases) {
@@ -240,8 +248,15 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
     const std::string Box = WindowNamed("Install");
     ASSERT_FALSE(Box.empty()) << "no message box appeared";
     ::Output("xdotool mousemove --window " + Box + " 10 10 key Return");
-    ASSERT_EQ(WaitFor("xdotool search --onlyvisible --name '^Install$' || echo gone", 10s), "gone");
+    ASSERT_EQ(
+        WaitFor("xdotool search --onlyvisible --name '^Install$' >/dev/null || echo gone", 10s),
+        "gone");
   }
+  // The exit entry is the one that acts: it closes the preview.
+  ClickWindowAt(Menu, 85, 305);
+  EXPECT_EQ(
+      WaitFor("xdotool search --onlyvisible --name '^Simulated$' >/dev/null || echo gone", 10s),
+      "gone");
   EXPECT_FALSE(std::filesystem::exists(Ran)) << "a program was started";
   EXPECT_FALSE(std::filesystem::exists(Desktop->File("viewer.sh.ran"))) << "a viewer started";
 }

@@ -6,11 +6,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <thread>
-
-#include "TestFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -49,14 +46,6 @@ std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count
     if (Lines.size() >= Count || std::chrono::steady_clock::now() > End) return Lines;
     std::this_thread::sleep_for(100ms);
   }
-}
-
-void WriteText(const std::string& Path, const std::string& Text, bool Executable) {
-  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-  WriteBytes(Path, BytesOf(Text));
-  if (Executable)
-    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
 }
 
 std::string MarkerScript(const std::string& Marker) {

@@ -27,9 +27,6 @@ std::vector<std::string> WaitForLines(
     const std::string& Path, std::size_t Count,
     std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
-// Writes Text to Path, making its folders, with execute permission when asked.
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
-
 // A script that appends each of its arguments, or "ran" without any, to Marker.
 std::string MarkerScript(const std::string& Marker);
 

@@ -1,9 +1,11 @@
 #include "TestFiles.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "UUtilities.h"
 
@@ -38,10 +40,32 @@ TCurrentDirectory::~TCurrentDirectory() {
   std::filesystem::current_path(Previous, Ignored);
 }
 
+std::optional<std::vector<std::string>> WaitForLines(const std::string& Path) {
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    std::ifstream File(Path);
+    if (File) {
+      std::vector<std::string> Lines;
+      for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
+      return Lines;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < Deadline);
+  return std::nullopt;
+}
+
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes) {
   std::ofstream File(Name, std::ios::binary | std::ios::trunc);
   File.write(reinterpret_cast<const char*>(Bytes.data()),
              static_cast<std::streamsize>(Bytes.size()));
+}
+
+void WriteText(const std::string& Path, const std::string& Text, bool Executable) {
+  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+  WriteBytes(Path, BytesOf(Text));
+  if (Executable)
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& Name) {

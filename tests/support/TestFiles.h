@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,15 @@ class TCurrentDirectory {
   std::string Previous;
 };
 
+// The lines of the file at Path once it exists, polling for up to thirty seconds (a
+// started program may be slow to come up on a loaded machine); nothing when it never
+// appears. Whoever writes the file should write it aside and rename it into place.
+std::optional<std::vector<std::string>> WaitForLines(const std::string& Path);
+
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
+
+// Writes Text to Path, making its folders, with execute permission when asked.
+void WriteText(const std::string& Path, const std::string& Text, bool Executable = false);
 std::vector<uint8_t> ReadBytes(const std::string& Name);
 std::vector<uint8_t> BytesOf(const std::string& Text);
 

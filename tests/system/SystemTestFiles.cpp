@@ -5,11 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
 void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode) {
   {
@@ -17,19 +15,6 @@ void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode
     File << Contents;
   }
   chmod(Path.c_str(), Mode);
-}
-
-std::optional<std::vector<std::string>> WaitForLines(const std::string& Path) {
-  for (int Attempt = 0; Attempt < 1000; ++Attempt) {
-    std::ifstream File(Path);
-    if (File) {
-      std::vector<std::string> Lines;
-      for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
-      return Lines;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return std::nullopt;
 }
 
 std::string HelperScript(const std::string& Before) {

@@ -12,10 +12,6 @@
 
 void WriteFile(const std::string& Path, const std::string& Contents, mode_t Mode = 0644);
 
-// The lines of the file at Path once it exists, polling for up to ten seconds;
-// nothing when it never appears.
-std::optional<std::vector<std::string>> WaitForLines(const std::string& Path);
-
 // A #! script that starts the report helper with its own arguments.
 std::string HelperScript(const std::string& Before = "");
 

@@ -87,6 +87,15 @@ TEST(LintTest, CleanMediumHasNoFindings) {
   EXPECT_TRUE(Findings.empty()) << Describe(Findings);
 }
 
+// As on the disc the launcher reads it from, whose names may all be capitals.
+TEST(LintTest, DescriptionIsFoundWithoutRegardToCase) {
+  TTempFolder Medium;
+  TMediumDraft().Write(Medium);
+  std::filesystem::rename(Medium / "install.ini", Medium / "INSTALL.INI");
+  auto Findings = LintMedium(Medium.Path().string());
+  EXPECT_TRUE(Findings.empty()) << Describe(Findings);
+}
+
 struct TDefectCase {
   const char* Name;
   std::function<void(TMediumDraft&)> Spoil;
@@ -189,17 +198,17 @@ const TDefectCase DefectCases[] = {
      [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go,\\readme.txt"); },
      ": Button1",
      false,
-     {"'\\readme.txt' cannot be started"}},
+     {"'\\readme.txt' is no program on either system"}},
     {"ScriptNotExecutable",
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Mode = 0644; },
      ": Button2",
      false,
-     {"NT program '\\setup\\setup.sh' cannot be started"}},
+     {"NT program '\\setup\\setup.sh' is no program on either system"}},
     {"ExecutableWithoutInterpreterLine",
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Bytes = BytesOf("exit 0\n"); },
      ": Button2",
      false,
-     {"cannot be started"}},
+     {"is no program on either system"}},
     // Where the controls lie.
     {"ButtonPartlyBelowTheWindow",
      [](TMediumDraft& M) { M.Set("Button4", "0,320,10,100,30,Exit"); },
@@ -268,6 +277,12 @@ const TDefectCase DefectCases[] = {
      "",
      false,
      {"section [mainform] is written again on line 10"}},
+    // The reader keeps the first 2047 characters of a value and drops the rest.
+    {"ValueCutAtItsLimit",
+     [](TMediumDraft& M) { M.Set("Caption", std::string(3000, 'x')); },
+     ": Caption",
+     false,
+     {"2047-character limit"}},
     {"ClickAreaCaptionWithBlanks",
      [](TMediumDraft& M) { M.Set("Button5", "3,200,200,100,50, @@@,\\readme.txt"); },
      ": Button5",
@@ -314,7 +329,7 @@ TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
   auto Findings = LintMedium(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
   EXPECT_EQ(Findings[0].Where, "install.ini: Button2");
-  EXPECT_NE(Findings[0].Text.find("cannot be started"), std::string::npos);
+  EXPECT_NE(Findings[0].Text.find("is no program on either system"), std::string::npos);
 }
 
 // A medium with a warning and an error, through the command line.

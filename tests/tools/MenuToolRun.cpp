@@ -17,11 +17,15 @@ std::string ReadText(const std::string& Name) {
   return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
 }
 
-// Runs menutool with Arguments, standard output and error caught in files.
 TRun RunMenuTool(const std::vector<std::string>& Arguments) {
+  return RunProgram(MENUTOOL_PATH, Arguments);
+}
+
+// Standard output and error are caught in files.
+TRun RunProgram(const std::string& Program, const std::vector<std::string>& Arguments) {
   TTempFolder Capture;
   const std::string OutName = Capture.File("out"), ErrName = Capture.File("err");
-  std::vector<std::string> Words = {MENUTOOL_PATH};
+  std::vector<std::string> Words = {Program};
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
   std::vector<char*> Argv;
   for (std::string& Word : Words) Argv.push_back(Word.data());
@@ -36,7 +40,7 @@ TRun RunMenuTool(const std::vector<std::string>& Arguments) {
   int Spawned = posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ);
   posix_spawn_file_actions_destroy(&Actions);
   if (Spawned != 0) {
-    ADD_FAILURE() << "cannot start " << MENUTOOL_PATH;
+    ADD_FAILURE() << "cannot start " << Program;
     return Run;
   }
   int Status = 0;

@@ -48,4 +48,27 @@ TEST(AnsiToUtf8, EveryByteGivesValidUtf8) {
   EXPECT_EQ(Converted.substr(0, 127), Text.substr(0, 127));
 }
 
+// For files that Windows reads as ANSI text: what Windows-1252 holds comes back as its
+// bytes, anything else is refused whole.
+TEST(Utf8ToAnsi, TakesWhatWindows1252HoldsAndRefusesTheRest) {
+  const TConversion Cases[] = {
+      {"ASCII", "Setup 1.0", "Setup 1.0"},
+      {"empty", "", ""},
+      {"Latin-1 letters", "Caf\u00e9 \u00ff", "Caf\xe9 \xff"},
+      {"the 0x80 to 0x9F characters", "\u20ac\u2026\u0160\u2122\u0178", "\x80\x85\x8a\x99\x9f"},
+      {"a character beyond the code page", "\u65e5\u672c", "<refused>"},
+      {"an emoji", "\U0001F4BF", "<refused>"},
+      {"not UTF-8", "Caf\xe9", "<refused>"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::string Ansi = "<refused>";
+    EXPECT_EQ(Utf8ToAnsi(Case.Text, Ansi), Case.Expected != "<refused>");
+    EXPECT_EQ(Ansi, Case.Expected);
+    if (Case.Expected != "<refused>") {
+      EXPECT_EQ(AnsiToUtf8(Ansi), Case.Text);
+    }
+  }
+}
+
 }  // namespace

@@ -277,3 +277,29 @@ TEST_F(TWin32MenuTest, ExitEntryAndCloseBoxCloseTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture with alpha (a PNG, an icon) is laid over the window's colour: what is
+// transparent shows the window, what is half so shows both.
+TEST(Win32PictureTest, AlphaIsLaidOverTheWindowColour) {
+  TFormLayout Layout;
+  Layout.ClientWidth = 40;
+  Layout.ClientHeight = 20;
+  auto Window = CreateFormWindow(Layout);
+  auto Image = Window->CreateImage();
+  Image->SetBounds(0, 0, 2, 1);
+  TBitmap Picture;
+  Picture.Width = 2;
+  Picture.Height = 1;
+  Picture.Depth = 4;
+  Picture.Pixels = {200, 100, 0, 0, 200, 100, 0, 255};  // transparent, then opaque
+  Image->SetPicture(Picture);
+
+  const COLORREF Face = GetSysColor(COLOR_BTNFACE);
+  const TBitmap Shown = PrintedClient(Win32Handle(*Image));
+  EXPECT_EQ(Shown.Pixels,
+            (std::vector<uint8_t>{GetRValue(Face), GetGValue(Face), GetBValue(Face), 200, 100, 0}));
+}
+
+}  // namespace

@@ -80,6 +80,31 @@ TEST(Win32SelectPlatformTest, OpensAtItsStoredPlaceWithItsStoredLayout) {
   EXPECT_EQ(Dialog.SelectedPlatform, 0);
 }
 
+// The thick border marks the button that Enter presses: the focused push button,
+// otherwise "Install".
+TEST(Win32SelectPlatformTest, TheDefaultButtonsBorderFollowsTheFocus) {
+  TFormSelectPlatform Dialog;
+  const HWND Window = Win32Handle(Dialog.Window());
+  Dialog.Window().Show();
+  Settle();
+  auto Bordered = [&] {
+    std::vector<std::string> Names;
+    for (TButton* Button : {Dialog.BitBtnOK.get(), Dialog.BitBtnCancel.get()})
+      if ((GetWindowLongPtrA(Win32Handle(*Button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        Names.push_back(Button->Name());
+    return Names;
+  };
+  EXPECT_EQ(GetFocus(), Win32Handle(*Dialog.RadioButtonWin95));
+  EXPECT_EQ(Bordered(), std::vector<std::string>{"BitBtnOK"});
+  const std::vector<std::string> AfterEachTab[] = {{"BitBtnOK"}, {"BitBtnCancel"}, {"BitBtnOK"}};
+  for (const auto& Expected : AfterEachTab) {
+    MSG Tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    IsDialogMessageA(Window, &Tab);
+    Settle();
+    EXPECT_EQ(Bordered(), Expected) << "focus on " << TextOf(GetFocus());
+  }
+}
+
 // What the user does while the dialog is up, run from within its modal loop.
 void PressKey(WPARAM Key) {
   PostMessageA(GetFocus(), WM_KEYDOWN, Key, 0);
