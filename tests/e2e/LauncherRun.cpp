@@ -31,13 +31,14 @@ std::string WaitFor(const std::string& Command, std::chrono::milliseconds Deadli
   }
 }
 
-std::string WindowNamed(const std::string& Title) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
+std::string WindowNamed(const std::string& Title, std::chrono::milliseconds Deadline) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1", Deadline);
 }
 
-std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count) {
+std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count,
+                                      std::chrono::milliseconds Deadline) {
   std::vector<std::string> Lines;
-  const auto End = std::chrono::steady_clock::now() + 10s;
+  const auto End = std::chrono::steady_clock::now() + Deadline;
   for (;;) {
     Lines.clear();
     std::ifstream File(Path);
