@@ -252,15 +252,11 @@ TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
     const std::string Box = WindowNamed("Install");
     ASSERT_FALSE(Box.empty()) << "no message box appeared";
     ::Output("xdotool mousemove --window " + Box + " 10 10 key Return");
-    ASSERT_EQ(
-        WaitFor("xdotool search --onlyvisible --name '^Install$' >/dev/null || echo gone", 10s),
-        "gone");
+    ASSERT_TRUE(WaitUntilGone("Install"));
   }
   // The exit entry is the one that acts: it closes the preview.
   ClickWindowAt(Menu, 85, 305);
-  EXPECT_EQ(
-      WaitFor("xdotool search --onlyvisible --name '^Simulated$' >/dev/null || echo gone", 10s),
-      "gone");
+  EXPECT_TRUE(WaitUntilGone("Simulated"));
   EXPECT_FALSE(std::filesystem::exists(Ran)) << "a program was started";
   EXPECT_FALSE(std::filesystem::exists(Desktop->File("viewer.sh.ran"))) << "a viewer started";
 }

@@ -35,6 +35,12 @@ std::string WindowNamed(const std::string& Title, std::chrono::milliseconds Dead
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1", Deadline);
 }
 
+bool WaitUntilGone(const std::string& Title, std::chrono::milliseconds Deadline) {
+  // xdotool search fails when it finds nothing, so the command says so only then.
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' >/dev/null || echo gone",
+                 Deadline) == "gone";
+}
+
 std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count,
                                       std::chrono::milliseconds Deadline) {
   std::vector<std::string> Lines;
