@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "PictureFormats.h"
+#include "win32_PictureWic.h"
 
 namespace {
 
@@ -50,21 +51,6 @@ class TComScope {
  private:
   HRESULT Result;
 };
-
-// The interface through which a JPEG frame decodes at a reduced DCT scale; MinGW's
-// headers lack it, so it is declared here as the imaging component documents it.
-struct ISourceTransform : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE CopyPixels(const WICRect* Area, UINT Width, UINT Height,
-                                               WICPixelFormatGUID* Format,
-                                               WICBitmapTransformOptions Transform, UINT Stride,
-                                               UINT BufferSize, BYTE* Buffer) = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetClosestSize(UINT* Width, UINT* Height) = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetClosestPixelFormat(WICPixelFormatGUID* Format) = 0;
-  virtual HRESULT STDMETHODCALLTYPE DoesSupportTransform(WICBitmapTransformOptions Transform,
-                                                         BOOL* Supported) = 0;
-};
-const GUID IID_SourceTransform = {
-    0x3B16811B, 0x6A43, 0x4EC9, {0xB7, 0x13, 0x3D, 0x5A, 0x0C, 0x13, 0xB9, 0x40}};
 
 struct TFormat {
   const char* Name;
@@ -318,11 +304,37 @@ bool OpenFrame(TBytes File, const TFormat& Format, TOpenFrame& Open, std::string
   return true;
 }
 
-// A JPEG much larger than FitWidth x FitHeight, decoded at a reduced scale by the
-// decoder itself where it can (the system's JPEG decoder can; Wine's cannot), else
-// decoded whole and reduced by as much as libjpeg would reduce it.
-bool CopyJpeg(IWICImagingFactory* Factory, IWICBitmapFrameDecode* Frame, int FitWidth,
-              int FitHeight, TBitmap& Picture, std::string& Problem) {
+bool Decode(TBytes File, const TFormat& Format, int FitWidth, int FitHeight, TBitmap& Picture,
+            std::string& Problem) {
+  // The decoders say "unknown format" of a damaged file too; the signature tells the two apart.
+  if (!StartsWithSignature(File, Format)) {
+    Problem = std::string("not ") + Format.FileKind;
+    return false;
+  }
+  TComScope Com;
+  TOpenFrame Open;
+  if (!OpenFrame(File, Format, Open, Problem)) return false;
+  IWICImagingFactory* Factory = Open.Factory.Get();
+  IWICBitmapFrameDecode* Frame = Open.Frame.Get();
+  if (&Format == &Jpeg)
+    return DecodeJpegFrame(Factory, Frame, FitWidth, FitHeight, Picture, Problem);
+  WICPixelFormatGUID Pixels{};
+  if (const HRESULT Result = Frame->GetPixelFormat(&Pixels); FAILED(Result)) {
+    Problem = ProblemOf(Result, Format);
+    return false;
+  }
+  // Icons always keep their transparency, as the mask gives it.
+  const bool KeepAlpha = &Format == &Ico || HasAlpha(Factory, Pixels);
+  return CopyFrame(Factory, Frame, Format, KeepAlpha, 1, Picture, Problem);
+}
+
+}  // namespace
+
+const GUID IID_SourceTransform = {
+    0x3B16811B, 0x6A43, 0x4EC9, {0xB7, 0x13, 0x3D, 0x5A, 0x0C, 0x13, 0xB9, 0x40}};
+
+bool DecodeJpegFrame(IWICImagingFactory* Factory, IWICBitmapFrameDecode* Frame, int FitWidth,
+                     int FitHeight, TBitmap& Picture, std::string& Problem) {
   UINT Width = 0, Height = 0;
   if (const HRESULT Result = Frame->GetSize(&Width, &Height); FAILED(Result)) {
     Problem = ProblemOf(Result, Jpeg);
@@ -336,31 +348,6 @@ bool CopyJpeg(IWICImagingFactory* Factory, IWICBitmapFrameDecode* Frame, int Fit
   return CopyFrame(Factory, Frame, Jpeg, false, ReductionFor(Width, Height, FitWidth, FitHeight),
                    Picture, Problem);
 }
-
-bool Decode(TBytes File, const TFormat& Format, int FitWidth, int FitHeight, TBitmap& Picture,
-            std::string& Problem) {
-  // The decoders say "unknown format" of a damaged file too; the signature tells the two apart.
-  if (!StartsWithSignature(File, Format)) {
-    Problem = std::string("not ") + Format.FileKind;
-    return false;
-  }
-  TComScope Com;
-  TOpenFrame Open;
-  if (!OpenFrame(File, Format, Open, Problem)) return false;
-  IWICImagingFactory* Factory = Open.Factory.Get();
-  IWICBitmapFrameDecode* Frame = Open.Frame.Get();
-  if (&Format == &Jpeg) return CopyJpeg(Factory, Frame, FitWidth, FitHeight, Picture, Problem);
-  WICPixelFormatGUID Pixels{};
-  if (const HRESULT Result = Frame->GetPixelFormat(&Pixels); FAILED(Result)) {
-    Problem = ProblemOf(Result, Format);
-    return false;
-  }
-  // Icons always keep their transparency, as the mask gives it.
-  const bool KeepAlpha = &Format == &Ico || HasAlpha(Factory, Pixels);
-  return CopyFrame(Factory, Frame, Format, KeepAlpha, 1, Picture, Problem);
-}
-
-}  // namespace
 
 bool DecodeBmp(TBytes File, TBitmap& Picture, std::string& Problem) {
   return Decode(File, Bmp, 0, 0, Picture, Problem);
