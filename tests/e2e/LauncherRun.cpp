@@ -35,6 +35,13 @@ std::string WindowNamed(const std::string& Title, std::chrono::milliseconds Dead
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1", Deadline);
 }
 
+// xdotool prints the windows it finds: while there is one, the command prints nothing,
+// and WaitFor goes on waiting.
+bool WaitUntilGone(const std::string& Title, std::chrono::milliseconds Deadline) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' >/dev/null || echo gone",
+                 Deadline) == "gone";
+}
+
 std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count,
                                       std::chrono::milliseconds Deadline) {
   std::vector<std::string> Lines;

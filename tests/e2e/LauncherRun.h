@@ -21,6 +21,11 @@ std::string WaitFor(const std::string& Command,
 std::string WindowNamed(const std::string& Title,
                         std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
+// Waits until no visible top-level window has the title Title; true when that came
+// within Deadline.
+bool WaitUntilGone(const std::string& Title,
+                   std::chrono::milliseconds Deadline = std::chrono::seconds(10));
+
 // The lines of the file at Path once it has at least Count of them, polling until
 // Deadline; what it has by then otherwise.
 std::vector<std::string> WaitForLines(

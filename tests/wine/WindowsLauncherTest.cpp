@@ -96,12 +96,6 @@ bool Visible(const std::string& Caption) {
   return !Output("xdotool search --onlyvisible --name '^" + Caption + "$'").empty();
 }
 
-// Waits until no visible window has Caption; true when that came within Patience.
-bool WaitUntilGone(const std::string& Caption) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' >/dev/null || echo gone",
-                 Patience) == "gone";
-}
-
 // Presses Enter in the message box, which its one button, OK, answers.
 void AnswerMessageBox(const std::string& Box) {
   Output("xdotool mousemove --window " + Box + " 10 10 sleep 0.2 key Return");
@@ -147,8 +141,8 @@ class TWindowsLauncherTest : public ::testing::Test {
   // The next test looks for windows of the same captions.
   void TearDown() override {
     Launcher.reset();
-    EXPECT_TRUE(WaitUntilGone(MenuCaption));
-    EXPECT_TRUE(WaitUntilGone("Install"));
+    EXPECT_TRUE(WaitUntilGone(MenuCaption, Patience));
+    EXPECT_TRUE(WaitUntilGone("Install", Patience));
   }
 
   void WriteMenu() {
@@ -260,7 +254,7 @@ TEST_F(TWindowsLauncherTest, RunByPlatformRunsTheProgramOfTheWindowsFamily) {
     EXPECT_FALSE(Visible("Select OS"));
     EXPECT_FALSE(std::filesystem::exists(RecordOf(Case.DoesNotRun)));
     Launcher.reset();
-    ASSERT_TRUE(WaitUntilGone(MenuCaption));
+    ASSERT_TRUE(WaitUntilGone(MenuCaption, Patience));
   }
 }
 
@@ -275,7 +269,7 @@ TEST_F(TWindowsLauncherTest, FailedActionsShowTheMessageAndTheMenuStays) {
     const std::string Box = WindowNamed("Install", Patience);
     ASSERT_FALSE(Box.empty()) << "no message box appeared";
     AnswerMessageBox(Box);
-    EXPECT_TRUE(WaitUntilGone("Install"));
+    EXPECT_TRUE(WaitUntilGone("Install", Patience));
     EXPECT_TRUE(Launcher->Running()) << "the menu stays open after the message";
     EXPECT_TRUE(Visible(MenuCaption));
   }
