@@ -12,15 +12,15 @@ constexpr int EndButtonHeight = 25;
 
 }  // namespace
 
-// The window has an ordinary frame; its size is the outer size the dialog always had,
-// which is also its client size where no frame is drawn around it.
+// The window has an ordinary frame, and the dialog's size has always been its outer
+// size: the frame takes its room from the client area.
 TFormLayout TFormSelectPlatform::Layout() {
   TFormLayout Layout;
   Layout.Caption = "Select OS";
   Layout.Left = 208;
   Layout.Top = 172;
-  Layout.ClientWidth = 345;
-  Layout.ClientHeight = 239;
+  Layout.Width = 345;
+  Layout.Height = 239;
   Layout.BorderStyle = bsSizeable;
   Layout.FontName = "MS Sans Serif";
   Layout.FontHeight = 17;

@@ -16,16 +16,21 @@ enum TCursor : int32_t { crDefault = 0, crHandPoint = -21 };
 // Fixed dialog frame, or an ordinary frame the user may resize.
 enum TBorderStyle : int32_t { bsDialog, bsSizeable };
 
-// A form's stored layout: what its window is built from.
+// A form's stored layout: what its window is built from. Its size is stored either as
+// the client area or as the outer size, frame included; the other pair stays 0.
 struct TFormLayout {
   std::string Caption;
   int Left = 0;  // where the window opens unless it is moved
   int Top = 0;
-  int ClientWidth = 0;
+  int ClientWidth = 0;  // the frame goes around the client area
   int ClientHeight = 0;
+  int Width = 0;  // or the frame is taken from the outer size
+  int Height = 0;
   TBorderStyle BorderStyle = bsDialog;
   std::string FontName;  // asked for by name; the system substitutes a face it has
   int FontHeight = 0;    // in pixels, never scaled with the screen's density
+
+  bool GivesOuterSize() const { return Width > 0 || Height > 0; }
 };
 
 class TControl;

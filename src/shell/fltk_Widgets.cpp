@@ -213,10 +213,20 @@ class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<F
   bool Checked() const override { return Widget_->value() != 0; }
 };
 
+// The window manager, if there is one, draws the frame around the window; without
+// one there is no frame, and an outer size is the client size.
+int ClientWidth(const TFormLayout& Layout) {
+  return Layout.GivesOuterSize() ? Layout.Width : Layout.ClientWidth;
+}
+
+int ClientHeight(const TFormLayout& Layout) {
+  return Layout.GivesOuterSize() ? Layout.Height : Layout.ClientHeight;
+}
+
 class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
  public:
   explicit TFltkWindow(const TFormLayout& Layout)
-      : Window(Layout.Left, Layout.Top, Layout.ClientWidth, Layout.ClientHeight),
+      : Window(Layout.Left, Layout.Top, ClientWidth(Layout), ClientHeight(Layout)),
         Font(FltkFont(Layout.FontName)),
         FontSize(Layout.FontHeight) {
     Window.end();

@@ -111,6 +111,14 @@ DWORD FormExStyle(TBorderStyle Border) {
   return Border == bsDialog ? WS_EX_DLGMODALFRAME : 0;
 }
 
+// The outer size the layout gives, or its client area with the frame around it.
+SIZE OuterSize(const TFormLayout& Layout, DWORD Style, DWORD ExStyle) {
+  if (Layout.GivesOuterSize()) return {Layout.Width, Layout.Height};
+  RECT Rect = {0, 0, Layout.ClientWidth, Layout.ClientHeight};
+  AdjustWindowRectEx(&Rect, Style, FALSE, ExStyle);
+  return {Rect.right - Rect.left, Rect.bottom - Rect.top};
+}
+
 HFONT CreateFormFont(const TFormLayout& Layout) {
   if (Layout.FontName.empty()) return nullptr;
   // A negative height asks for the character height in pixels, not the cell height.
@@ -353,12 +361,9 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Font(CreateFormFont(Layo
   RegisterWin32Classes();
   const DWORD Style = FormStyle(Layout.BorderStyle);
   const DWORD ExStyle = FormExStyle(Layout.BorderStyle);
-  // The layout gives the client area; the frame comes around it.
-  RECT Rect = {0, 0, Layout.ClientWidth, Layout.ClientHeight};
-  AdjustWindowRectEx(&Rect, Style, FALSE, ExStyle);
+  const SIZE Outer = OuterSize(Layout, Style, ExStyle);
   Handle = CreateWindowExA(ExStyle, FormClassName, Layout.Caption.c_str(), Style, Layout.Left,
-                           Layout.Top, Rect.right - Rect.left, Rect.bottom - Rect.top, nullptr,
-                           nullptr, Instance(), this);
+                           Layout.Top, Outer.cx, Outer.cy, nullptr, nullptr, Instance(), this);
   Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr, Instance(), nullptr);

@@ -21,6 +21,18 @@ TEST(Win32SelectPlatformTest, OpensAtItsStoredPlaceWithItsStoredLayout) {
   EXPECT_EQ(TextOf(Window), "Select OS");
   EXPECT_TRUE(GetWindowLongPtrA(Window, GWL_STYLE) & WS_THICKFRAME);  // an ordinary frame
 
+  // 345 x 239 is the outer size: the frame takes its room from the client area, which
+  // still holds the buttons.
+  EXPECT_EQ(BoundsOf(Window), (TBounds{208, 172, 345, 239}));
+  EXPECT_EQ(Dialog.Window().Width(), 345);
+  EXPECT_EQ(Dialog.Window().Height(), 239);
+  RECT Client = {};
+  GetClientRect(Window, &Client);
+  EXPECT_LT(Client.right, 345);
+  EXPECT_LT(Client.bottom, 239);
+  EXPECT_GE(Client.right, 184 + 89);
+  EXPECT_GE(Client.bottom, 152 + 25);
+
   struct TExpected {
     TControl* Control;
     std::string Name;

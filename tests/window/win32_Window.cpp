@@ -54,6 +54,10 @@ TBounds BoundsOf(HWND Window) {
   return {Rect.left, Rect.top, Rect.right - Rect.left, Rect.bottom - Rect.top};
 }
 
+void PrintTo(const TBounds& Bounds, std::ostream* Stream) {
+  *Stream << Bounds.Left << ',' << Bounds.Top << ' ' << Bounds.Width << 'x' << Bounds.Height;
+}
+
 TBitmap PrintedClient(HWND Window, COLORREF Fill) {
   RECT Client = {};
   GetClientRect(Window, &Client);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct TBounds {
   bool operator==(const TBounds&) const = default;
 };
 TBounds BoundsOf(HWND Window);
+// How GoogleTest shows bounds that differ.
+void PrintTo(const TBounds& Bounds, std::ostream* Stream);
 
 // What Window draws of its client area (WM_PRINTCLIENT) on a canvas first filled
 // with Fill, as 24-bit red, green, blue rows.
