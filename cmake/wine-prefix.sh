@@ -2,7 +2,9 @@
 # Makes and ends the private Wine prefix that the Windows tests run in.
 #   wine-prefix.sh setup PREFIX    a fresh prefix, the null graphics driver (windows are
 #                                  created but never shown), and one wineserver kept up
-#                                  for the whole run, so that no test waits for a new one
+#                                  for the whole run, so that no test waits for a new one;
+#                                  should the run be cut short, it ends a minute after
+#                                  the last program
 #   wine-prefix.sh cleanup PREFIX  ends that wineserver and removes the prefix
 # Wine's output goes to PREFIX.log, never to a pipe: its servers keep pipes open.
 set -eu
@@ -36,7 +38,7 @@ case $action in
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >>"$log" 2>&1
     # Waits until the prefix is written out, then keeps one server up for the run.
     wineserver -w </dev/null >>"$log" 2>&1
-    wineserver -p </dev/null >>"$log" 2>&1
+    wineserver -p60 </dev/null >>"$log" 2>&1
     echo "wine-prefix: made $WINEPREFIX"
     ;;
   cleanup)

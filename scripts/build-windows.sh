@@ -1,24 +1,24 @@
 #!/bin/sh
-# Cross-builds the Windows edition with MinGW-w64: build-windows/x86_64/launcher.exe with
-# the tests, which run under Wine (ctest --test-dir build-windows/x86_64), and
-# build-windows/i686/launcher.exe (for every Windows; built only, as 32-bit programs
-# cannot run here). Both are static release builds with warnings as errors. Extra
-# arguments go to both configurations.
+# Cross-builds the Windows edition with MinGW-w64, each with its tests:
+# build-windows/x86_64/launcher.exe, whose tests run under Wine (ctest --test-dir
+# build-windows/x86_64), and build-windows/i686/launcher.exe, for every Windows, built
+# only, as 32-bit programs cannot run here (its build still catches what only 32-bit
+# code gets wrong, such as a window procedure's calling convention). Both are static
+# release builds with warnings as errors. Extra arguments go to both configurations.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
 
 build() {
   target=$1
-  tests=$2
-  shift 2
+  shift
   echo "== Windows $target"
   folder=build-windows/$target
   # The toolchain counts at the first configuration only; CMake warns when given it again.
   toolchain=
   [ -f "$folder/CMakeCache.txt" ] || toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$target.cmake
   cmake -S . -B "$folder" $toolchain -DCMAKE_BUILD_TYPE=MinSizeRel -DLAUNCHER_WERROR=ON \
-    -DLAUNCHER_TESTS="$tests" "$@"
+    -DLAUNCHER_TESTS=ON "$@"
   cmake --build "$folder" -j"$JOBS"
   launcher=$folder/launcher.exe
   if [ -f "$launcher" ]; then
@@ -38,5 +38,5 @@ check_imports() {
   fi
 }
 
-build x86_64 ON "$@"
-build i686 OFF "$@"
+build x86_64 "$@"
+build i686 "$@"

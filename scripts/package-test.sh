@@ -47,6 +47,9 @@ for file in install.ini autorun autorun.inf back.jpg setup/setup.sh; do
   [ -f "$WORK/medium/$file" ] || fail "the medium has no $file"
 done
 [ ! -e "$WORK/medium/install.txt" ] || fail "the readable description went onto the medium"
+if [ -f build-windows/i686/launcher.exe ]; then
+  [ -f "$WORK/medium/launcher.exe" ] || fail "the Windows launcher is built, yet not on the medium"
+fi
 listing=$(xorriso -indev "$WORK/demo.iso" -find / -exec lsdl 2>/dev/null)
 echo "$listing" | grep -q "^-r-xr-xr-x .*'/setup/setup.sh'" ||
   fail "the image lacks /setup/setup.sh with its execute bits: $listing"

@@ -36,7 +36,7 @@ echo "== Windows tests under Wine"
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
 
 echo "== the Windows launcher end to end under Wine"
-ctest --test-dir build --output-on-failure -L windows_e2e
+ctest --test-dir build --output-on-failure --no-tests=error -L windows_e2e
 
 echo "== Debian package"
 BUILD=build scripts/package-test.sh

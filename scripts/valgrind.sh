@@ -16,9 +16,11 @@ failed=""
 for name in $TESTS; do
   binary=$(find "$BUILD/tests" -type f -name "$name" | head -n 1)
   # valgrind cannot go on in a child whose execve fails (it ends the child itself),
-  # so the test that starts a script with a missing interpreter runs without it.
+  # so the test that starts a script with a missing interpreter runs without it; nor
+  # can it install a seccomp filter, which the descriptor test needs.
   filter="*"
-  [ "$name" = system_tests ] && filter="-StartProgramTest.ReportsAProgramThatCannotBeStarted"
+  [ "$name" = system_tests ] &&
+    filter="-StartProgramTest.ReportsAProgramThatCannotBeStarted:StartProgramTest.StartedProgramHoldsOnlyTheStandardDescriptors"
   echo "== $name"
   if ! valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
        --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "UAnsiText.h"
 #include "UAutorun.h"
 #include "UErrorCode.h"
 #include "UIsoImage.h"
@@ -105,9 +106,11 @@ bool IsWithin(const fs::path& Inner, const fs::path& Outer) {
   return true;
 }
 
-// A path as it will be, its folder resolved (the last part may not exist yet).
+// A path as it will be, its folder resolved (the last part may not exist yet). A
+// trailing slash, as shells complete a folder's name, is dropped.
 fs::path Resolved(const std::string& Path) {
-  const fs::path Absolute = fs::absolute(Path).lexically_normal();
+  fs::path Absolute = fs::absolute(Path).lexically_normal();
+  if (Absolute.filename().empty()) Absolute = Absolute.parent_path();
   std::error_code Error;
   fs::path Folder = fs::weakly_canonical(Absolute.parent_path(), Error);
   return (Error ? Absolute.parent_path() : Folder) / Absolute.filename();
@@ -254,10 +257,11 @@ std::string CaptionOf(const fs::path& Medium) {
 }
 
 // The caption names the medium in the file manager; one that autorun.inf cannot hold
-// is left out rather than failing the medium.
+// is left out rather than failing the medium. The label is given as UTF-8, as on the
+// command line, and the caption is description text (Windows-1252 or UTF-8).
 bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::string& Problem) {
   TAutorunOptions Options;
-  Options.Label = Caption;
+  Options.Label = AnsiToUtf8(Caption);
   if (WriteAutorunFiles(Medium.string(), Options, Problem)) return true;
   Options.Label.clear();
   if (!WriteAutorunFiles(Medium.string(), Options, Problem)) return false;

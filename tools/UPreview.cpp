@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DrivePath.h"
 #include "FMain.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
@@ -97,7 +98,7 @@ int Screenshot(TFormMain& Form, const std::string& FileName) {
 std::string LoadFailure(const std::filesystem::path& Medium) {
   std::error_code Error;
   if (std::filesystem::exists(Medium / "install.txt", Error) &&
-      !std::filesystem::exists(Medium / "install.ini", Error))
+      !std::filesystem::exists(DescriptionFileIn(Medium.string()), Error))
     return "the menu's description does not load: there is install.txt but no install.ini; "
            "pack it first (menutool pack " +
            (Medium / "install.txt").string() + " " + (Medium / "install.ini").string() + ")";

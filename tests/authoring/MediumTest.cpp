@@ -57,7 +57,9 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   WriteText(Source / "Setup/Helper.SH", "#!/bin/sh\n", true);
   WriteText(Source / "launcher", "the author's stale copy\n");
 
-  const TRun Run = RunMenuTool({"medium", "--iso", Image, Source, Out});
+  // OUT as a shell completes an existing empty folder's name.
+  fs::create_directory(Out);
+  const TRun Run = RunMenuTool({"medium", "--iso", Image, Source, Out.string() + "/"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
   EXPECT_NE(Run.Out.find("volume ID EXAMPLE_PRODUCT_SETUP"), std::string::npos) << Run.Out;
 
@@ -136,8 +138,9 @@ TEST(MediumTest, LaunchersComeFromBesideTheTool) {
     }
     EXPECT_EQ(ReadText(Out / "launcher"), "#!/bin/sh\n# the Linux launcher\n");
     EXPECT_EQ(fs::exists(Out / "launcher.exe"), Case.HasWindowsLauncher);
-    if (Case.HasWindowsLauncher)
+    if (Case.HasWindowsLauncher) {
       EXPECT_EQ(ReadText(Out / "launcher.exe"), "MZ the Windows launcher\n");
+    }
   }
 }
 
@@ -153,6 +156,28 @@ TEST(MediumTest, VolumeIdFromTheCaption) {
   for (const auto& [Caption, Id] : Cases) {
     EXPECT_EQ(VolumeIdFromCaption(Caption), Id) << Caption;
     EXPECT_TRUE(IsValidVolumeId(VolumeIdFromCaption(Caption))) << Caption;
+  }
+}
+
+// The caption names the medium in autorun.inf in the Windows code page, whichever of
+// the two encodings the description was written in.
+TEST(MediumTest, CaptionBecomesTheLabelInEitherEncoding) {
+  const std::pair<std::string, std::string> Cases[] = {
+      {"Caf\xe9 Setup", "Windows-1252"},
+      {"Caf\xc3\xa9 Setup", "UTF-8"},
+  };
+  for (const auto& [Caption, Encoding] : Cases) {
+    SCOPED_TRACE(Encoding);
+    TTempFolder Work;
+    fs::copy(DEMO_SOURCE, Work / "source", fs::copy_options::recursive);
+    std::string Text = ReadText(Work / "source/install.txt");
+    const std::string Line = "Caption=Example Product Setup";
+    Text.replace(Text.find(Line), Line.size(), "Caption=" + Caption);
+    WriteText(Work / "source/install.txt", Text);
+    const TRun Run = RunMenuTool({"medium", Work / "source", Work / "medium"});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    EXPECT_NE(ReadText(Work / "medium/autorun.inf").find("label=Caf\xe9 Setup\r\n"),
+              std::string::npos);
   }
 }
 

@@ -1,6 +1,6 @@
 // menutool preview from outside: the screenshot it writes, read back pixel by pixel,
-// and the simulated menu on a private Xvfb, clicked with the real pointer, telling
-// what each control would do.
+// and the menu on a private Xvfb, clicked with the real pointer: simulated, telling
+// what each control would do, and acting from the medium's root.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -123,27 +123,31 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
   }
 }
 
-// menutool preview --simulate, started in the background on the suite's display with
-// its standard output in a file; killed at the end if it is still running.
-class TSimulation {
+// menutool preview (with --simulate when asked), started in the background on the
+// suite's display with its standard output in a file; killed at the end if it is
+// still running.
+class TPreviewRun {
  public:
-  TSimulation(const std::string& Medium, const std::string& OutputFile) {
+  TPreviewRun(const std::string& Medium, const std::string& OutputFile, bool Simulate) {
     Pid = fork();
     if (Pid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (!freopen(OutputFile.c_str(), "w", stdout)) _exit(127);
-      execl(MENUTOOL_PATH, MENUTOOL_PATH, "preview", "--simulate", Medium.c_str(),
-            static_cast<char*>(nullptr));
+      if (Simulate)
+        execl(MENUTOOL_PATH, MENUTOOL_PATH, "preview", "--simulate", Medium.c_str(),
+              static_cast<char*>(nullptr));
+      else
+        execl(MENUTOOL_PATH, MENUTOOL_PATH, "preview", Medium.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
   }
-  ~TSimulation() {
+  ~TPreviewRun() {
     if (Pid <= 0) return;
     kill(Pid, SIGKILL);
     waitpid(Pid, nullptr, 0);
   }
-  TSimulation(const TSimulation&) = delete;
-  TSimulation& operator=(const TSimulation&) = delete;
+  TPreviewRun(const TPreviewRun&) = delete;
+  TPreviewRun& operator=(const TPreviewRun&) = delete;
 
  private:
   pid_t Pid = -1;
@@ -161,7 +165,7 @@ std::string WaitForNewText(const std::string& File, std::size_t Skip) {
   }
 }
 
-class TSimulateTest : public ::testing::Test {
+class TMenuPreviewTest : public ::testing::Test {
  protected:
   // The desktop's settings of the suite's own: text opens with a viewer that records
   // being started (it must not be), and no other type has an application.
@@ -194,11 +198,11 @@ class TSimulateTest : public ::testing::Test {
   static std::unique_ptr<TTempFolder> Desktop;
 };
 
-std::unique_ptr<TXvfb> TSimulateTest::Server;
-std::unique_ptr<TTempFolder> TSimulateTest::Desktop;
+std::unique_ptr<TXvfb> TMenuPreviewTest::Server;
+std::unique_ptr<TTempFolder> TMenuPreviewTest::Desktop;
 
 // One click on each control, each box answered before the next; nothing is started.
-TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
+TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
   const std::string Medium = Work / "medium";
   const std::string Ran = Work / "ran";
   const std::string Program = "#!/bin/sh\necho ran >> '" + Ran + "'\n";
@@ -219,7 +223,7 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
               "Button7=2,210,10,150,30,Notes,\\readme.txt\n"
               "Button8=0,290,10,150,30,Exit\n");
   const std::string Output = Work / "said";
-  TSimulation Simulation(Medium, Output);
+  TPreviewRun Simulation(Medium, Output, true);
   const std::string Menu = WindowNamed("Simulated");
   ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
 
@@ -248,17 +252,31 @@ TEST_F(TSimulateTest, EachControlSaysWhatItWouldDo) {
     const std::string Box = WindowNamed("Install");
     ASSERT_FALSE(Box.empty()) << "no message box appeared";
     ::Output("xdotool mousemove --window " + Box + " 10 10 key Return");
-    ASSERT_EQ(
-        WaitFor("xdotool search --onlyvisible --name '^Install$' >/dev/null || echo gone", 10s),
-        "gone");
+    ASSERT_TRUE(WaitUntilGone("Install"));
   }
   // The exit entry is the one that acts: it closes the preview.
   ClickWindowAt(Menu, 85, 305);
-  EXPECT_EQ(
-      WaitFor("xdotool search --onlyvisible --name '^Simulated$' >/dev/null || echo gone", 10s),
-      "gone");
+  EXPECT_TRUE(WaitUntilGone("Simulated"));
   EXPECT_FALSE(std::filesystem::exists(Ran)) << "a program was started";
   EXPECT_FALSE(std::filesystem::exists(Desktop->File("viewer.sh.ran"))) << "a viewer started";
+}
+
+// Without --simulate the menu acts, as the launcher would from the medium's root: the
+// program runs there, with its path under the medium folder.
+TEST_F(TMenuPreviewTest, WithoutSimulateTheMenuActsFromTheMediumsRoot) {
+  const std::string Medium = Work / "medium";
+  const std::string Ran = Work / "ran";
+  std::filesystem::create_directory(Medium);
+  WriteBytes(Medium + "/back.bmp", BmpBytes(Quarters(8, 8, {{90, 90, 90}, {}, {}, {}})));
+  WriteText(Medium + "/setup/setup.sh", "#!/bin/sh\necho \"$(pwd) $0\" >> '" + Ran + "'\n", true);
+  WriteStored(Medium + "/install.ini",
+              "[MainForm]\nCaption=Acting\nBackGroundPic=\\back.bmp\nButtonCount=1\n"
+              "Button1=2,10,10,150,30,Setup,\\SETUP\\setup.sh\n");
+  TPreviewRun Preview(Medium, Work / "said", false);
+  const std::string Menu = WindowNamed("Acting");
+  ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
+  ClickWindowAt(Menu, 85, 25);
+  EXPECT_EQ(WaitForNewText(Ran, 0), Medium + " " + Medium + "/setup/setup.sh\n");
 }
 
 }  // namespace

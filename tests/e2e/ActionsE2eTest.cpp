@@ -141,8 +141,7 @@ TEST_F(TActionsE2eTest, ProgramThatCannotStartShowsTheMessageBox) {
   const std::string Box = WindowNamed("Install");
   ASSERT_FALSE(Box.empty()) << "no message box appeared";
   Output("xdotool mousemove --window " + Box + " 10 10 key Return");
-  EXPECT_TRUE(WaitFor("xdotool search --onlyvisible --name '^Install$' || echo gone", 5s) ==
-              "gone");
+  EXPECT_TRUE(WaitUntilGone("Install"));
   EXPECT_TRUE(Launcher->Running()) << "the menu stays open after the message";
   EXPECT_FALSE(
       Output("xdotool search --onlyvisible --name '^" + std::string(MenuCaption) + "$'").empty());

@@ -31,13 +31,21 @@ std::string WaitFor(const std::string& Command, std::chrono::milliseconds Deadli
   }
 }
 
-std::string WindowNamed(const std::string& Title) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1");
+std::string WindowNamed(const std::string& Title, std::chrono::milliseconds Deadline) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1", Deadline);
 }
 
-std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count) {
+// xdotool prints the windows it finds: while there is one, the command prints nothing,
+// and WaitFor goes on waiting.
+bool WaitUntilGone(const std::string& Title, std::chrono::milliseconds Deadline) {
+  return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' >/dev/null || echo gone",
+                 Deadline) == "gone";
+}
+
+std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count,
+                                      std::chrono::milliseconds Deadline) {
   std::vector<std::string> Lines;
-  const auto End = std::chrono::steady_clock::now() + 10s;
+  const auto End = std::chrono::steady_clock::now() + Deadline;
   for (;;) {
     Lines.clear();
     std::ifstream File(Path);

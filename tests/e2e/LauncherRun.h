@@ -16,13 +16,21 @@ std::string Output(const std::string& Command);
 std::string WaitFor(const std::string& Command,
                     std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
-// The first visible top-level window whose title is exactly Title, waiting for it to
-// appear; "" when none does.
-std::string WindowNamed(const std::string& Title);
+// The first visible top-level window whose title is exactly Title, waiting up to
+// Deadline for it to appear; "" when none does.
+std::string WindowNamed(const std::string& Title,
+                        std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
-// The lines of the file at Path once it has at least Count of them, polling for up to
-// ten seconds; what it has by then otherwise.
-std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count);
+// Waits until no visible top-level window has the title Title; true when that came
+// within Deadline.
+bool WaitUntilGone(const std::string& Title,
+                   std::chrono::milliseconds Deadline = std::chrono::seconds(10));
+
+// The lines of the file at Path once it has at least Count of them, polling until
+// Deadline; what it has by then otherwise.
+std::vector<std::string> WaitForLines(
+    const std::string& Path, std::size_t Count,
+    std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
 // A script that appends each of its arguments, or "ran" without any, to Marker.
 std::string MarkerScript(const std::string& Marker);

@@ -78,7 +78,7 @@ class TMediaE2eTest : public ::testing::Test {
   // Presses OK of the message box that is up, and waits until it has gone.
   static void AnswerMessage(const std::string& Box) {
     Output("xdotool mousemove --window " + Box + " 10 10 key Return");
-    WaitFor("xdotool search --onlyvisible --name '^Install$' || echo gone", 5s);
+    WaitUntilGone("Install");
   }
 
   TTempFolder Work;

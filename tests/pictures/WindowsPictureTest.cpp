@@ -68,6 +68,12 @@ class WindowsPictureTest : public ::testing::Test {
 TEST_F(WindowsPictureTest, DecodesEachFormatAsTheOtherReadersDo) {
   const TBitmap Opaque = MakeQuadrants(8, 8, Quadrants);
   const TBitmap HalfClear = WithAlpha(Opaque, 0x80);
+  // 32 bits a pixel with an alpha mask in a version 4 header: half transparent.
+  TDibDraft Masked = QuadrantDraft(32);
+  Masked.HeaderSize = 108;
+  Masked.Compression = 3;  // bit fields
+  Masked.Masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+  for (uint32_t& Value : Masked.Values) Value |= 0x80000000;
   TDibDraft Icon = QuadrantDraft(24);
   Icon.Transparent.assign(64, false);
   struct TCase {
@@ -80,8 +86,12 @@ TEST_F(WindowsPictureTest, DecodesEachFormatAsTheOtherReadersDo) {
   const TCase Cases[] = {
       {"back.bmp", MakeBmp(QuadrantDraft(24)), Opaque, 0},
       {"palette.bmp", MakeBmp(QuadrantDraft(8)), Opaque, 0},
+      {"alpha.bmp", MakeBmp(Masked), HalfClear, 0},
       {"back.png", EncodePng(Opaque), Opaque, 0},
       {"alpha.png", EncodePng(HalfClear), HalfClear, 0},
+      // Taller than the bands of rows that the pixels are copied in.
+      {"tall.png", EncodePng(MakeQuadrants(8, 150, Quadrants)), MakeQuadrants(8, 150, Quadrants),
+       0},
       {"back.ico", MakeIco({{8, 8, 24, MakeDib(Icon)}}), WithAlpha(Opaque, 0xFF), 0},
       // Lossy, and colour is stored at half resolution: the edges blur.
       {"back.jpg", EncodeJpeg(MakeQuadrants(32, 32, Quadrants)), MakeQuadrants(32, 32, Quadrants),
@@ -144,9 +154,16 @@ TEST_F(WindowsPictureTest, MetafilesAreDrawnAtTheSizeTheyAreShownAt) {
 }
 
 TEST_F(WindowsPictureTest, MetafileWithoutAShownSizeIsDrawnAtItsOwn) {
-  ASSERT_TRUE(Load("back.emf", MakeEnhancedMetafile(60, 30, 0xFF0000, 0x0000FF), 0, 0)) << Message;
-  EXPECT_EQ(Picture.Width, 60);
-  EXPECT_EQ(Picture.Height, 30);
+  const std::pair<const char*, std::vector<uint8_t>> Cases[] = {
+      {"back.emf", MakeEnhancedMetafile(60, 30, 0xFF0000, 0x0000FF)},
+      {"back.wmf", MakeWindowsMetafile(60, 30, 0xFF0000, 0x0000FF)},
+  };
+  for (const auto& [Name, Contents] : Cases) {
+    SCOPED_TRACE(Name);
+    ASSERT_TRUE(Load(Name, Contents, 0, 0)) << Message;
+    EXPECT_EQ(Picture.Width, 60);
+    EXPECT_EQ(Picture.Height, 30);
+  }
 }
 
 TEST_F(WindowsPictureTest, FailuresReportTheFileAndWhatIsWrong) {

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -93,34 +92,8 @@ int GeometryField(const std::string& Report, const std::string& Label) {
   return At == std::string::npos ? -1 : std::atoi(Report.c_str() + At + Label.size() + 1);
 }
 
-// The runs a copy of the recorder has recorded, once there are at least Count of them
-// or Patience has passed.
-std::vector<std::string> WaitForRuns(const std::string& Record, std::size_t Count) {
-  std::vector<std::string> Runs;
-  const auto End = std::chrono::steady_clock::now() + Patience;
-  for (;;) {
-    Runs.clear();
-    std::ifstream File(Record);
-    for (std::string Line; std::getline(File, Line);) Runs.push_back(Line);
-    if (Runs.size() >= Count || std::chrono::steady_clock::now() > End) return Runs;
-    std::this_thread::sleep_for(100ms);
-  }
-}
-
-// The first visible window whose title is exactly Caption, waiting for it up to
-// Patience; "" when none appears.
-std::string WaitForWindow(const std::string& Caption) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' | head -n 1", Patience);
-}
-
 bool Visible(const std::string& Caption) {
   return !Output("xdotool search --onlyvisible --name '^" + Caption + "$'").empty();
-}
-
-// Waits until no visible window has Caption; true when that came within Patience.
-bool WaitUntilGone(const std::string& Caption) {
-  return WaitFor("xdotool search --onlyvisible --name '^" + Caption + "$' >/dev/null || echo gone",
-                 Patience) == "gone";
 }
 
 // Presses Enter in the message box, which its one button, OK, answers.
@@ -168,8 +141,8 @@ class TWindowsLauncherTest : public ::testing::Test {
   // The next test looks for windows of the same captions.
   void TearDown() override {
     Launcher.reset();
-    EXPECT_TRUE(WaitUntilGone(MenuCaption));
-    EXPECT_TRUE(WaitUntilGone("Install"));
+    EXPECT_TRUE(WaitUntilGone(MenuCaption, Patience));
+    EXPECT_TRUE(WaitUntilGone("Install", Patience));
   }
 
   void WriteMenu() {
@@ -189,7 +162,7 @@ class TWindowsLauncherTest : public ::testing::Test {
   void StartMenu() {
     WriteMenu();
     Launcher = std::make_unique<TWineRun>(Medium(), "D:\\launcher.exe");
-    Menu = WaitForWindow(MenuCaption);
+    Menu = WindowNamed(MenuCaption, Patience);
     ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
     const auto End = std::chrono::steady_clock::now() + Patience;
     while ((Client = PictureArea(GrabWindow(Menu, Work.File("menu.ppm")))).Width < 535 &&
@@ -202,7 +175,11 @@ class TWindowsLauncherTest : public ::testing::Test {
 
   std::string Medium(const std::string& Name = "") const { return Work.File("medium/" + Name); }
   // Where a copy of the recorder on the medium records its runs.
-  std::string Runs(const std::string& Program) const { return Medium(Program + ".args"); }
+  std::string RecordOf(const std::string& Program) const { return Medium(Program + ".args"); }
+  // The runs that copy has recorded, once there are Count of them or Patience has passed.
+  std::vector<std::string> RunsOf(const std::string& Program, std::size_t Count) const {
+    return WaitForLines(RecordOf(Program), Count, Patience);
+  }
 
   TTempFolder Work;
   std::unique_ptr<TWineRun> Launcher;
@@ -242,9 +219,9 @@ TEST_F(TWindowsLauncherTest, ShowsTheMenuCentredWithThePictureOverTheClientArea)
 TEST_F(TWindowsLauncherTest, PushButtonStartsItsProgramOnEveryClick) {
   StartMenu();
   Click(SetupButton);
-  EXPECT_EQ(WaitForRuns(Runs("setup/setup.exe"), 1), (std::vector<std::string>{"run"}));
+  EXPECT_EQ(RunsOf("setup/setup.exe", 1), (std::vector<std::string>{"run"}));
   Click(SetupButton);
-  EXPECT_EQ(WaitForRuns(Runs("setup/setup.exe"), 2), (std::vector<std::string>{"run", "run"}));
+  EXPECT_EQ(RunsOf("setup/setup.exe", 2), (std::vector<std::string>{"run", "run"}));
   EXPECT_TRUE(Launcher->Running()) << "the menu stays open";
 }
 
@@ -252,7 +229,7 @@ TEST_F(TWindowsLauncherTest, PushButtonStartsItsProgramOnEveryClick) {
 TEST_F(TWindowsLauncherTest, ClickAreaOpensItsDocumentWithTheAssociatedProgram) {
   StartMenu();
   Click(ReadMeArea);
-  EXPECT_EQ(WaitForRuns(Runs("viewer/viewer.exe"), 1),
+  EXPECT_EQ(RunsOf("viewer/viewer.exe", 1),
             (std::vector<std::string>{"run [D:\\docs\\read me.txt]"}));
   EXPECT_TRUE(Launcher->Running());
 }
@@ -267,17 +244,17 @@ TEST_F(TWindowsLauncherTest, RunByPlatformRunsTheProgramOfTheWindowsFamily) {
   for (const TCase& Case : {TCase{"win98", "tools/tools9x.exe", "tools/toolsnt.exe"},
                             TCase{"win7", "tools/toolsnt.exe", "tools/tools9x.exe"}}) {
     SCOPED_TRACE(Case.Version);
-    std::filesystem::remove(Runs("tools/tools9x.exe"));
-    std::filesystem::remove(Runs("tools/toolsnt.exe"));
+    std::filesystem::remove(RecordOf("tools/tools9x.exe"));
+    std::filesystem::remove(RecordOf("tools/toolsnt.exe"));
     Prefix->SetRegistryValue("HKCU\\Software\\Wine\\AppDefaults\\launcher.exe", "Version",
                              Case.Version);
     StartMenu();
     Click(ToolsButton);
-    EXPECT_EQ(WaitForRuns(Runs(Case.Runs), 1), (std::vector<std::string>{"run"}));
+    EXPECT_EQ(RunsOf(Case.Runs, 1), (std::vector<std::string>{"run"}));
     EXPECT_FALSE(Visible("Select OS"));
-    EXPECT_FALSE(std::filesystem::exists(Runs(Case.DoesNotRun)));
+    EXPECT_FALSE(std::filesystem::exists(RecordOf(Case.DoesNotRun)));
     Launcher.reset();
-    ASSERT_TRUE(WaitUntilGone(MenuCaption));
+    ASSERT_TRUE(WaitUntilGone(MenuCaption, Patience));
   }
 }
 
@@ -289,15 +266,15 @@ TEST_F(TWindowsLauncherTest, FailedActionsShowTheMessageAndTheMenuStays) {
                                     std::pair{"a document nothing opens", NotesButton}}) {
     SCOPED_TRACE(What);
     Click(Where);
-    const std::string Box = WaitForWindow("Install");
+    const std::string Box = WindowNamed("Install", Patience);
     ASSERT_FALSE(Box.empty()) << "no message box appeared";
     AnswerMessageBox(Box);
-    EXPECT_TRUE(WaitUntilGone("Install"));
+    EXPECT_TRUE(WaitUntilGone("Install", Patience));
     EXPECT_TRUE(Launcher->Running()) << "the menu stays open after the message";
     EXPECT_TRUE(Visible(MenuCaption));
   }
   Click(SetupButton);
-  EXPECT_EQ(WaitForRuns(Runs("setup/setup.exe"), 1), (std::vector<std::string>{"run"}));
+  EXPECT_EQ(RunsOf("setup/setup.exe", 1), (std::vector<std::string>{"run"}));
 }
 
 TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
@@ -310,7 +287,7 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
 
 TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
   TWineRun Alone(Medium(), "D:\\launcher.exe");
-  const std::string Box = WaitForWindow("Install");
+  const std::string Box = WindowNamed("Install", Patience);
   ASSERT_FALSE(Box.empty()) << "no message box appeared";
   EXPECT_FALSE(Visible("Installation")) << "no menu is offered";
   AnswerMessageBox(Box);

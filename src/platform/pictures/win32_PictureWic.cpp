@@ -100,11 +100,6 @@ bool CopyFrame(IWICImagingFactory* Factory, IWICBitmapFrameDecode* Frame, const 
   if (SUCCEEDED(Result))
     Result = Converter->Initialize(Frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
                                    nullptr, 0.0, WICBitmapPaletteTypeCustom);
-  const std::size_t Stride = std::size_t{Width} * 4;
-  std::vector<uint8_t> Bgra(SUCCEEDED(Result) ? Stride * Height : 0);
-  if (SUCCEEDED(Result))
-    Result = Converter->CopyPixels(nullptr, static_cast<UINT>(Stride),
-                                   static_cast<UINT>(Bgra.size()), Bgra.data());
   if (FAILED(Result)) {
     Problem = ProblemOf(Result, Format);
     return false;
@@ -114,12 +109,25 @@ bool CopyFrame(IWICImagingFactory* Factory, IWICBitmapFrameDecode* Frame, const 
   Picture.Height = static_cast<int>(Height);
   Picture.Depth = KeepAlpha ? 4 : 3;
   Picture.Pixels.resize(std::size_t{Width} * Height * Picture.Depth);
+  // Copied in bands of rows, so that no second copy of the whole picture is held.
+  constexpr UINT BandRows = 64;
+  const UINT Stride = Width * 4;
+  std::vector<uint8_t> Band(std::size_t{Stride} * std::min(BandRows, Height));
   uint8_t* Out = Picture.Pixels.data();
-  for (std::size_t In = 0; In < Bgra.size(); In += 4) {
-    *Out++ = Bgra[In + 2];
-    *Out++ = Bgra[In + 1];
-    *Out++ = Bgra[In];
-    if (KeepAlpha) *Out++ = Bgra[In + 3];
+  for (UINT Top = 0; Top < Height; Top += BandRows) {
+    const UINT Rows = std::min(BandRows, Height - Top);
+    const WICRect Area{0, static_cast<INT>(Top), static_cast<INT>(Width), static_cast<INT>(Rows)};
+    Result = Converter->CopyPixels(&Area, Stride, Stride * Rows, Band.data());
+    if (FAILED(Result)) {
+      Problem = ProblemOf(Result, Format);
+      return false;
+    }
+    for (std::size_t In = 0; In < std::size_t{Stride} * Rows; In += 4) {
+      *Out++ = Band[In + 2];
+      *Out++ = Band[In + 1];
+      *Out++ = Band[In];
+      if (KeepAlpha) *Out++ = Band[In + 3];
+    }
   }
   return true;
 }
