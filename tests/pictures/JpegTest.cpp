@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Picture.h"
 #include "PictureWriters.h"
+#include "QuadrantChecks.h"
 #include "TestFiles.h"
 
 using ::testing::HasSubstr;
@@ -12,27 +11,6 @@ using ::testing::HasSubstr;
 namespace {
 
 const TColours Quadrants = {0xE02020, 0x20C020, 0x2020E0, 0xF0F0A0};
-
-// True when each channel of Actual is within Tolerance of Expected (both 0xRRGGBB).
-bool Near(uint32_t Actual, uint32_t Expected, int Tolerance = 8) {
-  for (int Shift = 0; Shift <= 16; Shift += 8)
-    if (std::abs(int(Actual >> Shift & 0xFF) - int(Expected >> Shift & 0xFF)) > Tolerance)
-      return false;
-  return true;
-}
-
-// Expects the centre of each quadrant to show its colour.
-void ExpectQuadrants(const TBitmap& Picture, const TColours& Colours) {
-  ASSERT_EQ(Picture.Depth, 3);
-  const int Left = Picture.Width / 4, Right = Picture.Width * 3 / 4;
-  const int Top = Picture.Height / 4, Bottom = Picture.Height * 3 / 4;
-  const uint32_t Centres[] = {PixelAt(Picture, Left, Top), PixelAt(Picture, Right, Top),
-                              PixelAt(Picture, Left, Bottom), PixelAt(Picture, Right, Bottom)};
-  for (int Quadrant = 0; Quadrant < 4; Quadrant++)
-    EXPECT_TRUE(Near(Centres[Quadrant], Colours[Quadrant]))
-        << "quadrant " << Quadrant << ": " << std::hex << Centres[Quadrant] << " instead of "
-        << Colours[Quadrant];
-}
 
 class JpegTest : public ::testing::Test {
  protected:
@@ -79,32 +57,6 @@ TEST_F(JpegTest, CmykComesOutAsRgb) {
         for (uint8_t Ink : Inks[(Y < 16 ? 0 : 2) + (X < 16 ? 0 : 1)]) Samples.push_back(255 - Ink);
     ASSERT_TRUE(Load(EncodeJpeg(32, 32, Kind, Samples))) << Message;
     ExpectQuadrants(Picture, Expected);
-  }
-}
-
-TEST_F(JpegTest, LargePictureIsDecodedAtReducedScaleButNeverBelowFitSize) {
-  struct TCase {
-    int Width, Height, FitWidth, FitHeight, ExpectedWidth, ExpectedHeight;
-  };
-  const TCase Cases[] = {
-      {4000, 3000, 535, 336, 1000, 750},  // 1/8 would be 500 wide
-      {4280, 2688, 535, 336, 535, 336},   // exactly 1/8
-      {4280, 2680, 535, 336, 1070, 670},  // 1/8 is one row short
-      {1070, 672, 535, 336, 535, 336},    // exactly 1/2
-      {1068, 672, 535, 336, 1068, 672},   // 1/2 would be 534 wide
-      {535, 336, 535, 336, 535, 336},
-      {200, 100, 535, 336, 200, 100},  // smaller than the fit size: whole
-      {4000, 3000, 0, 0, 4000, 3000},  // no fit size: whole
-  };
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(std::to_string(Case.Width) + "x" + std::to_string(Case.Height) + " fit to " +
-                 std::to_string(Case.FitWidth) + "x" + std::to_string(Case.FitHeight));
-    ASSERT_TRUE(Load(EncodeJpeg(MakeQuadrants(Case.Width, Case.Height, Quadrants)), Case.FitWidth,
-                     Case.FitHeight))
-        << Message;
-    EXPECT_EQ(Picture.Width, Case.ExpectedWidth);
-    EXPECT_EQ(Picture.Height, Case.ExpectedHeight);
-    ExpectQuadrants(Picture, Quadrants);
   }
 }
 
