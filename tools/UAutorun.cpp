@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UAnsiText.h"
+#include "UFileBeside.h"
 #include "posix_DrivePath.h"
 
 // A file is taken as menutool's own when it begins with the marker line that menutool
@@ -127,18 +128,21 @@ bool WriteAll(int File, const std::string& Contents) {
 // complete, so that a failure leaves what was there.
 bool ReplaceFile(const std::string& Path, const std::string& Contents, mode_t Mode,
                  std::string& Problem) {
-  std::string Temporary = Path + ".menutool-XXXXXX";
-  int File = mkstemp(Temporary.data());
-  bool Done = File >= 0 && fchmod(File, Mode) == 0 && WriteAll(File, Contents);
-  int Error = errno;
-  if (File >= 0 && close(File) != 0 && Done) {
-    Done = false;
-    Error = errno;
+  std::string Temporary = CreateFileBeside(Path, Problem);
+  if (Temporary.empty()) {
+    Problem = "cannot write " + Path + ": " + Problem;
+    return false;
   }
-  if (Done && rename(Temporary.c_str(), Path.c_str()) == 0) return true;
-  if (Done) Error = errno;
-  if (File >= 0) unlink(Temporary.c_str());
-  Problem = "cannot write " + Path + ": " + std::strerror(Error);
+  int File = open(Temporary.c_str(), O_WRONLY | O_CLOEXEC);
+  bool Done = File >= 0 && fchmod(File, Mode) == 0 && WriteAll(File, Contents);
+  if (File >= 0 && close(File) != 0) Done = false;
+  if (!Done) {
+    Problem = "cannot write " + Path + ": " + std::strerror(errno);
+    unlink(Temporary.c_str());
+    return false;
+  }
+  if (MoveOver(Temporary, Path, Problem)) return true;
+  Problem = "cannot write " + Path + ": " + Problem;
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "UFileBeside.h"
 #include "fltk_Widgets.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool WritePng(std::FILE* File, const TRgbPicture& Picture) {
 
 // Writes Picture to the new file FileName. "" when done, else what went wrong.
 std::string WritePngFile(const std::string& FileName, const TRgbPicture& Picture) {
-  std::FILE* File = std::fopen(FileName.c_str(), "wbx");
+  std::FILE* File = std::fopen(FileName.c_str(), "wb");
   if (!File) return std::strerror(errno);
   const bool Written = WritePng(File, Picture);
   const bool Closed = std::fclose(File) == 0;
@@ -82,18 +83,19 @@ bool WriteScreenshot(TWindow& Window, const std::string& FileName, std::string& 
     Problem = "cannot draw the window off screen";
     return false;
   }
-  const std::string Temporary = FileName + ".menutool-new";
+  const std::string Temporary = CreateFileBeside(FileName, Problem);
+  if (Temporary.empty()) {
+    Problem = "cannot write '" + FileName + "': " + Problem;
+    return false;
+  }
   const std::string WriteProblem = WritePngFile(Temporary, Picture);
   if (!WriteProblem.empty()) {
-    Problem = "cannot write '" + Temporary + "': " + WriteProblem;
+    Problem = "cannot write '" + FileName + "': " + WriteProblem;
+    std::error_code Ignored;
+    std::filesystem::remove(Temporary, Ignored);
     return false;
   }
-  std::error_code Error;
-  std::filesystem::rename(Temporary, FileName, Error);
-  if (Error) {
-    Problem = "cannot write '" + FileName + "': " + Error.message();
-    std::filesystem::remove(Temporary, Error);
-    return false;
-  }
-  return true;
+  if (MoveOver(Temporary, FileName, Problem)) return true;
+  Problem = "cannot write '" + FileName + "': " + Problem;
+  return false;
 }

@@ -1,9 +1,7 @@
 // menutool: what authors of installation media use to make the stored description
 // the launcher reads, to turn it back into text, and to see what the launcher will
 // load from it.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -12,6 +10,7 @@
 #include "UAutorun.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
+#include "UFileBeside.h"
 #include "UIsoImage.h"
 #include "ULint.h"
 #include "UMainFormInfo.h"
@@ -106,22 +105,6 @@ bool SameFile(const std::string& First, const std::string& Second) {
   return std::filesystem::equivalent(First, Second, Error) && !Error;
 }
 
-// Creates a new empty file beside Destination, so that renaming it over Destination
-// stays within one file system. Returns its name, or "" with errno set.
-std::string CreateFileBeside(const std::string& Destination) {
-  for (int Attempt = 0; Attempt < 100; ++Attempt) {
-    std::string Name = Destination + ".menutool-" + std::to_string(Attempt);
-    // "x": fail rather than take over a file that exists.
-    std::FILE* File = std::fopen(Name.c_str(), "wbx");
-    if (File) {
-      std::fclose(File);
-      return Name;
-    }
-    if (errno != EEXIST) break;
-  }
-  return "";
-}
-
 std::string CannotWrite(const std::string& Destination, const std::string& Reason) {
   return "cannot write " + Quoted(Destination) + ": " + CodeText(ecWriteFail) + ", " + Reason;
 }
@@ -130,15 +113,16 @@ std::string CannotWrite(const std::string& Destination, const std::string& Reaso
 // Destination held before, because the new contents go to a file beside it first.
 int WriteTransformed(const std::string& Verb, const std::string& Source,
                      const std::string& Destination, int32_t Direction) {
-  std::string Temporary = CreateFileBeside(Destination);
-  if (Temporary.empty()) return Failed(Verb, CannotWrite(Destination, std::strerror(errno)));
+  std::string Problem;
+  std::string Temporary = CreateFileBeside(Destination, Problem);
+  if (Temporary.empty()) return Failed(Verb, CannotWrite(Destination, Problem));
   int32_t Result = ScrambleFile(Source, Temporary, Direction);
-  std::error_code RenameError;
-  if (Result == ecOk) std::filesystem::rename(Temporary, Destination, RenameError);
-  if (Result == ecOk && !RenameError) return ExitOk;
+  if (Result == ecOk) {
+    if (MoveOver(Temporary, Destination, Problem)) return ExitOk;
+    return Failed(Verb, CannotWrite(Destination, Problem));
+  }
   std::error_code Ignored;
   std::filesystem::remove(Temporary, Ignored);
-  if (Result == ecOk) return Failed(Verb, CannotWrite(Destination, RenameError.message()));
   if (Result == ecWriteFail) return Failed(Verb, CannotWrite(Destination, "the write failed"));
   return Failed(Verb, "cannot read " + Quoted(Source) + ": " + CodeText(Result));
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "win32_Hints.h"
+
 namespace {
 
 const char* const FormClassName = "LauncherForm";
@@ -16,9 +18,6 @@ const char* const PictureClassName = "LauncherPicture";
 constexpr int FirstControlId = 100;
 // Asks a form to show which push button Enter presses, once the focus has settled.
 constexpr UINT WM_SHOWDEFAULTBUTTON = WM_APP + 1;
-// The longest a tooltip stays up (milliseconds): a hint should stay for as long as
-// the pointer rests on its control.
-constexpr int LongestHintPause = 32767;
 
 HINSTANCE Instance() {
   return GetModuleHandleA(nullptr);
@@ -139,7 +138,7 @@ class TWin32Window final : public TWindow {
   }
 
   HWND Handle = nullptr;
-  HWND Tooltip = nullptr;
+  std::unique_ptr<TWin32Hints> Hints;
   HWND DefaultButton = nullptr;
   HWND CancelButton = nullptr;
 
@@ -162,7 +161,10 @@ class TWin32Window final : public TWindow {
   void SetModalResult(TModalResult Result) override { ModalResult = Result; }
 
   void Show() override;
-  void Close() override { ShowWindow(Handle, SW_HIDE); }
+  void Close() override {
+    Hints->Hide();
+    ShowWindow(Handle, SW_HIDE);
+  }
   bool Visible() const override { return IsWindowVisible(Handle) != FALSE; }
 
   // A new child window of this form, in its font. Push buttons, radio buttons and
@@ -205,21 +207,18 @@ template <class TInterface>
 class TWin32Control : public TInterface, public TWin32ControlBase {
  public:
   TWin32Control(TWin32Window& Owner, const char* ClassName, DWORD Style, DWORD ExStyle = 0)
-      : Owner(&Owner), Form(Owner.Handle), Tooltip(Owner.Tooltip) {
+      : Owner(&Owner), Form(Owner.Handle) {
     Handle = Owner.CreateChild(ClassName, Style, ExStyle, *this);
   }
+  // Destroying the window takes its hint with it.
   ~TWin32Control() override {
-    if (IsWindow(Tooltip)) SendMessageA(Tooltip, TTM_DELTOOLA, 0, ToolInfo(nullptr));
     if (IsWindow(Handle) && GetParent(Handle) == Form) DestroyWindow(Handle);
   }
 
   void SetBounds(int Left, int Top, int Width, int Height) override {
     MoveWindow(Handle, Left, Top, Width, Height, TRUE);
   }
-  void SetHint(const std::string& Hint) override {
-    SendMessageA(Tooltip, TTM_DELTOOLA, 0, ToolInfo(nullptr));
-    if (!Hint.empty()) SendMessageA(Tooltip, TTM_ADDTOOLA, 0, ToolInfo(Hint.c_str()));
-  }
+  void SetHint(const std::string& Hint) override { Owner->Hints->SetHint(Handle, Hint); }
   void SetCursor(TCursor NewCursor) override { Cursor = NewCursor; }
   void SetOnClick(TNotifyEvent NewOnClick) override { OnClick = std::move(NewOnClick); }
   void Click() override {
@@ -231,21 +230,7 @@ class TWin32Control : public TInterface, public TWin32ControlBase {
 
  private:
   HWND Form;
-  HWND Tooltip;
   TNotifyEvent OnClick;
-  TOOLINFOA Tool = {};
-
-  // The tooltip keeps its own copy of the text. The size without the fields of
-  // newer common controls, which older ones refuse.
-  LPARAM ToolInfo(const char* Text) {
-    Tool = {};
-    Tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    Tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    Tool.hwnd = Form;
-    Tool.uId = reinterpret_cast<UINT_PTR>(Handle);
-    Tool.lpszText = const_cast<char*>(Text);
-    return reinterpret_cast<LPARAM>(&Tool);
-  }
 };
 
 // A push button that tells its form when it takes or loses the focus.
@@ -364,10 +349,7 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Font(CreateFormFont(Layo
   const SIZE Outer = OuterSize(Layout, Style, ExStyle);
   Handle = CreateWindowExA(ExStyle, FormClassName, Layout.Caption.c_str(), Style, Layout.Left,
                            Layout.Top, Outer.cx, Outer.cy, nullptr, nullptr, Instance(), this);
-  Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr, Instance(), nullptr);
-  SendMessageA(Tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(LongestHintPause, 0));
+  Hints = std::make_unique<TWin32Hints>(Handle);
 }
 
 HWND TWin32Window::LastAbovePictures() const {
@@ -503,8 +485,12 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_SETCURSOR:
       if (SetCursorOf(reinterpret_cast<HWND>(WParam), LParam)) return TRUE;
       break;
+    case WM_TIMER:
+      if (Hints->HandleTimer(WParam)) return 0;
+      break;
     case WM_ACTIVATE:
       if (LOWORD(WParam) == WA_INACTIVE) {
+        Hints->Hide();
         const HWND Focus = GetFocus();
         if (IsChild(Handle, Focus)) SavedFocus = Focus;
       } else {
@@ -614,7 +600,7 @@ HWND Win32Handle(TWindow& Window) {
 }
 
 HWND Win32HintWindow(TWindow& Window) {
-  return static_cast<TWin32Window&>(Window).Tooltip;
+  return static_cast<TWin32Window&>(Window).Hints->Tooltip();
 }
 
 std::unique_ptr<TWindow> CreateFormWindow(const TFormLayout& Layout) {

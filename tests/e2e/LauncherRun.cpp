@@ -35,8 +35,9 @@ std::string WindowNamed(const std::string& Title, std::chrono::milliseconds Dead
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' | head -n 1", Deadline);
 }
 
+// xdotool prints the windows it finds: while there is one, the command prints nothing,
+// and WaitFor goes on waiting.
 bool WaitUntilGone(const std::string& Title, std::chrono::milliseconds Deadline) {
-  // xdotool search fails when it finds nothing, so the command says so only then.
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' >/dev/null || echo gone",
                  Deadline) == "gone";
 }

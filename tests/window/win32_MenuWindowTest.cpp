@@ -10,7 +10,10 @@
 #include "Application.h"
 #include "MenuMedium.h"
 #include "TestPictures.h"
+#include "win32_Hints.h"
 #include "win32_Window.h"
+// The tooltip's messages; after windows.h, which it needs.
+#include <commctrl.h>
 
 namespace {
 
@@ -274,6 +277,139 @@ TEST_F(TWin32MenuTest, ExitEntryAndCloseBoxCloseTheMenu) {
     EXPECT_FALSE(FormMain->Window().Visible());
     EXPECT_FALSE(IsWindowVisible(Form()));
   }
+}
+
+// The hints as the user meets them: the pointer is moved over controls by the
+// messages the system sends, and the timers run as they do for the user, the delays
+// before a hint shows shortened.
+class TWin32HintTest : public TWin32MenuTest {
+ public:
+  void OpenHintedMenu() {
+    OpenMenu({"2,10,10,100,30,Run,\\setup.exe", "3,100,150,200,100,@@@,\\read me.txt"});
+    for (const WPARAM Delay : {TTDT_INITIAL, TTDT_RESHOW})
+      SendMessageA(Tip(), TTM_SETDELAYTIME, Delay, 20);
+  }
+
+  HWND Tip() { return Win32HintWindow(FormMain->Window()); }
+
+  void MoveOver(HWND Control, int X = 5, int Y = 5) {
+    SendMessageA(Control, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
+  }
+
+  // The text of the hint that is up, empty when none is.
+  std::string ShownHint() { return IsWindowVisible(Tip()) ? TextOf(Tip()) : ""; }
+
+  bool HintShows(const std::string& Text) {
+    return WaitUntil([&] { return ShownHint() == Text; });
+  }
+  // A hint that should not show is given some time to show wrongly.
+  bool HintStaysAway() {
+    return !WaitUntil([&] { return !ShownHint().empty(); }, 0.3);
+  }
+
+  std::string ButtonHint() { return Root() + "/setup.exe"; }
+  std::string AreaHint() { return Root() + "/read me.txt"; }
+};
+
+TEST_F(TWin32HintTest, RestingPointerShowsTheHintBelowItAfterTheDelay) {
+  OpenHintedMenu();
+  struct TCase {
+    const char* What;
+    HWND Control;
+    std::string Hint;
+  };
+  for (const TCase& Case :
+       {TCase{"push button", Button(0), ButtonHint()}, TCase{"click area", Area(0), AreaHint()}}) {
+    SCOPED_TRACE(Case.What);
+    MoveOver(Case.Control, 30, 12);
+    EXPECT_EQ(ShownHint(), "");  // not before the pointer has rested
+    ASSERT_TRUE(HintShows(Case.Hint));
+
+    POINT Pointer = {30, 12};
+    ClientToScreen(Case.Control, &Pointer);
+    RECT Hint = {};
+    GetWindowRect(Tip(), &Hint);
+    EXPECT_NEAR(Hint.left, Pointer.x, 2);  // the tooltip's border may shift it a little
+    EXPECT_GT(Hint.top, Pointer.y);
+    EXPECT_LT(Hint.top, Pointer.y + 40);
+    SendMessageA(Case.Control, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(ShownHint(), "");
+  }
+}
+
+// The tooltip's own timing would end a hint after 32.767 s at the longest: the hint
+// is a tracking one, which the tooltip never ends by itself, and only the hint hide
+// pause ends it.
+TEST_F(TWin32HintTest, HintOutlastsTheTooltipsOwnPauseUntilTheHintHidePause) {
+  OpenHintedMenu();
+  MoveOver(Area(0));
+  ASSERT_TRUE(HintShows(AreaHint()));
+  SendMessageA(Tip(), TTM_SETDELAYTIME, TTDT_AUTOPOP, 1);
+  MoveOver(Area(0), 40, 30);  // moving within the control keeps the hint
+  EXPECT_FALSE(WaitUntil([&] { return ShownHint().empty(); }, 0.3));
+
+  EXPECT_TRUE(KillTimer(Form(), HintHideTimer)) << "no hint hide pause running";
+  SendMessageA(Form(), WM_TIMER, HintHideTimer, 0);
+  EXPECT_EQ(ShownHint(), "");
+}
+
+TEST_F(TWin32HintTest, HintGoesWhenThePointerLeavesClicksOrTheMenuIsLeft) {
+  struct TCase {
+    const char* What;
+    std::function<void(TWin32HintTest&)> Act;
+  };
+  const std::vector<TCase> Cases = {
+      {"pointer leaves", [](auto& T) { SendMessageA(T.Button(0), WM_MOUSELEAVE, 0, 0); }},
+      {"left button",
+       [](auto& T) {
+         SendMessageA(T.Button(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+         SendMessageA(T.Button(0), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+       }},
+      {"right button",
+       [](auto& T) { SendMessageA(T.Button(0), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5)); }},
+      {"another window activated",
+       [](auto& T) { SendMessageA(T.Form(), WM_ACTIVATE, WA_INACTIVE, 0); }},
+      {"menu closed", [](auto& T) { T.FormMain->Window().Close(); }},
+      {"button destroyed", [](auto& T) { T.FormMain->ButtonControls.at(0).reset(); }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    OpenHintedMenu();
+    MoveOver(Button(0));
+    ASSERT_TRUE(HintShows(ButtonHint()));
+    Case.Act(*this);
+    Settle();
+    EXPECT_EQ(ShownHint(), "");
+    EXPECT_FALSE(KillTimer(Form(), HintHideTimer)) << "the hint hide pause still runs";
+  }
+}
+
+// A click dismisses the hint until the pointer has left the control and come back,
+// however it moves over the control meanwhile.
+TEST_F(TWin32HintTest, AfterAClickTheHintWaitsForThePointerToComeBack) {
+  OpenHintedMenu();
+  MoveOver(Area(0));
+  ASSERT_TRUE(HintShows(AreaHint()));
+  SendMessageA(Area(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(Area(0), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  MoveOver(Area(0), 6, 6);
+  EXPECT_TRUE(HintStaysAway());
+
+  SendMessageA(Area(0), WM_MOUSELEAVE, 0, 0);
+  MoveOver(Area(0));
+  EXPECT_TRUE(HintShows(AreaHint()));
+}
+
+// From one control straight onto the next: the next one's hint, never a stale one.
+TEST_F(TWin32HintTest, MovingOntoAnotherControlShowsItsHint) {
+  OpenHintedMenu();
+  MoveOver(Button(0));
+  ASSERT_TRUE(HintShows(ButtonHint()));
+  MoveOver(Area(0));
+  EXPECT_TRUE(HintShows(AreaHint()));
+  // The button's late leave does not take the area's hint.
+  SendMessageA(Button(0), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(ShownHint(), AreaHint());
 }
 
 }  // namespace

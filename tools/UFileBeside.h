@@ -1,0 +1,15 @@
+// Writing a file whole or not at all: the new contents go to a file beside the
+// destination, which is renamed over it once complete, so that a failure leaves what
+// was there and nobody ever sees half a file.
+#pragma once
+
+#include <string>
+
+// Creates a new, empty file of a unique name beside Destination, in the same folder so
+// that renaming it over Destination stays within one file system, readable by its owner
+// only until the caller says otherwise. Returns its name, or "" with Problem set.
+std::string CreateFileBeside(const std::string& Destination, std::string& Problem);
+
+// Renames Temporary, made by CreateFileBeside, over Destination. On failure removes
+// Temporary and sets Problem.
+bool MoveOver(const std::string& Temporary, const std::string& Destination, std::string& Problem);
