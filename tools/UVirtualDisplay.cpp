@@ -50,8 +50,9 @@ bool TVirtualDisplay::Start(int Width, int Height, std::string& Problem) {
     const int Quiet = open("/dev/null", O_WRONLY);
     dup2(Quiet, STDOUT_FILENO);
     dup2(Quiet, STDERR_FILENO);
+    // -noreset: the server stays as it is when its last client goes, for the next one.
     execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", Screen.c_str(), "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
+           "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(Pipe[1]);

@@ -1,5 +1,5 @@
-// A virtual X display (Xvfb) for a tool run where there is no display: started on a
-// free display number and stopped with the object.
+// A virtual X display (Xvfb), for a tool run where there is no display and for the
+// tests: started on a free display number and stopped with the object.
 #pragma once
 
 #include <sys/types.h>
