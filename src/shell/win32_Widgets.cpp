@@ -394,6 +394,15 @@ void TWin32Window::Show() {
   ShowWindow(Handle, SW_SHOW);
   SetForegroundWindow(Handle);
   if (!IsChild(Handle, GetFocus())) FocusControl();
+  // The focus moved to a push button while the window was shown; its thick border
+  // would follow only through a posted message, after the first paint.
+  ShowDefaultButton();
+  // Children are painted from the top down, each reaching the screen as it is done
+  // (under Wine at least): the pictures beneath go first, so that the push buttons
+  // never show on an empty window.
+  const auto Children = ChildrenOf(Handle);
+  for (auto Child = Children.rbegin(); Child != Children.rend(); ++Child)
+    if (HasClass(*Child, PictureClassName)) UpdateWindow(*Child);
   UpdateWindow(Handle);
 }
 

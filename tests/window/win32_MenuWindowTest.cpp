@@ -186,6 +186,23 @@ TEST_F(TWin32MenuTest, PointerTurnsIntoAHandOverClickAreasOnly) {
   EXPECT_EQ(CursorOver(Area(0)), Hand);
 }
 
+// The window's first frame is the one it settles on: once shown, before the loop has
+// run a message, the focused push button wears the thick border and nothing is left
+// to paint.
+TEST_F(TWin32MenuTest, ShownWindowIsCompleteBeforeTheLoopRuns) {
+  WriteMenu(MenuText(
+      "Setup", "\\back.bmp",
+      {"2,10,20,100,30,Run,\\a.exe", "3,50,60,70,40,@@@,\\readme.txt", "0,100,110,120,50,Exit"}));
+  FormMain = CreateCentred<TFormMain>(Platform);
+  FormMain->Window().Show();
+  EXPECT_EQ(GetFocus(), Button(0));
+  EXPECT_EQ(GetWindowLongPtrA(Button(0), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLongPtrA(Button(1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+  EXPECT_FALSE(GetUpdateRect(Form(), nullptr, FALSE));
+  for (HWND Child : ChildrenOf(Form()))
+    EXPECT_FALSE(GetUpdateRect(Child, nullptr, FALSE)) << ClassOf(Child) << " " << TextOf(Child);
+}
+
 // Tab walks the push buttons in entry order; click areas never take the focus, not
 // even when clicked.
 TEST_F(TWin32MenuTest, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {
