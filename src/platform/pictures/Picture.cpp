@@ -111,6 +111,25 @@ bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth,
 
 }  // namespace
 
+std::size_t LargestIconEntry(TBytes File, std::size_t Count) {
+  // The directory gives 0 for a side of 256 pixels.
+  const auto Side = [](uint8_t Stored) { return Stored == 0 ? 256 : int{Stored}; };
+  std::size_t Best = 0;
+  int64_t BestArea = -1, BestBits = -1;
+  for (std::size_t Entry = 0; Entry < Count; Entry++) {
+    const std::size_t At = IconDirectoryHeaderSize + Entry * IconEntrySize;
+    if (!Fits(File, At, IconEntrySize)) break;
+    const int64_t Area = int64_t{Side(File[At])} * Side(File[At + 1]);
+    const int64_t Bits = ReadU16(File, At + 6);
+    if (Area > BestArea || (Area == BestArea && Bits > BestBits)) {
+      Best = Entry;
+      BestArea = Area;
+      BestBits = Bits;
+    }
+  }
+  return Best;
+}
+
 bool CheckPictureSize(int64_t Width, int64_t Height, std::string& Problem) {
   if (Width <= 0 || Height <= 0) {
     Problem = "the picture has no pixels (" + std::to_string(Width) + " x " +

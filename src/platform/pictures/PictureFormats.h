@@ -35,6 +35,14 @@ bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem);
 bool CanDrawMetafiles();
 bool DrawMetafile(TBytes File, int FitWidth, int FitHeight, TBitmap& Picture, std::string& Problem);
 
+// An icon file: a directory header, then one entry of IconEntrySize bytes per image.
+constexpr std::size_t IconDirectoryHeaderSize = 6;
+constexpr std::size_t IconEntrySize = 16;
+
+// Of the first Count entries of the icon directory in File (those that lie inside it),
+// the one with the most pixels, and of those the one with the most colours.
+std::size_t LargestIconEntry(TBytes File, std::size_t Count);
+
 // A device-independent bitmap as BMP files and icons hold it: an info header, colour
 // masks, a palette and the pixel rows.
 struct TDibHeader {

@@ -6,31 +6,6 @@
 
 namespace {
 
-constexpr std::size_t DirectoryHeaderSize = 6;
-constexpr std::size_t EntrySize = 16;
-
-// The directory gives 0 for a side of 256 pixels.
-int EntrySide(uint8_t Stored) {
-  return Stored == 0 ? 256 : Stored;
-}
-
-// The entry with the most pixels, and of those the one with the most colours.
-std::size_t LargestEntry(TBytes File, std::size_t Count) {
-  std::size_t Best = 0;
-  int64_t BestArea = -1, BestBits = -1;
-  for (std::size_t Entry = 0; Entry < Count; Entry++) {
-    const std::size_t At = DirectoryHeaderSize + Entry * EntrySize;
-    const int64_t Area = int64_t{EntrySide(File[At])} * EntrySide(File[At + 1]);
-    const int64_t Bits = ReadU16(File, At + 6);
-    if (Area > BestArea || (Area == BestArea && Bits > BestBits)) {
-      Best = Entry;
-      BestArea = Area;
-      BestBits = Bits;
-    }
-  }
-  return Best;
-}
-
 bool IsPng(TBytes Image) {
   static const uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   return Image.size() >= sizeof Signature &&
@@ -102,7 +77,7 @@ bool DecodeIconBitmap(TBytes Image, TBitmap& Picture, std::string& Problem) {
 }  // namespace
 
 bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem) {
-  if (File.size() < DirectoryHeaderSize || ReadU16(File, 0) != 0 || ReadU16(File, 2) != 1) {
+  if (File.size() < IconDirectoryHeaderSize || ReadU16(File, 0) != 0 || ReadU16(File, 2) != 1) {
     Problem = "not an icon file";
     return false;
   }
@@ -111,11 +86,11 @@ bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem) {
     Problem = "the icon holds no images";
     return false;
   }
-  if (!Fits(File, DirectoryHeaderSize, Count * EntrySize)) {
+  if (!Fits(File, IconDirectoryHeaderSize, Count * IconEntrySize)) {
     Problem = "the icon directory runs past the end of the file";
     return false;
   }
-  const std::size_t Entry = DirectoryHeaderSize + LargestEntry(File, Count) * EntrySize;
+  const std::size_t Entry = IconDirectoryHeaderSize + LargestIconEntry(File, Count) * IconEntrySize;
   const uint32_t Size = ReadU32(File, Entry + 8), Offset = ReadU32(File, Entry + 12);
   if (!Fits(File, Offset, Size)) {
     Problem = "an icon image runs past the end of the file";

@@ -241,27 +241,6 @@ bool CopyNative(ISourceTransform* Transform, TNativeScale Scale, TBitmap& Pictur
   return true;
 }
 
-// The icon directory entry with the most pixels, and of those the one with the most
-// colours; the imaging component gives the frames in directory order.
-UINT LargestIcon(TBytes File, UINT Frames) {
-  constexpr std::size_t HeaderSize = 6, EntrySize = 16;
-  UINT Best = 0;
-  int64_t BestArea = -1, BestBits = -1;
-  for (UINT Entry = 0; Entry < Frames && Fits(File, HeaderSize + Entry * EntrySize, EntrySize);
-       Entry++) {
-    const std::size_t At = HeaderSize + Entry * EntrySize;
-    // The directory gives 0 for a side of 256 pixels.
-    const int64_t Area = int64_t{File[At] ? File[At] : 256} * (File[At + 1] ? File[At + 1] : 256);
-    const int64_t Bits = ReadU16(File, At + 6);
-    if (Area > BestArea || (Area == BestArea && Bits > BestBits)) {
-      Best = Entry;
-      BestArea = Area;
-      BestBits = Bits;
-    }
-  }
-  return Best;
-}
-
 // The imaging objects that hold one frame of a file; they go together.
 struct TOpenFrame {
   TComPointer<IWICImagingFactory> Factory;
@@ -295,8 +274,9 @@ bool OpenFrame(TBytes File, const TFormat& Format, TOpenFrame& Open, std::string
   if (SUCCEEDED(Result)) Result = Open.Decoder->GetFrameCount(&Frames);
   if (SUCCEEDED(Result) && Frames == 0) Result = WINCODEC_ERR_FRAMEMISSING;
   if (SUCCEEDED(Result))
-    Result =
-        Open.Decoder->GetFrame(&Format == &Ico ? LargestIcon(File, Frames) : 0, Open.Frame.Out());
+    Result = Open.Decoder->GetFrame(
+        // The imaging component gives an icon's frames in directory order.
+        &Format == &Ico ? static_cast<UINT>(LargestIconEntry(File, Frames)) : 0, Open.Frame.Out());
   if (FAILED(Result)) {
     Problem = ProblemOf(Result, Format);
     return false;
