@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PictureWriters.h"
@@ -109,7 +110,7 @@ std::vector<std::vector<uint8_t>> PictureFiles() {
     File.insert(File.begin(), Reader);
     return File;
   };
-  return {
+  std::vector<std::vector<uint8_t>> Files = {
       Tagged(0, MakeBmp(Dib(5, 3, 24))),
       Tagged(0, MakeBmp(Dib(5, -3, 24))),
       Tagged(0, MakeBmp(Dib(5, 3, 24, {}, {}, 12))),
@@ -134,6 +135,17 @@ std::vector<std::vector<uint8_t>> PictureFiles() {
                          {4, 4, 32, MakeDib(IconDib(4, 32))}})),
       Tagged(3, MakeIco({{16, 8, 32, EncodePng(Rgba)}})),
   };
+  // Pictures of the most pixels allowed in the thinnest shapes, in a few bytes. Once
+  // each took long enough to fail the run: resampling a row again for every output
+  // row cost their product.
+  for (int BitCount : {8, 4})
+    for (auto [Width, Height] : {std::pair{14'876'678, 2},
+                                 {40'000'000, 1},
+                                 {19'990'000, 2},
+                                 {1, 40'000'000},
+                                 {2, 19'990'000}})
+      Files.push_back(Tagged(0, MakeShortRunLengthBmp(Width, Height, BitCount)));
+  return Files;
 }
 
 std::vector<TSeed> Seeds() {

@@ -22,8 +22,8 @@ if [ "${1:-}" != "--measure" ]; then
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
   { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&
-    cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark floor_window \
-      first_frame win32_floor_window && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
+    cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark picture_shapes_benchmark \
+      floor_window first_frame win32_floor_window && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
   # Each test medium gets a volume of its own, in a mount namespace of its own.
   exec scripts/private-volume.sh "$0" --measure
@@ -163,6 +163,10 @@ echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
 "$BENCH/loadinfo_benchmark" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv >loadinfo.csv 2>/dev/null
 
+echo "== pictures of the most pixels allowed, in an ordinary shape and one or two pixels thin"
+"$BENCH/picture_shapes_benchmark" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv >picture_shapes.csv 2>/dev/null
+
 # median NAME COLUMN: the median of a column (2 time, 3 memory) of one program's runs.
 median() {
   awk -v name="$1" -v column="$2" '$1 == name { print $column }' results.txt | sort -g |
@@ -176,6 +180,20 @@ median() {
 loadinfo() {
   awk -F, -v name="\"LoadInfo/$1_min\"" -v column="${2:-3}" '$1 == name { print $column }' \
     loadinfo.csv
+}
+
+# picture_shape WIDTH HEIGHT: the best time in milliseconds to load a picture of that
+# shape and stretch it to the window.
+picture_shape() {
+  awk -F, -v name="\"ShowPicture/width:$1/height:$2/iterations:1_min\"" '$1 == name { print $3 }' \
+    picture_shapes.csv
+}
+# The slowest of the thin shapes.
+thinnest_picture() {
+  for shape in "40000000 1" "20000000 2" "1 40000000" "2 20000000"; do
+    # shellcheck disable=SC2086
+    picture_shape $shape
+  done | sort -g | tail -n 1
 }
 
 MISSED=0
@@ -209,6 +227,8 @@ WINE_FLOOR=$(median wine_floor 2)
 LOAD10=$(loadinfo 10)
 LOAD1000=$(loadinfo 1000)
 LOAD100000=$(loadinfo 100000)
+ORDINARY_PICTURE=$(picture_shape 8000 5000)
+THIN_PICTURE=$(thinnest_picture)
 
 echo
 echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
@@ -231,6 +251,8 @@ figure "LoadInfo 1,000 -> 100,000, per tenfold" "$(pair "$LOAD100000" "$LOAD1000
   "$(per_tenfold "$LOAD100000" "$LOAD1000" 2)" "<=" 11
 figure "LoadInfo 100,000 entries, seconds" "$(awk -v t="$LOAD100000" 'BEGIN { printf "%.1f ms", t }')" \
   "$(awk -v t="$LOAD100000" 'BEGIN { printf "%.3f", t / 1000 }')" "<" 1
+figure "40 MP picture: thinnest shape / 8000 x 5000" "$(pair "$THIN_PICTURE" "$ORDINARY_PICTURE" ms 0)" \
+  "$(ratio "$THIN_PICTURE" "$ORDINARY_PICTURE")" "<=" 2
 figure "Peak memory: 24 MP background / demo" "$(pair "$BIG_KB" "$LAUNCHER_KB" kB 0)" \
   "$(ratio "$BIG_KB" "$LAUNCHER_KB")" "<=" 2
 echo "(peak memory of the FLTK window $(median floor 3) kB, of yad $(median yad 3) kB;" \

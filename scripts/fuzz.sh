@@ -28,8 +28,28 @@ fi
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # With -malloc_limit_mb one allocation of more than 1 GB is a fault: a size that a
-# file claims must be checked before it is allocated.
-LIMITS="-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024"
+# file claims must be checked before it is allocated. The slowest inputs allowed, a
+# picture of the most pixels in any shape, take up to about 6 s here under the
+# sanitizers on a busy machine (0.3 s in a release build, bench/README.md): the time
+# limit leaves three times that, so that only a real hang fails the run.
+LIMITS="-timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024"
+
+# report_finding TARGET LOG: what the fuzzer found, the input that did it, how to run
+# that input again, and where it goes once fixed.
+report_finding() {
+  what=$(grep -m 1 -E "ERROR: |FuzzCheck|^SUMMARY: " "$2" | sed 's/^==[0-9]*== *//' || true)
+  input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$2" | tail -n 1)
+  echo "$1 found: ${what:-see the log}"
+  # Where: the first frames in the project's own code, without the fuzzer's.
+  grep -E "^ +#[0-9]+ " "$2" | grep -v -E "fuzzer::|__sanitizer|libc\.so|/usr/(bin|include|lib)/" |
+    sed 's/ (BuildId: [0-9a-f]*)//' | cut -c 1-200 | head -n 6 || true
+  if [ -n "$input" ]; then
+    echo "the input: $input ($(wc -c <"$input") bytes); run it again with"
+    echo "  $BUILD/fuzz/$1 $LIMITS $input"
+    echo "once fixed, add it to fuzz/MakeSeeds.cpp as a seed, so that every run tries it"
+  fi
+  echo "the whole log: $BUILD/$1.log"
+}
 
 # retry_crashes TARGET: runs the inputs an earlier run kept for TARGET once each.
 # Those that pass now are removed; false when any still fails.
@@ -47,6 +67,12 @@ retry_crashes() {
   done
   [ -z "$still" ] && return 0
   echo "$1 still fails on the kept inputs:$still"
+  for input in $still; do
+    # shellcheck disable=SC2086
+    "$BUILD/fuzz/$1" $LIMITS -artifact_prefix="$BUILD/retry-" "$input" >"$BUILD/$1.log" 2>&1 || true
+    echo "Test unit written to $input" >>"$BUILD/$1.log"
+    report_finding "$1" "$BUILD/$1.log"
+  done
   return 1
 }
 
@@ -62,7 +88,7 @@ for target in ${FUZZ_TARGETS:-$(cat "$BUILD/fuzz/targets.txt")}; do
   if ! "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" $LIMITS -print_final_stats=1 \
          -artifact_prefix="$BUILD/crashes/$target/" \
          "$BUILD/corpus/$target" "$BUILD/seeds/$target" >"$BUILD/$target.log" 2>&1; then
-    tail -n 60 "$BUILD/$target.log"
+    report_finding "$target" "$BUILD/$target.log"
     failed="$failed $target"
   else
     grep -E "^stat::(number_of_executed_units|new_units_added)|^Done" "$BUILD/$target.log" || true

@@ -1,5 +1,6 @@
 #include "PictureWriters.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 TBitmap MakeQuadrants(int Width, int Height, const TColours& Colours) {
@@ -139,6 +140,16 @@ std::vector<uint8_t> MakeBmp(const TDibDraft& Draft) {
   PutU32(Bytes, 10, static_cast<uint32_t>(14 + Draft.HeaderSize + MaskBytes + PaletteBytes));
   Bytes.insert(Bytes.end(), Dib.begin(), Dib.end());
   return Bytes;
+}
+
+std::vector<uint8_t> MakeShortRunLengthBmp(int Width, int Height, int BitCount) {
+  const uint8_t Entry1 = BitCount == 8 ? 1 : 0x11;  // a 4-bit run alternates two entries
+  return MakeBmp({.Width = Width,
+                  .Height = Height,
+                  .BitCount = BitCount,
+                  .Compression = BitCount == 8 ? 1u : 2u,
+                  .Palette = {0x3050D0, 0xE0E0E0},
+                  .RunLengthData = {uint8_t(std::min(Width, 255)), Entry1, 0, 1}});
 }
 
 std::vector<uint8_t> MakeIco(const std::vector<TIconImage>& Images) {

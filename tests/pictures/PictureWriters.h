@@ -63,6 +63,12 @@ std::vector<uint8_t> MakeDib(const TDibDraft& Draft);
 // MakeDib behind a 14-byte file header whose pixel offset points just after the palette.
 std::vector<uint8_t> MakeBmp(const TDibDraft& Draft);
 
+// A BMP of Width x Height with run-length compression of BitCount (8 or 4) bits a
+// pixel: the bottom row starts with a run of palette entry 1, then the data ends,
+// which leaves every other pixel at entry 0. A few bytes in any shape, as hostile
+// files are, that still decode to a whole picture.
+std::vector<uint8_t> MakeShortRunLengthBmp(int Width, int Height, int BitCount = 8);
+
 struct TIconImage {
   int Width = 0;  // as the directory states it
   int Height = 0;

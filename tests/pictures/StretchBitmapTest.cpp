@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "Picture.h"
 #include "PictureWriters.h"
+#include "QuadrantChecks.h"
 
 namespace {
 
@@ -65,6 +69,18 @@ TEST(StretchBitmapTest, PhotoToWindowKeepsFlatColourAndQuadrants) {
   EXPECT_EQ(PixelAt(Result, 0, 335), Colours[2]);
   EXPECT_EQ(PixelAt(Result, 534, 335), Colours[3]);
   EXPECT_EQ(PixelAt(Result, 200, 100), Colours[0]);
+}
+
+// Pictures far wider than tall, or far taller than wide, are resampled in the order
+// that suits their shape; either way each quadrant keeps its colour.
+TEST(StretchBitmapTest, ThinPicturesKeepTheirQuadrants) {
+  const TColours Colours = {0xC03020, 0x20A040, 0x3050D0, 0xE0E0E0};
+  for (auto [Width, Height] : {std::pair{400'000, 2}, {2, 400'000}, {100'000, 4}, {4, 100'000}}) {
+    SCOPED_TRACE(std::to_string(Width) + " x " + std::to_string(Height));
+    const TBitmap Result = StretchBitmap(MakeQuadrants(Width, Height, Colours), 535, 336);
+    ASSERT_EQ(Result.Pixels.size(), 535u * 336 * 3);
+    ExpectQuadrants(Result, Colours);
+  }
 }
 
 // Transparent pixels lend no colour to their neighbours: no dark fringes.
