@@ -2,15 +2,8 @@
 // share, and what tests look at beyond the seam (the window handles).
 #pragma once
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include "Widgets.h"
+#include "win32_Windows.h"
 
 // The window behind a control or a form of this backend.
 HWND Win32Handle(TControl& Control);
