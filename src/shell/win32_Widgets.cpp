@@ -28,22 +28,10 @@ bool HasClass(HWND Window, const char* ClassName) {
   return GetClassNameA(Window, Name, sizeof Name) > 0 && lstrcmpiA(Name, ClassName) == 0;
 }
 
-// Rows of 32-bit blue, green, red, unused, top to bottom, as SetDIBitsToDevice takes
-// them. A picture with alpha is laid over Background, the window's colour.
-std::vector<uint8_t> DevicePixels(const TBitmap& Picture, COLORREF Background) {
-  const int Back[3] = {GetRValue(Background), GetGValue(Background), GetBValue(Background)};
-  const std::size_t Count = static_cast<std::size_t>(Picture.Width) * Picture.Height;
-  std::vector<uint8_t> Pixels(Count * 4);
-  for (std::size_t Index = 0; Index < Count; ++Index) {
-    const uint8_t* From = &Picture.Pixels[Index * Picture.Depth];
-    const int Alpha = Picture.Depth == 4 ? From[3] : 255;
-    uint8_t* To = &Pixels[Index * 4];
-    for (int Channel = 0; Channel < 3; ++Channel)
-      To[2 - Channel] =
-          static_cast<uint8_t>((From[Channel] * Alpha + Back[Channel] * (255 - Alpha) + 127) / 255);
-    To[3] = 0;
-  }
-  return Pixels;
+// A system colour as the pictures write colours: 0xRRGGBB.
+uint32_t RgbOf(COLORREF Colour) {
+  return static_cast<uint32_t>(GetRValue(Colour)) << 16 | GetGValue(Colour) << 8 |
+         GetBValue(Colour);
 }
 
 void DrawPixels(HDC Device, const std::vector<uint8_t>& Pixels, int Width, int Height) {
@@ -298,8 +286,8 @@ class TWin32Image final : public TWin32Control<TImage> {
     if (Shown.empty() || ShownWidth != Client.right || ShownHeight != Client.bottom) {
       ShownWidth = Client.right;
       ShownHeight = Client.bottom;
-      Shown =
-          DevicePixels(StretchBitmap(Picture, ShownWidth, ShownHeight), GetSysColor(COLOR_BTNFACE));
+      Shown = DevicePixels(StretchBitmap(Picture, ShownWidth, ShownHeight),
+                           RgbOf(GetSysColor(COLOR_BTNFACE)));
     }
     DrawPixels(Device, Shown, ShownWidth, ShownHeight);
   }
