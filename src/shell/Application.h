@@ -1,5 +1,5 @@
-// The application object: its title and the message loop. Its Initialize and Run
-// belong to the widget backend.
+// The application object: its title and the message loop. Its Initialize belongs to
+// the widget backend.
 #pragma once
 
 #include <string>

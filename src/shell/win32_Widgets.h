@@ -14,8 +14,3 @@ HWND Win32HintWindow(TWindow& Window);
 // Registers this backend's window classes and the common controls, once. False when
 // the system refuses.
 bool RegisterWin32Classes();
-
-// Waits for one message and handles it, giving a form's keys to the dialog keyboard
-// interface (Tab, Enter, Escape, arrows). False when WM_QUIT arrived; it is posted
-// again, so that every loop up to the outermost one ends.
-bool HandleNextMessage();
