@@ -1,5 +1,6 @@
-// windows.h brings in the shell functions (shellapi.h) too.
-#include <windows.h>
+#include "win32_Windows.h"
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "Association.h"
 

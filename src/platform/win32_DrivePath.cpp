@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include "DrivePath.h"
+#include "win32_Windows.h"
 
 std::string JoinPathToDrive(const std::string& DescriptionPath) {
   char Executable[MAX_PATH + 1];

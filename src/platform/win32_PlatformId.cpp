@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include "PlatformId.h"
+#include "win32_Windows.h"
 
 bool ReadPlatformId(uint32_t& PlatformId) {
   OSVERSIONINFOA Version = {};

@@ -1,8 +1,7 @@
-#include <windows.h>
-
 #include <string>
 
 #include "ScratchFile.h"
+#include "win32_Windows.h"
 
 std::string CreateScratchFile() {
   char Folder[MAX_PATH + 1];

@@ -1,5 +1,5 @@
-// The application object: its title and the message loop. Its Initialize and Run
-// belong to the widget backend.
+// The application object: its title and the message loop. Its Initialize belongs to
+// the widget backend.
 #pragma once
 
 #include <string>
@@ -8,10 +8,6 @@ class TWindow;
 
 // The launcher's title: the caption of its message boxes and of its taskbar button.
 inline constexpr const char* LauncherTitle = "Install";
-
-// The longest a hint stays up while the pointer rests on its control, in milliseconds:
-// 2000 seconds, longer than anyone rests. FLTK's hints have no such limit at all.
-inline constexpr unsigned HintHidePause = 2000000;
 
 class TApplication {
  public:

@@ -1,6 +1,7 @@
 // The windows and controls that the launcher's forms are made of, as the forms see them.
 // The forms decide what to build; a widget backend (fltk_*.cpp on Linux, win32_*.cpp on
-// Windows) decides how it is drawn. Nothing in this header names a toolkit.
+// Windows) decides how it is drawn. What the controls and windows do alike on every
+// system lives here and in Widgets.cpp. Nothing in this header names a toolkit.
 #pragma once
 
 #include <cstdint>
@@ -55,8 +56,7 @@ class TControl {
   virtual void SetOnClick(TNotifyEvent OnClick) = 0;
 
  protected:
-  // A control whose caption is its old name takes the new one, so that a control
-  // named before it was given a caption shows its name.
+  // Told after the name changed from OldName.
   virtual void NameChanged(const std::string& /*OldName*/) {}
 
  private:
@@ -67,10 +67,20 @@ class TControl {
 // order they were created.
 class TButton : public TControl {
  public:
-  virtual void SetCaption(const std::string& Caption) = 0;
+  void SetCaption(const std::string& Caption);
   // Enter (default) or Escape (cancel) presses it from anywhere in its window.
   virtual void SetDefault(bool Default) = 0;
   virtual void SetCancel(bool Cancel) = 0;
+
+ protected:
+  // The backend's part of SetCaption: Caption drawn on the button.
+  virtual void ShowCaption(const std::string& Caption) = 0;
+  // A button whose caption is its old name takes the new one, so that a button named
+  // before it was given a caption shows its name.
+  void NameChanged(const std::string& OldName) override;
+
+ private:
+  std::string Caption;
 };
 
 // A picture control. It lies beneath every push button and never takes the focus;
@@ -122,12 +132,27 @@ class TWindow {
 
   // Shows the window and waits until SetModalResult or the close box ends it.
   // The close box ends it with mrCancel.
-  virtual TModalResult ShowModal() = 0;
-  virtual void SetModalResult(TModalResult Result) = 0;
+  TModalResult ShowModal();
+  void SetModalResult(TModalResult Result) { ModalResult = Result; }
 
   virtual void Show() = 0;
   virtual void Close() = 0;
   virtual bool Visible() const = 0;
+
+ protected:
+  // What the close box does: it cancels a modal window and closes any other.
+  void CloseBoxClicked();
+
+  // The backend's part of ShowModal: the window shown above the program's other
+  // windows, which take no input until EndModal hides it again.
+  virtual void BeginModal() = 0;
+  virtual void EndModal() = 0;
+  // Whether the modal window is still up.
+  virtual bool ModalShown() const { return Visible(); }
+
+ private:
+  bool Modal = false;
+  TModalResult ModalResult = mrNone;
 };
 
 // A new window built from Layout, not yet shown.
@@ -135,3 +160,7 @@ std::unique_ptr<TWindow> CreateFormWindow(const TFormLayout& Layout);
 
 // The size of the primary screen in pixels.
 void GetScreenSize(int& Width, int& Height);
+
+// Waits for the next event and handles it. False when the program is told to quit,
+// so that every loop up to the outermost one ends.
+bool HandleNextEvent();

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "Application.h"
-#include "Widgets.h"
 
 // FLTK would end the program when there is no display; we report it instead.
 bool TApplication::Initialize() {
@@ -18,10 +17,4 @@ bool TApplication::Initialize() {
   fl_open_display(Connection);
   Fl_Tooltip::delay(0.5f);  // the usual pause before a hint shows
   return true;
-}
-
-void TApplication::Run(TWindow& MainWindow) {
-  if (Terminated) return;
-  MainWindow.Show();
-  while (!Terminated && MainWindow.Visible()) Fl::wait();
 }

@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "StretchedPicture.h"
 // FLTK draws UTF-8, and texts from the description may be Windows-1252: every text
 // goes to FLTK through AnsiToUtf8.
 #include "UAnsiText.h"
@@ -52,6 +53,22 @@ class TCursorWidget : public TBase {
   }
 };
 
+// A stretched picture as FLTK draws it: the image draws the pixels beside it, and X
+// keeps a copy of them made at its first drawing.
+struct TFltkPicture {
+  TBitmap Pixels;
+  std::unique_ptr<Fl_RGB_Image> Image;
+};
+
+std::unique_ptr<TFltkPicture> MakeFltkPicture(TBitmap Stretched) {
+  auto Shown = std::make_unique<TFltkPicture>();
+  Shown->Pixels = std::move(Stretched);
+  const TBitmap& Pixels = Shown->Pixels;
+  Shown->Image = std::make_unique<Fl_RGB_Image>(Pixels.Pixels.data(), Pixels.Width, Pixels.Height,
+                                                Pixels.Depth);
+  return Shown;
+}
+
 // A picture, or, without one, an area that draws nothing. It never takes the focus;
 // it takes the pointer only where it has a click, a hint or a cursor of its own.
 class TPictureBox : public Fl_Widget {
@@ -60,14 +77,11 @@ class TPictureBox : public Fl_Widget {
     box(FL_NO_BOX);
     visible_focus(0);
   }
-  TBitmap Picture;
   Fl_Cursor Cursor = FL_CURSOR_DEFAULT;
   bool Clickable = false;
 
   void draw() override {
-    if (Picture.Pixels.empty() || w() <= 0 || h() <= 0) return;
-    if (!Shown || Shown->w() != w() || Shown->h() != h()) Stretch();
-    Shown->draw(x(), y());
+    if (const auto* Shown = Picture.At(w(), h())) Shown->Image->draw(x(), y());
   }
 
   int handle(int Event) override {
@@ -92,20 +106,12 @@ class TPictureBox : public Fl_Widget {
   }
 
   void SetPicture(const TBitmap& Source) {
-    Picture = Source;
-    Shown.reset();
+    Picture.SetPicture(Source);
     redraw();
   }
 
  private:
-  TBitmap Stretched;
-  std::unique_ptr<Fl_RGB_Image> Shown;
-
-  void Stretch() {
-    Stretched = StretchBitmap(Picture, w(), h());
-    Shown = std::make_unique<Fl_RGB_Image>(Stretched.Pixels.data(), Stretched.Width,
-                                           Stretched.Height, Stretched.Depth);
-  }
+  TStretchedPicture<TFltkPicture> Picture{MakeFltkPicture};
 };
 
 class TFltkWindow;
@@ -154,20 +160,15 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
 class TFltkButton final : public TFltkControl<TButton, TCursorWidget<Fl_Button>> {
  public:
   using TFltkControl::TFltkControl;
-  void SetCaption(const std::string& Caption) override {
-    Text = Caption;
-    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
-  }
   void SetDefault(bool Default) override { SetKey(Default, FL_Enter); }
   void SetCancel(bool Cancel) override { SetKey(Cancel, FL_Escape); }
 
  protected:
-  void NameChanged(const std::string& OldName) override {
-    if (Text == OldName) SetCaption(Name());
+  void ShowCaption(const std::string& Caption) override {
+    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
   }
 
  private:
-  std::string Text;
   void SetKey(bool On, int Key) {
     if (On)
       Widget_->shortcut(Key);
@@ -269,18 +270,6 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
     return std::make_unique<TFltkRadioButton>(*this);
   }
 
-  TModalResult ShowModal() override {
-    ModalResult = mrNone;
-    Modal = true;
-    Window.set_modal();
-    Window.show();
-    while (ModalResult == mrNone && Window.shown()) Fl::wait();
-    Window.hide();
-    Modal = false;
-    return ModalResult == mrNone ? mrCancel : ModalResult;
-  }
-  void SetModalResult(TModalResult Result) override { ModalResult = Result; }
-
   void Show() override { Window.show(); }
   void Close() override { Window.hide(); }
   bool Visible() const override { return Window.visible() != 0; }
@@ -297,24 +286,27 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
       Window.add(Widget);
   }
 
+ protected:
+  void BeginModal() override {
+    Window.set_modal();
+    Window.show();
+  }
+  void EndModal() override { Window.hide(); }
+  // Up while minimized too, which FLTK takes as not visible.
+  bool ModalShown() const override { return const_cast<Fl_Double_Window&>(Window).shown() != 0; }
+
  private:
   Fl_Double_Window Window;
   std::string Text;
   Fl_Font Font;
   int FontSize;
   int Beneath_ = 0;
-  bool Modal = false;
-  TModalResult ModalResult = mrNone;
 
   // FLTK asks the window to close on its close box and on Escape. Escape belongs to
-  // a cancel button, if there is one; the close box cancels a modal window.
+  // a cancel button, if there is one.
   static void OnCloseRequest(Fl_Widget*, void* Data) {
-    auto& Self = *static_cast<TFltkWindow*>(Data);
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-    if (Self.Modal)
-      Self.ModalResult = mrCancel;
-    else
-      Self.Window.hide();
+    static_cast<TFltkWindow*>(Data)->CloseBoxClicked();
   }
 };
 
@@ -368,4 +360,9 @@ void GetScreenSize(int& Width, int& Height) {
   int X = 0;
   int Y = 0;
   Fl::screen_xywh(X, Y, Width, Height, 0);
+}
+
+bool HandleNextEvent() {
+  Fl::wait();
+  return true;
 }

@@ -8,10 +8,3 @@ bool TApplication::Initialize() {
   std::fprintf(stderr, "Cannot register the window classes (error %lu)\n", GetLastError());
   return false;
 }
-
-void TApplication::Run(TWindow& MainWindow) {
-  if (Terminated) return;
-  MainWindow.Show();
-  while (!Terminated && MainWindow.Visible() && HandleNextMessage()) {
-  }
-}

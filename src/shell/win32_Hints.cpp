@@ -2,9 +2,13 @@
 
 #include <commctrl.h>
 
-#include "Application.h"
-
 namespace {
+
+// The longest a hint stays up while the pointer rests on its control, in milliseconds:
+// 2000 seconds, longer than anyone rests, as the launcher has always set it. The
+// tooltip's own pause ends at 32.767 s, so these hints keep the time themselves; FLTK's
+// hints have no such limit, so the Linux edition needs none.
+constexpr UINT HintHidePause = 2000000;
 
 // Below the pointer, clear of the arrow cursor, where the system's own hints show.
 constexpr int PointerClearance = 20;

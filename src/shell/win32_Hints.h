@@ -4,15 +4,9 @@
 // tracking one, and this unit decides when it shows and when it goes.
 #pragma once
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include <string>
+
+#include "win32_Windows.h"
 
 // The form's timers: the pointer has rested long enough, the hint has been up long enough.
 constexpr UINT_PTR HintShowTimer = 1;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "StretchedPicture.h"
 #include "win32_Hints.h"
 
 namespace {
@@ -28,22 +29,10 @@ bool HasClass(HWND Window, const char* ClassName) {
   return GetClassNameA(Window, Name, sizeof Name) > 0 && lstrcmpiA(Name, ClassName) == 0;
 }
 
-// Rows of 32-bit blue, green, red, unused, top to bottom, as SetDIBitsToDevice takes
-// them. A picture with alpha is laid over Background, the window's colour.
-std::vector<uint8_t> DevicePixels(const TBitmap& Picture, COLORREF Background) {
-  const int Back[3] = {GetRValue(Background), GetGValue(Background), GetBValue(Background)};
-  const std::size_t Count = static_cast<std::size_t>(Picture.Width) * Picture.Height;
-  std::vector<uint8_t> Pixels(Count * 4);
-  for (std::size_t Index = 0; Index < Count; ++Index) {
-    const uint8_t* From = &Picture.Pixels[Index * Picture.Depth];
-    const int Alpha = Picture.Depth == 4 ? From[3] : 255;
-    uint8_t* To = &Pixels[Index * 4];
-    for (int Channel = 0; Channel < 3; ++Channel)
-      To[2 - Channel] =
-          static_cast<uint8_t>((From[Channel] * Alpha + Back[Channel] * (255 - Alpha) + 127) / 255);
-    To[3] = 0;
-  }
-  return Pixels;
+// A system colour as the pictures write colours: 0xRRGGBB.
+uint32_t RgbOf(COLORREF Colour) {
+  return static_cast<uint32_t>(GetRValue(Colour)) << 16 | GetGValue(Colour) << 8 |
+         GetBValue(Colour);
 }
 
 void DrawPixels(HDC Device, const std::vector<uint8_t>& Pixels, int Width, int Height) {
@@ -157,9 +146,6 @@ class TWin32Window final : public TWindow {
   std::unique_ptr<TLabel> CreateLabel() override;
   std::unique_ptr<TRadioButton> CreateRadioButton() override;
 
-  TModalResult ShowModal() override;
-  void SetModalResult(TModalResult Result) override { ModalResult = Result; }
-
   void Show() override;
   void Close() override {
     Hints->Hide();
@@ -179,12 +165,15 @@ class TWin32Window final : public TWindow {
 
   LRESULT WindowProc(UINT Message, WPARAM WParam, LPARAM LParam);
 
+ protected:
+  void BeginModal() override;
+  void EndModal() override;
+
  private:
   HFONT Font = nullptr;
   int NextControlId = FirstControlId;
-  bool Modal = false;
-  TModalResult ModalResult = mrNone;
   HWND SavedFocus = nullptr;
+  std::vector<HWND> DisabledByModal;
 
   RECT Outer() const {
     RECT Rect = {};
@@ -248,10 +237,6 @@ class TWin32Button final : public TWin32Control<TButton> {
       : TWin32Control(Owner, "BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {
     SetWindowSubclass(Handle, FollowFocus, 0, 0);
   }
-  void SetCaption(const std::string& Caption) override {
-    Text = Caption;
-    SetWindowTextA(Handle, Caption.c_str());
-  }
   void SetDefault(bool Default) override {
     if (Default)
       Owner->DefaultButton = Handle;
@@ -267,12 +252,7 @@ class TWin32Button final : public TWin32Control<TButton> {
   }
 
  protected:
-  void NameChanged(const std::string& OldName) override {
-    if (Text == OldName) SetCaption(Name());
-  }
-
- private:
-  std::string Text;
+  void ShowCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
@@ -283,8 +263,7 @@ class TWin32Image final : public TWin32Control<TImage> {
       : TWin32Control(Owner, PictureClassName, 0, WS_EX_TRANSPARENT) {}
 
   void SetPicture(const TBitmap& NewPicture) override {
-    Picture = NewPicture;
-    Shown.clear();
+    Picture.SetPicture(NewPicture);
     // A picture covers what lies beneath: no longer transparent.
     SetWindowLongPtrA(Handle, GWL_EXSTYLE,
                       GetWindowLongPtrA(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
@@ -294,21 +273,16 @@ class TWin32Image final : public TWin32Control<TImage> {
   void Paint(HDC Device) {
     RECT Client = {};
     GetClientRect(Handle, &Client);
-    if (Picture.Pixels.empty() || Client.right <= 0 || Client.bottom <= 0) return;
-    if (Shown.empty() || ShownWidth != Client.right || ShownHeight != Client.bottom) {
-      ShownWidth = Client.right;
-      ShownHeight = Client.bottom;
-      Shown =
-          DevicePixels(StretchBitmap(Picture, ShownWidth, ShownHeight), GetSysColor(COLOR_BTNFACE));
-    }
-    DrawPixels(Device, Shown, ShownWidth, ShownHeight);
+    if (const auto* Shown = Picture.At(Client.right, Client.bottom))
+      DrawPixels(Device, *Shown, Client.right, Client.bottom);
   }
 
  private:
-  TBitmap Picture;
-  std::vector<uint8_t> Shown;
-  int ShownWidth = 0;
-  int ShownHeight = 0;
+  // A picture with alpha is laid over the window's colour.
+  TStretchedPicture<std::vector<uint8_t>> Picture{[](TBitmap Stretched) {
+    return std::make_unique<std::vector<uint8_t>>(
+        DevicePixels(Stretched, RgbOf(GetSysColor(COLOR_BTNFACE))));
+  }};
 };
 
 class TWin32Label final : public TWin32Control<TLabel> {
@@ -414,22 +388,19 @@ BOOL CALLBACK AddIfEnabled(HWND Window, LPARAM List) {
 
 // The other windows of the program take no input while the dialog is up, as with
 // every modal window on Windows.
-TModalResult TWin32Window::ShowModal() {
-  std::vector<HWND> Disabled;
-  EnumThreadWindows(GetCurrentThreadId(), AddIfEnabled, reinterpret_cast<LPARAM>(&Disabled));
-  for (HWND Window : Disabled) EnableWindow(Window, FALSE);
-
-  ModalResult = mrNone;
-  Modal = true;
+void TWin32Window::BeginModal() {
+  DisabledByModal.clear();
+  EnumThreadWindows(GetCurrentThreadId(), AddIfEnabled, reinterpret_cast<LPARAM>(&DisabledByModal));
+  for (HWND Window : DisabledByModal) EnableWindow(Window, FALSE);
   Show();
-  while (ModalResult == mrNone && Visible() && HandleNextMessage()) {
-  }
-  // Enabled again before the dialog goes, so that the window beneath becomes active.
-  for (HWND Window : Disabled)
+}
+
+// Enabled again before the dialog goes, so that the window beneath becomes active.
+void TWin32Window::EndModal() {
+  for (HWND Window : DisabledByModal)
     if (IsWindow(Window)) EnableWindow(Window, TRUE);
+  DisabledByModal.clear();
   ShowWindow(Handle, SW_HIDE);
-  Modal = false;
-  return ModalResult == mrNone ? mrCancel : ModalResult;
 }
 
 // The control that had the focus, or the first that takes it.
@@ -477,11 +448,8 @@ bool TWin32Window::SetCursorOf(HWND Child, LPARAM LParam) const {
 
 LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
-    case WM_CLOSE:  // the close box: a modal window is cancelled, the others go
-      if (Modal)
-        ModalResult = mrCancel;
-      else
-        Close();
+    case WM_CLOSE:  // the close box
+      CloseBoxClicked();
       return 0;
     case WM_COMMAND:
       Command(LOWORD(WParam), HIWORD(WParam), reinterpret_cast<HWND>(LParam));
@@ -588,7 +556,9 @@ bool RegisterWin32Classes() {
   return Registered;
 }
 
-bool HandleNextMessage() {
+// A form's keys go to the dialog keyboard interface (Tab, Enter, Escape, arrows).
+// WM_QUIT is posted again, so that every loop up to the outermost one ends.
+bool HandleNextEvent() {
   MSG Message;
   const BOOL Got = GetMessageA(&Message, nullptr, 0, 0);
   if (Got == 0) PostQuitMessage(static_cast<int>(Message.wParam));

@@ -2,15 +2,8 @@
 // share, and what tests look at beyond the seam (the window handles).
 #pragma once
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include "Widgets.h"
+#include "win32_Windows.h"
 
 // The window behind a control or a form of this backend.
 HWND Win32Handle(TControl& Control);
@@ -21,8 +14,3 @@ HWND Win32HintWindow(TWindow& Window);
 // Registers this backend's window classes and the common controls, once. False when
 // the system refuses.
 bool RegisterWin32Classes();
-
-// Waits for one message and handles it, giving a form's keys to the dialog keyboard
-// interface (Tab, Enter, Escape, arrows). False when WM_QUIT arrived; it is posted
-// again, so that every loop up to the outermost one ends.
-bool HandleNextMessage();

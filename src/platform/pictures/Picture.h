@@ -1,4 +1,5 @@
-// Loading background pictures into plain pixel buffers, and stretching them.
+// Loading background pictures into plain pixel buffers, stretching them, and laying
+// them out for the Windows drawing functions.
 #pragma once
 
 #include <cstdint>
@@ -27,3 +28,8 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
 // when shrinking, bilinear when enlarging), of the same Depth. Alpha weights the
 // colours, so transparent pixels lend none. Empty when either size is not positive.
 TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height);
+
+// Picture as Windows' device-independent bitmaps take it: rows of 32-bit blue, green,
+// red, unused, top to bottom. A picture with alpha is laid over Background, 0xRRGGBB,
+// since a window's bitmap has none.
+std::vector<uint8_t> DevicePixels(const TBitmap& Picture, uint32_t Background);

@@ -1,11 +1,10 @@
 // Windows metafiles, drawn by GDI's own playback: enhanced metafiles (EMF) and the
 // older Windows metafiles (WMF), with or without the placeable header that gives
 // their size.
-#include <windows.h>
-
 #include <cstring>
 
 #include "PictureFormats.h"
+#include "win32_Windows.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // decoders, so nothing is shipped with the launcher. The pixels come out as the other
 // readers give them: RGB, or RGBA where the format can be transparent, and a JPEG much
 // larger than the size it is shown at comes out reduced by 2, 4 or 8 as libjpeg gives it.
-#include <windows.h>
+#include "win32_Windows.h"
 // Defines the imaging GUIDs here instead of taking them from a library.
 #include <initguid.h>
 #include <wincodec.h>

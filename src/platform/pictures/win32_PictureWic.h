@@ -2,8 +2,9 @@
 // frame, so that a test can hand it a frame of its own.
 #pragma once
 
+#include "win32_Windows.h"
+// After windows.h, which it needs.
 #include <wincodec.h>
-#include <windows.h>
 
 #include <string>
 
