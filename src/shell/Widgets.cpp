@@ -15,7 +15,7 @@ TModalResult TWindow::ShowModal() {
   ModalResult = mrNone;
   Modal = true;
   BeginModal();
-  while (ModalResult == mrNone && ModalShown() && HandleNextEvent()) {
+  while (ModalResult == mrNone && Visible() && HandleNextEvent()) {
   }
   EndModal();
   Modal = false;

@@ -137,6 +137,7 @@ class TWindow {
 
   virtual void Show() = 0;
   virtual void Close() = 0;
+  // Up from Show until Close, minimized or not.
   virtual bool Visible() const = 0;
 
  protected:
@@ -147,8 +148,6 @@ class TWindow {
   // windows, which take no input until EndModal hides it again.
   virtual void BeginModal() = 0;
   virtual void EndModal() = 0;
-  // Whether the modal window is still up.
-  virtual bool ModalShown() const { return Visible(); }
 
  private:
   bool Modal = false;

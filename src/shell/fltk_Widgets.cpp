@@ -272,7 +272,9 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
 
   void Show() override { Window.show(); }
   void Close() override { Window.hide(); }
-  bool Visible() const override { return Window.visible() != 0; }
+  // Up while minimized too, as on Windows: FLTK takes a minimized window as not
+  // visible, and the menu's run loop would end when the user minimizes it.
+  bool Visible() const override { return const_cast<Fl_Double_Window&>(Window).shown() != 0; }
 
   // Pictures and labels lie beneath every other control, each kind in the order of
   // creation: FLTK paints children in order and gives the pointer to the last.
@@ -292,8 +294,6 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
     Window.show();
   }
   void EndModal() override { Window.hide(); }
-  // Up while minimized too, which FLTK takes as not visible.
-  bool ModalShown() const override { return const_cast<Fl_Double_Window&>(Window).shown() != 0; }
 
  private:
   Fl_Double_Window Window;
