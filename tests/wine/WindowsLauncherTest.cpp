@@ -161,7 +161,7 @@ class TWindowsLauncherTest : public ::testing::Test {
   // picture, so that clicks reach a window that is ready for them.
   void StartMenu() {
     WriteMenu();
-    Launcher = std::make_unique<TWineRun>(Medium(), "D:\\launcher.exe");
+    Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe");
     Menu = WindowNamed(MenuCaption, Patience);
     ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
     const auto End = std::chrono::steady_clock::now() + Patience;
@@ -286,7 +286,7 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
 }
 
 TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
-  TWineRun Alone(Medium(), "D:\\launcher.exe");
+  TWineRun Alone(*Prefix, Medium(), "D:\\launcher.exe");
   const std::string Box = WindowNamed("Install", Patience);
   ASSERT_FALSE(Box.empty()) << "no message box appeared";
   EXPECT_FALSE(Visible("Installation")) << "no menu is offered";
