@@ -20,7 +20,6 @@ if [ -z "${DISPLAY:-}" ]; then
   build_linux "$BUILD" "menutool example_demo"
   mkdir -p "$(dirname "$SHOT")"
   "$BUILD/tools/menutool" preview --screenshot "$SHOT" "$DEMO"
-  echo "Screenshot of the demo menu: $SHOT"
   exit
 fi
 

@@ -13,6 +13,9 @@
 //     static std::string Hint(TFormMain& Form, TControl& Control);
 //     static TFontUse ButtonFont(TControl& Button);
 //     static std::vector<TControl*> PaintOrder(TFormMain& Form);  // bottom first
+//     // Whether earlier push buttons lie above later ones (Win32, where their
+//     // z-order is the tab order) or beneath them (FLTK, which paints in order).
+//     static constexpr bool EarlierButtonsOnTop;
 //     static TControl* ControlAt(TFormMain& Form, int X, int Y);  // as the pointer finds it
 //     static void Focus(TControl& Button);
 //     static void PressTab(TFormMain& Form);
@@ -144,9 +147,11 @@ TYPED_TEST_P(TMenuWindowContract, ClickAreasLieAbovePictureAndBeneathEveryButton
   this->OpenMenu({"0,10,10,100,30,First", "3,0,0,200,100,@@@,\\a.txt", "0,60,150,100,30,Last",
                   "3,150,300,100,100,@@@,\\b.txt"});
   TFormMain& Form = *this->FormMain;
-  EXPECT_EQ(TypeParam::PaintOrder(Form),
-            (std::vector<TControl*>{Form.Image1.get(), this->Area(0), this->Area(1),
-                                    this->Button(0), this->Button(1)}));
+  const bool Reversed = TypeParam::EarlierButtonsOnTop;
+  EXPECT_EQ(
+      TypeParam::PaintOrder(Form),
+      (std::vector<TControl*>{Form.Image1.get(), this->Area(0), this->Area(1),
+                              this->Button(Reversed ? 1 : 0), this->Button(Reversed ? 0 : 1)}));
   // The button over the click area declared after it; the click area where it lies
   // over the picture alone.
   EXPECT_EQ(TypeParam::ControlAt(Form, 20, 20), this->Button(0));

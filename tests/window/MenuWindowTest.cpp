@@ -86,6 +86,7 @@ struct TFltkProbe {
       Controls.push_back(ControlOf(Form, Window.child(Index)));
     return Controls;
   }
+  static constexpr bool EarlierButtonsOnTop = false;
   static TControl* ControlAt(TFormMain& Form, int X, int Y) {
     MovePointer(WindowOf(Form), X, Y);
     return ControlOf(Form, Fl::belowmouse());

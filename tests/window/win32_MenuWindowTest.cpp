@@ -104,6 +104,7 @@ struct TWin32Probe {
       Controls.insert(Controls.begin(), ControlOf(Form, Child));
     return Controls;
   }
+  static constexpr bool EarlierButtonsOnTop = true;
   static TControl* ControlAt(TFormMain& Form, int X, int Y) {
     return ControlOf(Form, ChildWindowFromPointEx(FormOf(Form), POINT{X, Y}, CWP_SKIPINVISIBLE));
   }
