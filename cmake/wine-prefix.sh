@@ -13,8 +13,8 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 action=$1
-WINEPREFIX=$2
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/wine-env.sh"
+use_wine_prefix "$2"
 log=$WINEPREFIX.log
 
 end_server() {

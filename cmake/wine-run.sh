@@ -10,13 +10,13 @@ if [ $# -lt 2 ]; then
   echo "usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]" >&2
   exit 2
 fi
-WINEPREFIX=$1
-shift
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "wine-run: no Wine prefix at $WINEPREFIX; run the tests through ctest, which makes it" >&2
+if [ ! -f "$1/system.reg" ]; then
+  echo "wine-run: no Wine prefix at $1; run the tests through ctest, which makes it" >&2
   exit 2
 fi
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/wine-env.sh"
+use_wine_prefix "$1"
+shift
 
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT

@@ -1,12 +1,12 @@
 #!/bin/sh
-# Usage: copy-windows-launcher.sh BUILT STRIPPED STRIP
+# Usage: copy-windows-launcher.sh STRIPPED STRIP [BUILT]
 # Makes STRIPPED a stripped copy of BUILT when BUILT is newer; removes STRIPPED when
-# BUILT does not exist.
+# no BUILT is given or it does not exist.
 set -eu
-built=$1
-stripped=$2
-strip=$3
-if [ ! -f "$built" ]; then
+stripped=$1
+strip=$2
+built=${3:-}
+if [ -z "$built" ] || [ ! -f "$built" ]; then
   rm -f "$stripped"
   exit 0
 fi

@@ -11,28 +11,29 @@
 # built from an older commit.
 set -eu
 cd "$(dirname "$0")/.."
-ROOT=$(pwd)
+. scripts/lib.sh
 BUILD=$ROOT/build-bench
 WORK=$BUILD/bench-run
 REPETITIONS=${BENCH_REPETITIONS:-20}
 
 if [ "${1:-}" != "--measure" ]; then
   # yad is what the launcher is compared with; it stays off the test machines.
-  scripts/install-deps.sh yad
+  scripts/install-deps.sh linux windows yad
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
-  { cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON -DLAUNCHER_TESTS=OFF &&
-    cmake --build "$BUILD" -j2 --target launcher example_demo loadinfo_benchmark picture_shapes_benchmark \
-      floor_window first_frame win32_floor_window && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
+  { build_linux "$BUILD" "launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window first_frame \
+      on_virtual_display win32_floor_window" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
+      -DLAUNCHER_TESTS=OFF && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
-  # Each test medium gets a volume of its own, in a mount namespace of its own.
-  exec scripts/private-volume.sh "$0" --measure
+  # Each test medium gets a volume of its own, in a mount namespace of its own, and
+  # the run a display of its own.
+  exec "$BUILD/bench/on_virtual_display" scripts/private-volume.sh "$0" --measure
 fi
 
 BENCH=$BUILD/bench
 DEMO=$BUILD/demo
 cd "$WORK"
-rm -f display results.txt ./*.ppm ./*.png
+rm -f results.txt ./*.ppm ./*.png
 
 # The demo's picture, as its readable description names it from the medium's root.
 PICTURE=$(sed -n 's/^BackGroundPic=[\\/]*//p' "$ROOT/examples/demo/install.txt" | tr -d '\r' |
@@ -65,10 +66,6 @@ make_medium() {
 make_medium "$WORK/demo" "$DEMO/$PICTURE"
 make_medium "$WORK/big" "$BIG_PICTURE"
 
-. "$ROOT/scripts/xvfb.sh"
-XVFB_PID=""
-trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
-start_xvfb "$WORK" || exit 1
 # The pointer rests in a corner that no centred window covers, so no window gets
 # the focus or a hint.
 xdotool mousemove 1023 767
@@ -78,16 +75,14 @@ xdotool mousemove 1023 767
 # with one wineserver for the whole run. Wine's default managed mode gives X windows
 # of the client area alone, as the Linux programs' are. Wine's output goes to
 # /dev/null: its servers would keep a pipe to this script open.
-WINEPREFIX=$BUILD/wine-prefix
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+. "$ROOT/cmake/wine-env.sh"
+use_wine_prefix "$BUILD/wine-prefix"
 mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1
-trap 'wineserver -k >/dev/null 2>&1; [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
+trap 'wineserver -k >/dev/null 2>&1' EXIT
 wineboot -i >/dev/null 2>&1
 ln -sfn "$WORK/demo" "$WINEPREFIX/dosdevices/d:"
-cp "$ROOT/build-windows/x86_64/launcher.exe" "$BENCH/win32_floor_window.exe" "$WORK/demo/"
+cp "$WINDOWS_BUILD/x86_64/launcher.exe" "$BENCH/win32_floor_window.exe" "$WORK/demo/"
 WINDOWS_PICTURE="D:\\$(echo "$PICTURE" | tr '/' '\\')"
 
 # probe MODE NAME PROGRAM...: first_frame saving or matching the frame of NAME.
@@ -210,7 +205,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 pair() { awk -v a="$1" -v b="$2" -v u="$3" -v d="$4" 'BEGIN { printf "%." d "f / %." d "f %s", a, b, u }'; }
 # stripped_kib ARCH: the size in KiB of that Windows launcher, stripped.
 stripped_kib() {
-  "$1-w64-mingw32-strip" -o "$WORK/launcher-$1.exe" "$ROOT/build-windows/$1/launcher.exe"
+  "$1-w64-mingw32-strip" -o "$WORK/launcher-$1.exe" "$WINDOWS_BUILD/$1/launcher.exe"
   awk -v bytes="$(wc -c <"$WORK/launcher-$1.exe")" 'BEGIN { printf "%.0f", bytes / 1024 }'
 }
 mib() { awk -v kib="$1" 'BEGIN { printf "%.2f", kib / 1024 }'; }

@@ -7,13 +7,13 @@
 # release builds with warnings as errors. Extra arguments go to both configurations.
 set -eu
 cd "$(dirname "$0")/.."
-JOBS="${JOBS:-$(nproc)}"
+. scripts/lib.sh
 
 build() {
   target=$1
   shift
   echo "== Windows $target"
-  folder=build-windows/$target
+  folder=$WINDOWS_BUILD/$target
   # The toolchain counts at the first configuration only; CMake warns when given it again.
   toolchain=
   [ -f "$folder/CMakeCache.txt" ] || toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$target.cmake

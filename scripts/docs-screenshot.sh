@@ -4,10 +4,10 @@
 # drawn on a virtual display of the same size and fonts wherever it is remade.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 BUILD="${BUILD:-build}"
 
-scripts/install-deps.sh
-cmake -S . -B "$BUILD"
-cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" --target menutool example_demo
+scripts/install-deps.sh linux
+build_linux "$BUILD" "menutool example_demo"
 mkdir -p docs
 env -u DISPLAY "$BUILD/tools/menutool" preview --screenshot docs/demo-menu.png "$BUILD/demo"

@@ -8,7 +8,7 @@
 # build-fuzz/corpus/ and fuzzing goes on from there next time.
 set -eu
 cd "$(dirname "$0")/.."
-JOBS="${JOBS:-$(nproc)}"
+. scripts/lib.sh
 SECONDS_EACH="${FUZZ_SECONDS:-60}"
 BUILD=build-fuzz
 

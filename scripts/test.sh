@@ -8,14 +8,13 @@
 # fails the run.
 set -eu
 cd "$(dirname "$0")/.."
-JOBS="${JOBS:-$(nproc)}"
+. scripts/lib.sh
 
-scripts/install-deps.sh
+scripts/install-deps.sh linux windows
 
 echo "== plain build"
 # The benchmarks are built, not run, so that they keep compiling.
-cmake -S . -B build -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
-cmake --build build -j"$JOBS"
+build_linux build "" -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
 # The Windows launcher's end-to-end tests wait for the Windows build, below.
 ctest --test-dir build --output-on-failure -j"$JOBS" -LE windows_e2e
 
@@ -23,8 +22,7 @@ echo "== valgrind"
 BUILD=build scripts/valgrind.sh
 
 echo "== sanitizer build"
-cmake -S . -B build-sanitize -DLAUNCHER_TESTS=ON -DLAUNCHER_SANITIZE=ON
-cmake --build build-sanitize -j"$JOBS"
+build_linux build-sanitize "" -DLAUNCHER_TESTS=ON -DLAUNCHER_SANITIZE=ON
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \

@@ -5,12 +5,11 @@
 # what system libraries keep for the life of the process.
 set -eu
 cd "$(dirname "$0")/.."
-JOBS="${JOBS:-$(nproc)}"
+. scripts/lib.sh
 BUILD="${BUILD:-build-valgrind}"
 TESTS="unit_tests ini_tests picture_tests hostile_tests tool_tests system_tests"
 
-cmake -S . -B "$BUILD" -DLAUNCHER_TESTS=ON
-cmake --build "$BUILD" -j"$JOBS" --target $TESTS
+build_linux "$BUILD" "$TESTS" -DLAUNCHER_TESTS=ON
 
 failed=""
 for name in $TESTS; do

@@ -18,8 +18,9 @@
 #include "LauncherRun.h"
 #include "MenuToolRun.h"
 #include "Picture.h"
+#include "PictureWriters.h"
+#include "TestDesktop.h"
 #include "TestFiles.h"
-#include "TestPictures.h"
 #include "Xvfb.h"
 
 namespace {
@@ -28,20 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr int MenuWidth = 535;
 constexpr int MenuHeight = 336;
-constexpr TColour Red{200, 0, 0}, Green{0, 160, 0}, Blue{0, 0, 200}, Yellow{230, 230, 0};
-
-void WriteText(const std::string& Path, const std::string& Text, bool Executable = false) {
-  std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-  WriteBytes(Path, BytesOf(Text));
-  if (Executable)
-    std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-}
-
-TColour PixelAt(const TBitmap& Picture, int X, int Y) {
-  const std::size_t At = (static_cast<std::size_t>(Y) * Picture.Width + X) * Picture.Depth;
-  return {Picture.Pixels[At], Picture.Pixels[At + 1], Picture.Pixels[At + 2]};
-}
+constexpr uint32_t Red = 0xC80000, Green = 0x00A000, Blue = 0x0000C8, Yellow = 0xE6E600;
 
 // A medium folder whose background fills the menu exactly (no stretching, so every
 // pixel is known), named in another case than the description writes it.
@@ -53,7 +41,7 @@ class TScreenshotTest : public ::testing::Test {
     unsetenv("DISPLAY");
     std::filesystem::create_directories(Medium / "Pictures");
     WriteBytes(Medium / "Pictures/Back.bmp",
-               BmpBytes(Quarters(MenuWidth, MenuHeight, {Red, Green, Blue, Yellow})));
+               MakeBmp(MakeQuadrants(MenuWidth, MenuHeight, {Red, Green, Blue, Yellow})));
   }
   void TearDown() override {
     if (!SavedDisplay.empty()) setenv("DISPLAY", SavedDisplay.c_str(), 1);
@@ -126,7 +114,7 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
 // menutool preview (with --simulate when asked), started in the background on the
 // suite's display with its standard output in a file; killed at the end if it is
 // still running.
-class TPreviewRun {
+class TPreviewRun : public TChildRun {
  public:
   TPreviewRun(const std::string& Medium, const std::string& OutputFile, bool Simulate) {
     Pid = fork();
@@ -141,16 +129,6 @@ class TPreviewRun {
       _exit(127);
     }
   }
-  ~TPreviewRun() {
-    if (Pid <= 0) return;
-    kill(Pid, SIGKILL);
-    waitpid(Pid, nullptr, 0);
-  }
-  TPreviewRun(const TPreviewRun&) = delete;
-  TPreviewRun& operator=(const TPreviewRun&) = delete;
-
- private:
-  pid_t Pid = -1;
 };
 
 // Everything in File after its first Skip characters once it holds a whole line,
@@ -167,39 +145,34 @@ std::string WaitForNewText(const std::string& File, std::size_t Skip) {
 
 class TMenuPreviewTest : public ::testing::Test {
  protected:
-  // The desktop's settings of the suite's own: text opens with a viewer that records
-  // being started (it must not be), and no other type has an application.
+  // The desktop's settings of the suite's own, which the preview inherits: text opens
+  // with a viewer that records being started (it must not be), and no other type has
+  // an application.
   static void SetUpTestSuite() {
     Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
     setenv("DISPLAY", Server->Display().c_str(), 1);
-    Desktop = std::make_unique<TTempFolder>();
-    const std::string Data = Desktop->File("data");
-    WriteText(Data + "/applications/preview-test-viewer.desktop",
-              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=\"" +
-                  Desktop->File("viewer.sh") + "\" %f\nMimeType=text/plain;\n");
-    WriteText(Desktop->File("config/mimeapps.list"),
-              "[Default Applications]\ntext/plain=preview-test-viewer.desktop\n");
-    WriteText(Desktop->File("viewer.sh"), "#!/bin/sh\necho \"$@\" >> \"$0.ran\"\n", true);
-    std::filesystem::create_directory(Desktop->File("system"));
-    setenv("XDG_DATA_HOME", Data.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", Desktop->File("config").c_str(), 1);
-    setenv("XDG_DATA_DIRS", Desktop->File("system").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", Desktop->File("system").c_str(), 1);
-    unsetenv("XDG_CURRENT_DESKTOP");
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + Desktop->File("no-bus")).c_str(), 1);
+    Viewer = std::make_unique<TTempFolder>();
+    WriteText(Viewer->File("viewer.sh"), "#!/bin/sh\necho \"$@\" >> \"$0.ran\"\n", true);
+    Desktop = std::make_unique<TTestDesktop>(
+        std::vector<TTestApplication>{
+            {"preview-test-viewer.desktop", Viewer->File("viewer.sh"), "text/plain"}},
+        std::vector<TTestFileType>{{"text/plain", "*.txt"}});
   }
   static void TearDownTestSuite() {
     Desktop.reset();
+    Viewer.reset();
     Server.reset();
   }
 
   TTempFolder Work;
   static std::unique_ptr<TXvfb> Server;
-  static std::unique_ptr<TTempFolder> Desktop;
+  static std::unique_ptr<TTempFolder> Viewer;
+  static std::unique_ptr<TTestDesktop> Desktop;
 };
 
 std::unique_ptr<TXvfb> TMenuPreviewTest::Server;
-std::unique_ptr<TTempFolder> TMenuPreviewTest::Desktop;
+std::unique_ptr<TTempFolder> TMenuPreviewTest::Viewer;
+std::unique_ptr<TTestDesktop> TMenuPreviewTest::Desktop;
 
 // One click on each control, each box answered before the next; nothing is started.
 TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
@@ -207,7 +180,7 @@ TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
   const std::string Ran = Work / "ran";
   const std::string Program = "#!/bin/sh\necho ran >> '" + Ran + "'\n";
   std::filesystem::create_directory(Medium);
-  WriteBytes(Medium + "/back.bmp", BmpBytes(Quarters(8, 8, {{90, 90, 90}, {}, {}, {}})));
+  WriteBytes(Medium + "/back.bmp", MakeBmp(MakeQuadrants(8, 8, {0x5A5A5A, 0, 0, 0})));
   WriteText(Medium + "/Setup/Setup.sh", Program, true);
   WriteText(Medium + "/tools/9x.sh", Program, true);
   WriteText(Medium + "/readme.txt", "Read me.\n");
@@ -258,7 +231,7 @@ TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
   ClickWindowAt(Menu, 85, 305);
   EXPECT_TRUE(WaitUntilGone("Simulated"));
   EXPECT_FALSE(std::filesystem::exists(Ran)) << "a program was started";
-  EXPECT_FALSE(std::filesystem::exists(Desktop->File("viewer.sh.ran"))) << "a viewer started";
+  EXPECT_FALSE(std::filesystem::exists(Viewer->File("viewer.sh.ran"))) << "a viewer started";
 }
 
 // Without --simulate the menu acts, as the launcher would from the medium's root: the
@@ -267,7 +240,7 @@ TEST_F(TMenuPreviewTest, WithoutSimulateTheMenuActsFromTheMediumsRoot) {
   const std::string Medium = Work / "medium";
   const std::string Ran = Work / "ran";
   std::filesystem::create_directory(Medium);
-  WriteBytes(Medium + "/back.bmp", BmpBytes(Quarters(8, 8, {{90, 90, 90}, {}, {}, {}})));
+  WriteBytes(Medium + "/back.bmp", MakeBmp(MakeQuadrants(8, 8, {0x5A5A5A, 0, 0, 0})));
   WriteText(Medium + "/setup/setup.sh", "#!/bin/sh\necho \"$(pwd) $0\" >> '" + Ran + "'\n", true);
   WriteStored(Medium + "/install.ini",
               "[MainForm]\nCaption=Acting\nBackGroundPic=\\back.bmp\nButtonCount=1\n"

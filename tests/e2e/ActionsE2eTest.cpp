@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "LauncherRun.h"
+#include "PictureWriters.h"
 #include "TestDesktop.h"
 #include "TestFiles.h"
-#include "TestPictures.h"
 #include "Xvfb.h"
 
 namespace {
@@ -60,7 +60,7 @@ class TActionsE2eTest : public ::testing::Test {
     std::filesystem::create_directory(Work.File("medium"));
     std::filesystem::create_directory(Staging());
     std::filesystem::copy_file(LAUNCHER_PATH, Staging("launcher"));
-    WriteBytes(Staging("back.bmp"), BmpBytes(Quarters(8, 8, {{90, 90, 90}, {}, {}, {}})));
+    WriteBytes(Staging("back.bmp"), MakeBmp(MakeQuadrants(8, 8, {0x5A5A5A, 0, 0, 0})));
     WriteText(Staging("setup/setup.sh"), MarkerScript(Marker("setup")), true);
     WriteText(Staging("tools/9x.sh"), MarkerScript(Marker("9x")), true);
     WriteText(Staging("tools/nt.sh"), MarkerScript(Marker("nt")), true);
@@ -100,16 +100,16 @@ std::unique_ptr<TTestDesktop> TActionsE2eTest::Desktop;
 TEST_F(TActionsE2eTest, PushButtonRunsItsProgramOnEveryClick) {
   std::filesystem::create_directory(Work.File("markers"));
   Click(SetupButton);
-  EXPECT_EQ(WaitForLines(Marker("setup"), 1), (std::vector<std::string>{"ran"}));
+  EXPECT_EQ(WaitForLineCount(Marker("setup"), 1), (std::vector<std::string>{"ran"}));
   Click(SetupButton);
-  EXPECT_EQ(WaitForLines(Marker("setup"), 2), (std::vector<std::string>{"ran", "ran"}));
+  EXPECT_EQ(WaitForLineCount(Marker("setup"), 2), (std::vector<std::string>{"ran", "ran"}));
   EXPECT_TRUE(Launcher->Running()) << "the menu stays open";
 }
 
 // The path holds a blank and still reaches the viewer as one argument.
 TEST_F(TActionsE2eTest, ClickAreaOpensItsDocumentWithTheAssociatedProgram) {
   Click(ReadMeArea);
-  EXPECT_EQ(WaitForLines(Viewer->File("viewer-marker"), 1),
+  EXPECT_EQ(WaitForLineCount(Viewer->File("viewer-marker"), 1),
             (std::vector<std::string>{OnVolume("docs/read me.txt")}));
   EXPECT_TRUE(Launcher->Running());
 }
@@ -124,15 +124,15 @@ TEST_F(TActionsE2eTest, RunByPlatformAsksAndRunsTheChosenProgram) {
   EXPECT_NE(Geometry.find("Absolute upper-left Y:  172"), std::string::npos) << Geometry;
   // Enter accepts the untouched dialog: the Windows 95/98 program.
   Output("xdotool mousemove --window " + Dialog + " 10 10 key Return");
-  EXPECT_EQ(WaitForLines(Marker("9x"), 1), (std::vector<std::string>{"ran"}));
+  EXPECT_EQ(WaitForLineCount(Marker("9x"), 1), (std::vector<std::string>{"ran"}));
 
   Click(ToolsButton);
   Dialog = WindowNamed("Select OS");
   ASSERT_FALSE(Dialog.empty()) << "no dialog appeared the second time";
   ClickWindowAt(Dialog, WindowsNTChoice.X, WindowsNTChoice.Y);
   ClickWindowAt(Dialog, InstallButton.X, InstallButton.Y);
-  EXPECT_EQ(WaitForLines(Marker("nt"), 1), (std::vector<std::string>{"ran"}));
-  EXPECT_EQ(WaitForLines(Marker("9x"), 1).size(), 1u);
+  EXPECT_EQ(WaitForLineCount(Marker("nt"), 1), (std::vector<std::string>{"ran"}));
+  EXPECT_EQ(WaitForLineCount(Marker("9x"), 1).size(), 1u);
   EXPECT_TRUE(Launcher->Running());
 }
 

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <thread>
+
+#include "TestFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -42,17 +45,25 @@ bool WaitUntilGone(const std::string& Title, std::chrono::milliseconds Deadline)
                  Deadline) == "gone";
 }
 
-std::vector<std::string> WaitForLines(const std::string& Path, std::size_t Count,
-                                      std::chrono::milliseconds Deadline) {
-  std::vector<std::string> Lines;
-  const auto End = std::chrono::steady_clock::now() + Deadline;
-  for (;;) {
-    Lines.clear();
-    std::ifstream File(Path);
-    for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
-    if (Lines.size() >= Count || std::chrono::steady_clock::now() > End) return Lines;
-    std::this_thread::sleep_for(100ms);
+TBitmap GrabWindow(const std::string& Window, const std::string& File) {
+  TBitmap Grab;
+  Grab.Depth = 3;
+  if (!Output("import -window " + Window + " -depth 8 " + File + " && echo ok").empty()) {
+    const std::vector<uint8_t> Bytes = ReadBytes(File);
+    int Maximum = 0, HeaderLength = 0;
+    const std::string Header(Bytes.begin(),
+                             Bytes.begin() + std::min<std::size_t>(Bytes.size(), 32));
+    if (std::sscanf(Header.c_str(), "P6 %d %d %d%n", &Grab.Width, &Grab.Height, &Maximum,
+                    &HeaderLength) == 3 &&
+        Maximum == 255) {
+      const std::size_t Size = static_cast<std::size_t>(Grab.Width) * Grab.Height * 3;
+      if (Bytes.size() >= HeaderLength + 1 + Size)
+        Grab.Pixels.assign(Bytes.begin() + HeaderLength + 1,
+                           Bytes.begin() + HeaderLength + 1 + Size);
+    }
   }
+  if (Grab.Pixels.empty()) Grab.Width = Grab.Height = 0;
+  return Grab;
 }
 
 std::string MarkerScript(const std::string& Marker) {

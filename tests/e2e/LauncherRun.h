@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Picture.h"
+
 // Runs a shell command and gives its standard output, trailing newlines removed.
 std::string Output(const std::string& Command);
 
@@ -26,11 +28,9 @@ std::string WindowNamed(const std::string& Title,
 bool WaitUntilGone(const std::string& Title,
                    std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
-// The lines of the file at Path once it has at least Count of them, polling until
-// Deadline; what it has by then otherwise.
-std::vector<std::string> WaitForLines(
-    const std::string& Path, std::size_t Count,
-    std::chrono::milliseconds Deadline = std::chrono::seconds(10));
+// Window's pixels as ImageMagick grabs them from the display, by way of File (a PPM);
+// an empty picture when it cannot.
+TBitmap GrabWindow(const std::string& Window, const std::string& File);
 
 // A script that appends each of its arguments, or "ran" without any, to Marker.
 std::string MarkerScript(const std::string& Marker);

@@ -17,15 +17,15 @@
 #include <thread>
 
 #include "LauncherRun.h"
+#include "PictureWriters.h"
 #include "TestFiles.h"
-#include "TestPictures.h"
 #include "Xvfb.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
+constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 
 class TLauncherTest : public ::testing::Test {
  protected:
@@ -53,21 +53,10 @@ class TLauncherTest : public ::testing::Test {
 
 std::unique_ptr<TXvfb> TLauncherTest::Server;
 
-// The colour of one pixel of a window, read with ImageMagick from a screenshot.
-TColour PixelOf(const std::string& Window, int X, int Y) {
-  const std::string Text = Output("import -window " + Window + " -crop 1x1+" + std::to_string(X) +
-                                  "+" + std::to_string(Y) + " -depth 8 txt:- | tail -n 1");
-  unsigned Red = 0, Green = 0, Blue = 0;
-  const auto Open = Text.find('(');
-  if (Open == std::string::npos ||
-      std::sscanf(Text.c_str() + Open, "(%u,%u,%u", &Red, &Green, &Blue) != 3)
-    return {};
-  return {static_cast<uint8_t>(Red), static_cast<uint8_t>(Green), static_cast<uint8_t>(Blue)};
-}
-
 TEST_F(TLauncherTest, ShowsTheMenuOfItsVolume) {
   std::filesystem::create_directory(Staging("Pictures"));
-  WriteBytes(Staging("Pictures/back.bmp"), BmpBytes(Quarters(16, 16, {Red, Green, Blue, White})));
+  WriteBytes(Staging("Pictures/back.bmp"),
+             MakeBmp(MakeQuadrants(16, 16, {Red, Green, Blue, White})));
   // Paths are joined to the volume root, written with backslashes and in another case.
   WriteStored(Staging("install.ini"),
               "[MainForm]\nCaption=End To End\nBackGroundPic=\\pictures\\BACK.bmp\n"
@@ -82,10 +71,22 @@ TEST_F(TLauncherTest, ShowsTheMenuOfItsVolume) {
   EXPECT_NE(Geometry.find("Height: 336"), std::string::npos) << Geometry;
   EXPECT_NE(Geometry.find("Absolute upper-left X:  244"), std::string::npos) << Geometry;
   EXPECT_NE(Geometry.find("Absolute upper-left Y:  216"), std::string::npos) << Geometry;
-  // The picture came from the volume: its quarters fill the window's.
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(PixelOf(Window, 5, 5), Red);
-  EXPECT_EQ(PixelOf(Window, 530, 330), White);
+  // The picture came from the volume: its quarters fill the window's, once it is drawn,
+  // which a loaded machine may take its time over.
+  auto ShowsPicture = [](const TBitmap& Shown) {
+    return Shown.Width == 535 && Shown.Height == 336 && PixelAt(Shown, 5, 5) == Red &&
+           PixelAt(Shown, 530, 330) == White;
+  };
+  const auto End = std::chrono::steady_clock::now() + 30s;
+  TBitmap Shown = GrabWindow(Window, Work.File("menu.ppm"));
+  while (!ShowsPicture(Shown) && std::chrono::steady_clock::now() < End) {
+    std::this_thread::sleep_for(100ms);
+    Shown = GrabWindow(Window, Work.File("menu.ppm"));
+  }
+  ASSERT_EQ(Shown.Width, 535) << "the window could not be grabbed";
+  ASSERT_EQ(Shown.Height, 336);
+  EXPECT_EQ(PixelAt(Shown, 5, 5), Red);
+  EXPECT_EQ(PixelAt(Shown, 530, 330), White);
   EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Install$'"), "");  // no report
 }
 

@@ -15,16 +15,16 @@
 #include <vector>
 
 #include "LauncherRun.h"
+#include "PictureWriters.h"
 #include "TestDesktop.h"
 #include "TestFiles.h"
-#include "TestPictures.h"
 #include "Xvfb.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
+constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 
 // The bytes of the window's _NET_WM_NAME, the title that desktops show.
 std::string WindowManagerTitle(const std::string& Window) {
@@ -102,7 +102,7 @@ TEST_F(TMediaE2eTest, DescriptionIsFoundInAnyCaseUnlessTwoNamesMatch) {
       {"mixed case", {"Install.ini"}, true},
       {"two matches", {"INSTALL.INI", "Install.Ini"}, false},
   };
-  WriteBytes(Staging("back.bmp"), BmpBytes(Quarters(8, 8, {Red, Green, Blue, White})));
+  WriteBytes(Staging("back.bmp"), MakeBmp(MakeQuadrants(8, 8, {Red, Green, Blue, White})));
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     for (const std::string& File : Case.Files)
@@ -149,7 +149,7 @@ TEST_F(TMediaE2eTest, AccentedMenuWorksInEitherEncoding) {
        "es.bin"},
   };
   WriteBytes(Staging("Arri\u00e8re-plan.bmp"),
-             BmpBytes(Quarters(16, 16, {Red, Green, Blue, White})));
+             MakeBmp(MakeQuadrants(16, 16, {Red, Green, Blue, White})));
   // A Windows program, named in capitals and without execute permission, as a
   // Windows tool writes it.
   WriteText(Staging("D\u00e9marrer/SETUP.EXE"), std::string("MZ\x90\0\3\0\0\0", 8));
@@ -182,12 +182,12 @@ TEST_F(TMediaE2eTest, AccentedMenuWorksInEitherEncoding) {
     EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Install$'"), "") << "no report";
 
     ClickWindowAt(Menu, SetupButton.X, SetupButton.Y);
-    EXPECT_EQ(WaitForLines(StandIns->File("wine-marker"), 1),
+    EXPECT_EQ(WaitForLineCount(StandIns->File("wine-marker"), 1),
               (std::vector<std::string>{OnVolume("D\u00e9marrer/SETUP.EXE")}));
     ClickWindowAt(Menu, ManualRunButton.X, ManualRunButton.Y);
     ClickWindowAt(Menu, ManualArea.X, ManualArea.Y);
     const std::string Manual = OnVolume("Lisez-moi \u00e9t\u00e9.pdf");
-    EXPECT_EQ(WaitForLines(StandIns->File("viewer-marker"), 2),
+    EXPECT_EQ(WaitForLineCount(StandIns->File("viewer-marker"), 2),
               (std::vector<std::string>{Manual, Manual}));
 
     // Neither a program nor a file with an associated program.

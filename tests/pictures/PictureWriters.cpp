@@ -152,6 +152,46 @@ std::vector<uint8_t> MakeShortRunLengthBmp(int Width, int Height, int BitCount) 
                   .RunLengthData = {uint8_t(std::min(Width, 255)), Entry1, 0, 1}});
 }
 
+// The pixels of Picture (Depth 3) as TDibDraft's values, top row first.
+std::vector<uint32_t> ValuesOf(const TBitmap& Picture) {
+  std::vector<uint32_t> Values;
+  for (int Y = 0; Y < Picture.Height; Y++)
+    for (int X = 0; X < Picture.Width; X++) Values.push_back(PixelAt(Picture, X, Y));
+  return Values;
+}
+
+std::vector<uint8_t> MakeBmp(const TBitmap& Picture) {
+  return MakeBmp({.Width = Picture.Width, .Height = Picture.Height, .Values = ValuesOf(Picture)});
+}
+
+std::vector<uint8_t> MakeRunLengthBmp(const TBitmap& Picture, int BitCount) {
+  TDibDraft Draft{.Width = Picture.Width,
+                  .Height = Picture.Height,
+                  .BitCount = BitCount,
+                  .Compression = static_cast<uint32_t>(BitCount == 8 ? 1 : 2)};
+  const std::vector<uint32_t> Values = ValuesOf(Picture);
+  for (uint32_t Colour : Values)
+    if (std::find(Draft.Palette.begin(), Draft.Palette.end(), Colour) == Draft.Palette.end())
+      Draft.Palette.push_back(Colour);
+  // Rows bottom up, each as runs of at most 255 pixels of one palette index.
+  for (int Y = Picture.Height - 1; Y >= 0; Y--) {
+    const auto Row = Values.begin() + static_cast<std::ptrdiff_t>(Y) * Picture.Width;
+    for (int X = 0; X < Picture.Width;) {
+      int Count = 1;
+      while (X + Count < Picture.Width && Count < 255 && Row[X + Count] == Row[X]) Count++;
+      const auto Index = static_cast<uint8_t>(
+          std::find(Draft.Palette.begin(), Draft.Palette.end(), Row[X]) - Draft.Palette.begin());
+      Draft.RunLengthData.push_back(static_cast<uint8_t>(Count));
+      Draft.RunLengthData.push_back(BitCount == 4 ? static_cast<uint8_t>(Index << 4 | Index)
+                                                  : Index);
+      X += Count;
+    }
+    // The end of the row, or of the picture after the last.
+    Draft.RunLengthData.insert(Draft.RunLengthData.end(), {0, static_cast<uint8_t>(Y > 0 ? 0 : 1)});
+  }
+  return MakeBmp(Draft);
+}
+
 std::vector<uint8_t> MakeIco(const std::vector<TIconImage>& Images) {
   std::vector<uint8_t> Bytes(6 + 16 * Images.size());
   PutU16(Bytes, 2, 1);

@@ -62,6 +62,12 @@ struct TDibDraft {
 std::vector<uint8_t> MakeDib(const TDibDraft& Draft);
 // MakeDib behind a 14-byte file header whose pixel offset points just after the palette.
 std::vector<uint8_t> MakeBmp(const TDibDraft& Draft);
+// Picture as a 24-bit BMP file.
+std::vector<uint8_t> MakeBmp(const TBitmap& Picture);
+// Picture as a run-length compressed BMP file of BitCount 8 (RLE8) or 4 (RLE4) bits a
+// pixel, as Paint wrote them: runs of one colour, an end of row after each row but the
+// last, then the end marker. The picture has at most 1 << BitCount colours.
+std::vector<uint8_t> MakeRunLengthBmp(const TBitmap& Picture, int BitCount);
 
 // A BMP of Width x Height with run-length compression of BitCount (8 or 4) bits a
 // pixel: the bottom row starts with a run of palette entry 1, then the data ends,

@@ -40,7 +40,7 @@ TCurrentDirectory::~TCurrentDirectory() {
   std::filesystem::current_path(Previous, Ignored);
 }
 
-std::optional<std::vector<std::string>> WaitForLines(const std::string& Path) {
+std::optional<std::vector<std::string>> WaitForFile(const std::string& Path) {
   const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   do {
     std::ifstream File(Path);
@@ -52,6 +52,19 @@ std::optional<std::vector<std::string>> WaitForLines(const std::string& Path) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   } while (std::chrono::steady_clock::now() < Deadline);
   return std::nullopt;
+}
+
+std::vector<std::string> WaitForLineCount(const std::string& Path, std::size_t Count,
+                                          std::chrono::milliseconds Deadline) {
+  std::vector<std::string> Lines;
+  const auto End = std::chrono::steady_clock::now() + Deadline;
+  for (;;) {
+    Lines.clear();
+    std::ifstream File(Path);
+    for (std::string Line; std::getline(File, Line);) Lines.push_back(Line);
+    if (Lines.size() >= Count || std::chrono::steady_clock::now() > End) return Lines;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes) {

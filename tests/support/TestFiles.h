@@ -2,6 +2,7 @@
 // folder for a while, and whole-file reading and writing.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,7 +41,14 @@ class TCurrentDirectory {
 // The lines of the file at Path once it exists, polling for up to thirty seconds (a
 // started program may be slow to come up on a loaded machine); nothing when it never
 // appears. Whoever writes the file should write it aside and rename it into place.
-std::optional<std::vector<std::string>> WaitForLines(const std::string& Path);
+std::optional<std::vector<std::string>> WaitForFile(const std::string& Path);
+
+// The lines of the file at Path once it has at least Count of them, polling until
+// Deadline: for a file that programs append to, one line a run. What it has by then
+// otherwise.
+std::vector<std::string> WaitForLineCount(
+    const std::string& Path, std::size_t Count,
+    std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
 void WriteBytes(const std::string& Name, const std::vector<uint8_t>& Bytes);
 

@@ -27,7 +27,7 @@ TEST_F(AssociationTest, OpensADocumentWithBlanksAsOneArgument) {
   ASSERT_GT(FindAssociatedProgram(Document, Program), 32);
   EXPECT_EQ(Program, "launcher-test-viewer.desktop");
   EXPECT_GT(StartAssociatedProgram(Program, Document, scShowMaximized), 32);
-  auto Lines = WaitForLines(Report);
+  auto Lines = WaitForFile(Report);
   ASSERT_TRUE(Lines);
   ASSERT_EQ(Lines->size(), 3u);
   EXPECT_EQ((*Lines)[1], "viewer");

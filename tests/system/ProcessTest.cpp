@@ -45,7 +45,7 @@ TEST_F(StartProgramTest, RunsTheProgramWithoutArgumentsInTheCurrentDirectory) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::remove(Report);
     EXPECT_GT(StartProgram(Case.Program, scShow), 32);
-    auto Lines = WaitForLines(Report);
+    auto Lines = WaitForFile(Report);
     ASSERT_TRUE(Lines);
     EXPECT_EQ(*Lines, std::vector<std::string>{Folder / "current"});
     EXPECT_TRUE(HasNoChildren());
@@ -60,7 +60,7 @@ TEST_F(StartProgramTest, DoesNotWaitForTheProgram) {
   WriteFile(Folder / "waiting.sh", HelperScript(Waiting), 0755);
   EXPECT_GT(StartProgram(Folder / "waiting.sh", scShowMaximized), 32);
   WriteFile(Go, "");
-  EXPECT_TRUE(WaitForLines(Report));
+  EXPECT_TRUE(WaitForFile(Report));
 }
 
 // Makes close_range fail as on kernels before 5.11, for this process and its children.
@@ -106,7 +106,7 @@ TEST_F(StartProgramTest, StartedProgramHoldsOnlyTheStandardDescriptors) {
       continue;
     }
     ASSERT_EQ(Outcome, soStarted);
-    auto Lines = WaitForLines(Report);
+    auto Lines = WaitForFile(Report);
     ASSERT_TRUE(Lines);
     for (const std::string& Descriptor : *Lines) {
       EXPECT_TRUE(Descriptor == "0" || Descriptor == "1" || Descriptor == "2") << Descriptor;
@@ -148,7 +148,7 @@ TEST_F(StartProgramTest, OpensAnyOtherFileWithItsAssociatedProgram) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::remove(Report);
     EXPECT_GT(StartProgram(Case.File, scShow), 32);
-    auto Lines = WaitForLines(Report);
+    auto Lines = WaitForFile(Report);
     ASSERT_TRUE(Lines);
     EXPECT_EQ(std::vector<std::string>(Lines->begin() + 1, Lines->end()),
               (std::vector<std::string>{Case.Application, Case.File}));

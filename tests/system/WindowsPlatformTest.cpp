@@ -31,7 +31,7 @@ class WindowsPlatformTest : public testing::Test {
   std::vector<std::string> RunProbe(const std::string& Program) {
     fs::remove(Report);
     EXPECT_GT(StartProgram(Program, scShow), 32);
-    return WaitForLines(Report).value_or(std::vector<std::string>{});
+    return WaitForFile(Report).value_or(std::vector<std::string>{});
   }
 
   TTempFolder Folder;
@@ -90,7 +90,7 @@ TEST_F(WindowsAssociationTest, DocumentPathWithBlanksArrivesAsOneArgument) {
 
   fs::remove(Report);
   EXPECT_GT(StartAssociatedProgram(Program, Document, scShowMaximized), 32);
-  const std::vector<std::string> Lines = WaitForLines(Report).value_or(std::vector<std::string>{});
+  const std::vector<std::string> Lines = WaitForFile(Report).value_or(std::vector<std::string>{});
   ASSERT_EQ(Lines.size(), 4u);
   EXPECT_EQ(Lines[3], Document);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "JsonReadBack.h"
 #include "TestFiles.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
@@ -33,21 +34,11 @@ TEST(JsonQuotedTest, EscapesWhatJsonNeedsAndKeepsEveryByte) {
 // strings: one line per string, of its characters' code points. Nothing when the
 // reader fails.
 std::optional<std::vector<std::string>> CodePointsReadByPython(const std::string& Json) {
-  TTempFolder Folder;
-  WriteBytes(Folder / "quoted.json", BytesOf(Json));
-  const std::string Command =
-      "python3 -c 'import json, sys\n"
-      "for Text in json.load(open(sys.argv[1])): print(*map(ord, Text))' '" +
-      Folder.File("quoted.json") + "'";
-  std::FILE* Output = popen(Command.c_str(), "r");
-  if (!Output) return std::nullopt;
-  std::string Text;
-  char Buffer[4096];
-  while (std::size_t Length = std::fread(Buffer, 1, sizeof Buffer, Output))
-    Text.append(Buffer, Length);
-  if (pclose(Output) != 0) return std::nullopt;
+  const std::optional<std::string> Text = ReadBackByPython(
+      Json, "import json, sys\nfor Text in json.load(open(sys.argv[1])): print(*map(ord, Text))\n");
+  if (!Text) return std::nullopt;
   std::vector<std::string> Lines;
-  std::istringstream Stream(Text);
+  std::istringstream Stream(*Text);
   for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
   return Lines;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "JsonReadBack.h"
 #include "MenuToolRun.h"
 #include "PictureWriters.h"
 #include "TestFiles.h"
@@ -357,29 +358,21 @@ TEST_F(LintCommandTest, TextHasOneLinePerFindingAndTheCount) {
 
 // What Python's json module reads from the report: the counts on the first line, then
 // one line per finding, its fields separated by "|". Empty when it cannot read it.
-std::string ReadBackByPython(const std::string& Json) {
-  TTempFolder Folder;
-  WriteBytes(Folder / "lint.json", BytesOf(Json));
-  const std::string Command =
-      "python3 -c 'import json, sys\n"
-      "Report = json.load(open(sys.argv[1]))\n"
-      "print(Report[\"Errors\"], Report[\"Warnings\"])\n"
-      "for Finding in Report[\"Findings\"]:\n"
-      "  print(Finding[\"Where\"], Finding[\"Severity\"], Finding[\"Text\"], sep=\"|\")' '" +
-      Folder.File("lint.json") + "'";
-  std::FILE* Output = popen(Command.c_str(), "r");
-  if (!Output) return "";
-  std::string Text;
-  char Buffer[4096];
-  while (std::size_t Length = std::fread(Buffer, 1, sizeof Buffer, Output))
-    Text.append(Buffer, Length);
-  return pclose(Output) == 0 ? Text : "";
+std::string ReportReadByPython(const std::string& Json) {
+  return ReadBackByPython(
+             Json,
+             "import json, sys\n"
+             "Report = json.load(open(sys.argv[1]))\n"
+             "print(Report['Errors'], Report['Warnings'])\n"
+             "for Finding in Report['Findings']:\n"
+             "  print(Finding['Where'], Finding['Severity'], Finding['Text'], sep='|')\n")
+      .value_or("");
 }
 
 TEST_F(LintCommandTest, JsonReadsBackAndStrictMakesWarningsErrors) {
   TRun Plain = RunMenuTool({"lint", "--json", Medium.Path().string()});
   EXPECT_EQ(Plain.ExitCode, 1);
-  EXPECT_EQ(ReadBackByPython(Plain.Out),
+  EXPECT_EQ(ReportReadByPython(Plain.Out),
             "1 1\n"
             "install.ini|warning|background picture '\\back.png' is 300 x 300 and will be "
             "stretched to 535 x 336, changing its proportions from 1.00:1 to 1.59:1\n"
@@ -389,7 +382,7 @@ TEST_F(LintCommandTest, JsonReadsBackAndStrictMakesWarningsErrors) {
 
   TRun Strict = RunMenuTool({"lint", "--strict", "--json", Medium.Path().string()});
   EXPECT_EQ(Strict.ExitCode, 1);
-  std::string Counts = ReadBackByPython(Strict.Out);
+  std::string Counts = ReportReadByPython(Strict.Out);
   EXPECT_EQ(Counts.substr(0, Counts.find('\n')), "2 0");
 }
 

@@ -14,6 +14,7 @@
 
 #include "InjectedInput.h"
 #include "MenuFixture.h"
+#include "PictureWriters.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class TActionsTest : public TMenuFixture {
   // Builds and shows the menu with Entries as Button1, Button2, ... and forgets what
   // building it asked and told.
   void OpenMenu(const std::vector<std::string>& Entries) {
-    WriteBytes(Medium.File("back.bmp"), BmpOfOnePixel());
+    WriteBytes(Medium.File("back.bmp"), MakeBmp(TDibDraft{.Width = 1, .Height = 1, .Values = {0}}));
     WriteMenu(MenuText("Setup", "\\back.bmp", Entries));
     FormMain = CreateCentred<TFormMain>(Platform);
     ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
@@ -55,14 +56,6 @@ class TActionsTest : public TMenuFixture {
     for (const auto& Call : Platform.Calls)
       if (Call.Function != "JoinToDrive") Calls.push_back(Call);
     return Calls;
-  }
-
- private:
-  static std::vector<uint8_t> BmpOfOnePixel() {
-    std::vector<uint8_t> Bytes = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
-                                  0,   0,   0,  1, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
-    Bytes.resize(58, 0);
-    return Bytes;
   }
 };
 

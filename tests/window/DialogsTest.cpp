@@ -15,8 +15,9 @@ namespace {
 bool HasRed(Fl_Window& Window) {
   for (int Y = 0; Y < Window.h(); Y += 2)
     for (int X = 0; X < Window.w() / 2; X += 2) {
-      const TColour Pixel = PixelAt(Window, X, Y);
-      if (Pixel.Red > 150 && Pixel.Green < 60 && Pixel.Blue < 60) return true;
+      const uint32_t Pixel = PixelAt(Window, X, Y);
+      const uint32_t Red = Pixel >> 16, Green = Pixel >> 8 & 0xFF, Blue = Pixel & 0xFF;
+      if (Red > 150 && Green < 60 && Blue < 60) return true;
     }
   return false;
 }

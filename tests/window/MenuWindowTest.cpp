@@ -15,19 +15,20 @@
 
 #include "Application.h"
 #include "MenuFixture.h"
-#include "TestPictures.h"
+#include "MenuWindowContract.h"
+#include "PictureWriters.h"
 #include "Xvfb.h"
 
 namespace {
 
-constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
-constexpr TColour Colours[4] = {Red, Green, Blue, White};
+constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
+const TColours Colours = {Red, Green, Blue, White};
 
 class TMenuWindowTest : public TMenuFixture {
  public:
   void SetUp() override {
     TMenuFixture::SetUp();
-    WriteBytes(Medium.File("back.bmp"), BmpBytes(Quarters(8, 8, Colours)));
+    WriteBytes(Medium.File("back.bmp"), MakeBmp(MakeQuadrants(8, 8, Colours)));
   }
 
   void Open() { FormMain = CreateCentred<TFormMain>(Platform); }
@@ -37,74 +38,79 @@ class TMenuWindowTest : public TMenuFixture {
   }
 };
 
-// Entries of every kind, the second and fourth click areas.
-const std::vector<std::string> MixedEntries = {
-    "2,10,20,100,30,Run,\\setup\\setup.exe",
-    "3,50,60,70,40,@@@,\\readme.txt",
-    "0,100,110,120,50,Exit",
-    "1,150,160,130,60,@@@,\\a.exe,\\b.exe",
-    "0,200,200,100,30,",
-    "3,260,300,90,30,@@@ ,\\doc.txt",
-    "1,290,300,90,30,@@,\\nine.exe,\\nt.exe",
+// The FLTK backend's probe for the menu window's contract.
+struct TFltkProbe {
+  static Fl_Window& WindowOf(TFormMain& Form) { return *FltkWindow(Form.Window()); }
+  static void Show(TFormMain& Form) { ShowAndSettle(WindowOf(Form)); }
+  static void Settle() { ::Settle(); }
+  static std::string Title(TFormMain& Form) {
+    char* Name = nullptr;
+    if (!XFetchName(fl_display, fl_xid(&WindowOf(Form)), &Name) || !Name) return "";
+    std::string Title = Name;
+    XFree(Name);
+    return Title;
+  }
+  static TPlace ClientArea(TFormMain& Form) {
+    Fl_Window& Window = WindowOf(Form);
+    return {Window.x(), Window.y(), Window.w(), Window.h()};
+  }
+  static TPlace Place(TControl& Control) {
+    Fl_Widget& Widget = *FltkWidget(Control);
+    return {Widget.x(), Widget.y(), Widget.w(), Widget.h()};
+  }
+  static std::string Label(TControl& Control) {
+    const char* Label = FltkWidget(Control)->label();
+    return Label ? Label : "";
+  }
+  static std::string Hint(TFormMain&, TControl& Control) {
+    const char* Hint = FltkWidget(Control)->tooltip();
+    return Hint ? Hint : "";
+  }
+  static TFontUse ButtonFont(TControl& Button) {
+    Fl_Widget& Widget = *FltkWidget(Button);
+    return {Fl::get_font(Widget.labelfont()), Widget.labelsize()};
+  }
+  // The control of Widget, or nothing.
+  static TControl* ControlOf(TFormMain& Form, Fl_Widget* Widget) {
+    if (FltkWidget(*Form.Image1) == Widget) return Form.Image1.get();
+    for (auto& Button : Form.ButtonControls)
+      if (FltkWidget(*Button) == Widget) return Button.get();
+    for (auto& Area : Form.ImageControls)
+      if (FltkWidget(*Area) == Widget) return Area.get();
+    return nullptr;
+  }
+  static std::vector<TControl*> PaintOrder(TFormMain& Form) {
+    Fl_Window& Window = WindowOf(Form);
+    std::vector<TControl*> Controls;
+    for (int Index = 0; Index < Window.children(); ++Index)
+      Controls.push_back(ControlOf(Form, Window.child(Index)));
+    return Controls;
+  }
+  static constexpr bool EarlierButtonsOnTop = false;
+  static TControl* ControlAt(TFormMain& Form, int X, int Y) {
+    MovePointer(WindowOf(Form), X, Y);
+    return ControlOf(Form, Fl::belowmouse());
+  }
+  static void Focus(TControl& Button) { FltkWidget(Button)->take_focus(); }
+  static void PressTab(TFormMain& Form) {
+    Fl::e_keysym = FL_Tab;
+    Fl::e_state = 0;
+    Fl::e_text = const_cast<char*>("\t");
+    Fl::e_length = 1;
+    Fl::handle(FL_KEYBOARD, &WindowOf(Form));
+  }
+  static TControl* Focused(TFormMain& Form) { return ControlOf(Form, Fl::focus()); }
 };
 
-TEST_F(TMenuWindowTest, BuildsOneControlPerEntryNamedByItsIndex) {
-  OpenMenu(MixedEntries);
-  struct TExpected {
-    std::string Name;
-    int Left, Top, Width, Height;
-    std::string Label;  // what a push button shows; empty for click areas
-    std::string Hint;
-  };
-  const std::vector<TExpected> Expected = {
-      {"Button0", 20, 10, 100, 30, "Run", Root() + "/setup/setup.exe"},
-      {"Image1", 60, 50, 70, 40, "", Root() + "/readme.txt"},
-      {"Button2", 110, 100, 120, 50, "Exit", ""},
-      {"Image3", 160, 150, 130, 60, "", ""},
-      {"Button4", 200, 200, 100, 30, "Button4", ""},  // an empty caption shows the name
-      {"Button5", 300, 260, 90, 30, "@@@ ", Root() + "/doc.txt"},  // only "@@@" is a click area
-      {"Button6", 300, 290, 90, 30, "@@", ""},
-  };
-  const auto& Entries = FormMain->FormInfo->Entries;
-  ASSERT_EQ(Entries.size(), Expected.size());
-  std::vector<std::string> ButtonNames, ImageNames;
-  for (auto& Button : FormMain->ButtonControls) ButtonNames.push_back(Button->Name());
-  for (auto& Image : FormMain->ImageControls) ImageNames.push_back(Image->Name());
-  EXPECT_EQ(ButtonNames,
-            (std::vector<std::string>{"Button0", "Button2", "Button4", "Button5", "Button6"}));
-  EXPECT_EQ(ImageNames, (std::vector<std::string>{"Image1", "Image3"}));
+INSTANTIATE_TYPED_TEST_SUITE_P(Fltk, TMenuWindowContract, TFltkProbe);
 
-  auto Control = [&](const std::string& Name) -> TControl& {
-    for (auto& Button : FormMain->ButtonControls)
-      if (Button->Name() == Name) return *Button;
-    for (auto& Image : FormMain->ImageControls)
-      if (Image->Name() == Name) return *Image;
-    throw std::runtime_error("no control " + Name);
-  };
-  for (std::size_t Index = 0; Index < Expected.size(); ++Index) {
-    const auto& Want = Expected[Index];
-    SCOPED_TRACE(Want.Name);
-    EXPECT_EQ(Entries[Index]->ControlName, Want.Name);
-    Fl_Widget& Widget = *FltkWidget(Control(Want.Name));
-    EXPECT_EQ(Widget.x(), Want.Left);
-    EXPECT_EQ(Widget.y(), Want.Top);
-    EXPECT_EQ(Widget.w(), Want.Width);
-    EXPECT_EQ(Widget.h(), Want.Height);
-    EXPECT_EQ(std::string(Widget.tooltip() ? Widget.tooltip() : ""), Want.Hint);
-    EXPECT_EQ(std::string(Widget.label() ? Widget.label() : ""), Want.Label);
-  }
-}
-
-TEST_F(TMenuWindowTest, WindowHasItsFixedLayoutAndTheDescriptionsCaption) {
-  OpenMenu({"0,10,10,100,30,Exit"});
+// Beyond the contract: the window tells the window manager it cannot be resized, and
+// is centred on the 1024 x 768 screen, halves truncated; click areas refuse the focus.
+TEST_F(TMenuWindowTest, WindowIsCentredInAFrameThatCannotBeResized) {
+  OpenMenu({"3,50,10,100,30,@@@,\\a.txt"});
   ShowAndSettle(Window());
-  EXPECT_EQ(Window().w(), 535);
-  EXPECT_EQ(Window().h(), 336);
-  EXPECT_EQ(std::string(Window().label()), "Setup");
-  // Centred on the 1024 x 768 screen, halves truncated.
   EXPECT_EQ(Window().x(), (TestScreenWidth - 535) / 2);
   EXPECT_EQ(Window().y(), (TestScreenHeight - 336) / 2);
-  // The fixed frame: the window tells the window manager it cannot be resized.
   XSizeHints Hints{};
   long Supplied = 0;
   ASSERT_TRUE(XGetWMNormalHints(fl_display, fl_xid(&Window()), &Hints, &Supplied));
@@ -114,23 +120,7 @@ TEST_F(TMenuWindowTest, WindowHasItsFixedLayoutAndTheDescriptionsCaption) {
   EXPECT_EQ(Hints.max_width, 535);
   EXPECT_EQ(Hints.min_height, 336);
   EXPECT_EQ(Hints.max_height, 336);
-  // The buttons' font is asked for by name at 20 pixels.
-  Fl_Widget& Button = *FltkWidget(*FormMain->ButtonControls[0]);
-  EXPECT_STREQ(Fl::get_font(Button.labelfont()), "MS Sans Serif");
-  EXPECT_EQ(Button.labelsize(), 20);
-}
-
-TEST_F(TMenuWindowTest, EmptyCaptionGivesAnEmptyTitleBar) {
-  WriteMenu(MenuText("", "\\back.bmp", {}));
-  Open();
-  ShowAndSettle(Window());
-  char* Title = nullptr;
-  ASSERT_TRUE(XFetchName(fl_display, fl_xid(&Window()), &Title) || Title == nullptr);
-  EXPECT_EQ(std::string(Title ? Title : ""), "");
-  if (Title) XFree(Title);
-  EXPECT_TRUE(Messages.empty());
-  EXPECT_TRUE(FormMain->ButtonControls.empty());
-  EXPECT_TRUE(FormMain->ImageControls.empty());
+  EXPECT_FALSE(FltkWidget(*FormMain->ImageControls[0])->take_focus());
 }
 
 // A description written on Windows holds Windows-1252 text, one written on Linux
@@ -163,29 +153,6 @@ TEST_F(TMenuWindowTest, DescriptionTextIsShownAsUtf8InEitherEncoding) {
   }
 }
 
-// Picture first, then the click areas, then the push buttons, whatever the entry order.
-TEST_F(TMenuWindowTest, ClickAreasLieAbovePictureAndBeneathEveryButton) {
-  OpenMenu({"0,10,10,100,30,First", "3,0,0,200,100,@@@,\\a.txt", "0,60,150,100,30,Last",
-            "3,150,300,100,100,@@@,\\b.txt"});
-  Fl_Window& Menu = Window();
-  std::vector<Fl_Widget*> Expected = {
-      FltkWidget(*FormMain->Image1), FltkWidget(*FormMain->ImageControls[0]),
-      FltkWidget(*FormMain->ImageControls[1]), FltkWidget(*FormMain->ButtonControls[0]),
-      FltkWidget(*FormMain->ButtonControls[1])};
-  std::vector<Fl_Widget*> Children(Menu.array(), Menu.array() + Menu.children());
-  EXPECT_EQ(Children, Expected);
-
-  // The pointer finds the button where it overlaps the click area declared after it,
-  // and the click area where it lies over the picture alone.
-  ShowAndSettle(Menu);
-  MovePointer(Menu, 20, 20);
-  EXPECT_EQ(Fl::belowmouse(), FltkWidget(*FormMain->ButtonControls[0]));
-  MovePointer(Menu, 100, 80);
-  EXPECT_EQ(Fl::belowmouse(), FltkWidget(*FormMain->ImageControls[0]));
-  MovePointer(Menu, 200, 70);
-  EXPECT_EQ(Fl::belowmouse(), FltkWidget(*FormMain->ButtonControls[1]));
-}
-
 TEST_F(TMenuWindowTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNothing) {
   OpenMenu({"3,100,150,300,200,@@@,\\a.txt", "0,20,20,100,30,Exit"});
   ShowAndSettle(Window());
@@ -207,7 +174,7 @@ TEST_F(TMenuWindowTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNot
 TEST_F(TMenuWindowTest, RunLengthCompressedPictureShowsLikeAnyOther) {
   for (int BitCount : {8, 4}) {
     SCOPED_TRACE(std::to_string(BitCount) + "-bit run-length");
-    WriteBytes(Medium.File("back.bmp"), RunLengthBmpBytes(Quarters(8, 8, Colours), BitCount));
+    WriteBytes(Medium.File("back.bmp"), MakeRunLengthBmp(MakeQuadrants(8, 8, Colours), BitCount));
     OpenMenu({"0,20,20,100,30,Exit"});
     ShowAndSettle(Window());
     EXPECT_TRUE(Messages.empty());
@@ -217,28 +184,6 @@ TEST_F(TMenuWindowTest, RunLengthCompressedPictureShowsLikeAnyOther) {
     EXPECT_EQ(PixelAt(Window(), 530, 330), White);
     FormMain.reset();
   }
-}
-
-TEST_F(TMenuWindowTest, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {
-  OpenMenu({"0,10,10,100,30,One", "3,50,10,100,30,@@@,\\a.txt", "0,90,10,100,30,Two",
-            "0,130,10,100,30,Three"});
-  ShowAndSettle(Window());
-  Fl_Widget* One = FltkWidget(*FormMain->ButtonControls[0]);
-  Fl_Widget* Two = FltkWidget(*FormMain->ButtonControls[1]);
-  Fl_Widget* Three = FltkWidget(*FormMain->ButtonControls[2]);
-  Fl_Widget* Area = FltkWidget(*FormMain->ImageControls[0]);
-  EXPECT_FALSE(Area->take_focus());
-  One->take_focus();
-  std::vector<Fl_Widget*> Visited;
-  for (int Press = 0; Press < 4; ++Press) {
-    Fl::e_keysym = FL_Tab;
-    Fl::e_state = 0;
-    Fl::e_text = const_cast<char*>("\t");
-    Fl::e_length = 1;
-    Fl::handle(FL_KEYBOARD, &Window());
-    Visited.push_back(Fl::focus());
-  }
-  EXPECT_EQ(Visited, (std::vector<Fl_Widget*>{Two, Three, One, Two}));
 }
 
 // The hand over a click area, as the system draws it, and the ordinary cursor elsewhere.
@@ -335,7 +280,7 @@ TEST_F(TMenuWindowTest, WithoutDescriptionTheLauncherEndsAfterOneMessage) {
 }
 
 TEST_F(TMenuWindowTest, PictureFailureIsReportedAndTheWindowOpensWithItsCaptionOnly) {
-  WriteBytes(Medium.File("back.gif"), BmpBytes(Quarters(8, 8, Colours)));
+  WriteBytes(Medium.File("back.gif"), MakeBmp(MakeQuadrants(8, 8, Colours)));
   WriteBytes(Medium.File("broken.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
   struct TCase {
     std::string Picture;

@@ -43,11 +43,11 @@ std::string WindowManagerTitle(Fl_Window& Window) {
   return Title;
 }
 
-TColour PixelAt(Fl_Window& Window, int X, int Y) {
+uint32_t PixelAt(Fl_Window& Window, int X, int Y) {
   Window.make_current();
   uchar Pixel[3] = {};
   fl_read_image(Pixel, X, Y, 1, 1);
-  return {Pixel[0], Pixel[1], Pixel[2]};
+  return Pixel[0] << 16 | Pixel[1] << 8 | Pixel[2];
 }
 
 void MovePointer(Fl_Window& Window, int X, int Y) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestPictures.h"
+#include "PictureWriters.h"
 
 // Handles events until Done returns true or Seconds have passed; returns Done().
 bool WaitUntil(const std::function<bool()>& Done, double Seconds = 5);
@@ -23,7 +23,7 @@ void Settle();
 std::string WindowManagerTitle(Fl_Window& Window);
 
 // The colour of the pixel at X, Y of Window's client area.
-TColour PixelAt(Fl_Window& Window, int X, int Y);
+uint32_t PixelAt(Fl_Window& Window, int X, int Y);
 
 // Moves the pointer to X, Y of Window's client area and lets FLTK see it.
 void MovePointer(Fl_Window& Window, int X, int Y);

@@ -9,7 +9,8 @@
 
 #include "Application.h"
 #include "MenuMedium.h"
-#include "TestPictures.h"
+#include "MenuWindowContract.h"
+#include "PictureWriters.h"
 #include "win32_Hints.h"
 #include "win32_Window.h"
 // The tooltip's messages; after windows.h, which it needs.
@@ -19,14 +20,14 @@ namespace {
 
 using TCall = TFakePlatform::TCall;
 
-constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, White{255, 255, 255};
-constexpr TColour Colours[4] = {Red, Green, Blue, White};
+constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
+const TColours Colours = {Red, Green, Blue, White};
 
 class TWin32MenuTest : public TMenuMedium {
  public:
   void SetUp() override {
     TMenuMedium::SetUp();
-    WriteBytes(Medium.File("back.bmp"), BmpBytes(Quarters(8, 8, Colours)));
+    WriteBytes(Medium.File("back.bmp"), MakeBmp(MakeQuadrants(8, 8, Colours)));
   }
 
   void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup") {
@@ -55,24 +56,71 @@ class TWin32MenuTest : public TMenuMedium {
   void LetWindowsGo() override { Settle(); }
 };
 
-// Entries of every kind, the second and fourth click areas.
-const std::vector<std::string> MixedEntries = {
-    "2,10,20,100,30,Run,\\setup\\setup.exe",
-    "3,50,60,70,40,@@@,\\readme.txt",
-    "0,100,110,120,50,Exit",
-    "1,150,160,130,60,@@@,\\a.exe,\\b.exe",
-    "0,200,200,100,30,",
-    "3,260,300,90,30,@@@ ,\\doc.txt",
+// The Win32 backend's probe for the menu window's contract.
+struct TWin32Probe {
+  static HWND FormOf(TFormMain& Form) { return Win32Handle(Form.Window()); }
+  static void Show(TFormMain& Form) {
+    Form.Window().Show();
+    ::Settle();
+  }
+  static void Settle() { ::Settle(); }
+  static std::string Title(TFormMain& Form) { return TextOf(FormOf(Form)); }
+  static TPlace ClientArea(TFormMain& Form) {
+    RECT Client = {};
+    GetClientRect(FormOf(Form), &Client);
+    POINT Origin = {0, 0};
+    ClientToScreen(FormOf(Form), &Origin);
+    return {Origin.x, Origin.y, Client.right, Client.bottom};
+  }
+  static TPlace Place(TControl& Control) {
+    const TBounds Bounds = BoundsOf(Win32Handle(Control));
+    return {Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height};
+  }
+  static std::string Label(TControl& Control) { return TextOf(Win32Handle(Control)); }
+  static std::string Hint(TFormMain& Form, TControl& Control) {
+    return HintOf(Win32HintWindow(Form.Window()), FormOf(Form), Win32Handle(Control));
+  }
+  static TFontUse ButtonFont(TControl& Button) {
+    LOGFONTA Font = {};
+    const auto Handle =
+        reinterpret_cast<HFONT>(SendMessageA(Win32Handle(Button), WM_GETFONT, 0, 0));
+    if (!GetObjectA(Handle, sizeof Font, &Font)) return {};
+    // A negative height asks for the character's height, without the leading.
+    return {Font.lfFaceName, -Font.lfHeight};
+  }
+  // The control of Window, or nothing.
+  static TControl* ControlOf(TFormMain& Form, HWND Window) {
+    if (Win32Handle(*Form.Image1) == Window) return Form.Image1.get();
+    for (auto& Button : Form.ButtonControls)
+      if (Win32Handle(*Button) == Window) return Button.get();
+    for (auto& Area : Form.ImageControls)
+      if (Win32Handle(*Area) == Window) return Area.get();
+    return nullptr;
+  }
+  // The z-order, topmost first, turned round.
+  static std::vector<TControl*> PaintOrder(TFormMain& Form) {
+    std::vector<TControl*> Controls;
+    for (HWND Child : ChildrenOf(FormOf(Form)))
+      Controls.insert(Controls.begin(), ControlOf(Form, Child));
+    return Controls;
+  }
+  static constexpr bool EarlierButtonsOnTop = true;
+  static TControl* ControlAt(TFormMain& Form, int X, int Y) {
+    return ControlOf(Form, ChildWindowFromPointEx(FormOf(Form), POINT{X, Y}, CWP_SKIPINVISIBLE));
+  }
+  static void Focus(TControl& Button) { SetFocus(Win32Handle(Button)); }
+  static void PressTab(TFormMain& Form) {
+    MSG Tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessageA(FormOf(Form), &Tab));
+  }
+  static TControl* Focused(TFormMain& Form) { return ControlOf(Form, GetFocus()); }
 };
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TMenuWindowContract, TWin32Probe);
+
+// Beyond the contract: a frame that cannot be resized or maximised, centred as a whole.
 TEST_F(TWin32MenuTest, WindowHasAFixedFrameAroundItsClientAreaAndIsCentred) {
   OpenMenu({"0,10,10,100,30,Exit"});
-  RECT Client = {};
-  GetClientRect(Form(), &Client);
-  EXPECT_EQ(Client.right, 535);
-  EXPECT_EQ(Client.bottom, 336);
-  EXPECT_EQ(TextOf(Form()), "Setup");
-
   const auto Style = GetWindowLongPtrA(Form(), GWL_STYLE);
   EXPECT_FALSE(Style & WS_THICKFRAME);
   EXPECT_FALSE(Style & WS_MAXIMIZEBOX);
@@ -83,81 +131,27 @@ TEST_F(TWin32MenuTest, WindowHasAFixedFrameAroundItsClientAreaAndIsCentred) {
   EXPECT_EQ(Outer.Top, (GetSystemMetrics(SM_CYSCREEN) - Outer.Height) / 2);
   EXPECT_EQ(FormMain->Window().Width(), Outer.Width);
   EXPECT_EQ(FormMain->Window().Height(), Outer.Height);
-
-  // The buttons' font is asked for by name, 20 pixels high.
-  LOGFONTA Font = {};
-  const auto FontHandle = reinterpret_cast<HFONT>(SendMessageA(Button(0), WM_GETFONT, 0, 0));
-  ASSERT_TRUE(GetObjectA(FontHandle, sizeof Font, &Font));
-  EXPECT_STREQ(Font.lfFaceName, "MS Sans Serif");
-  EXPECT_EQ(Font.lfHeight, -20);
 }
 
-TEST_F(TWin32MenuTest, EmptyCaptionGivesAnEmptyTitleBar) {
-  OpenMenu({}, "");
-  EXPECT_EQ(TextOf(Form()), "");
-  EXPECT_TRUE(Messages.empty());
+// Beyond the contract: push buttons are the system's buttons, click areas a class of
+// the launcher's own.
+TEST_F(TWin32MenuTest, PushButtonsAreSystemButtonsAndClickAreasTheLaunchersClass) {
+  OpenMenu({"2,10,20,100,30,Run,\\setup\\setup.exe", "3,50,60,70,40,@@@,\\readme.txt"});
+  EXPECT_STRCASEEQ(ClassOf(Button(0)).c_str(), "Button");
+  EXPECT_STRCASEEQ(ClassOf(Area(0)).c_str(), "LauncherPicture");
 }
 
-TEST_F(TWin32MenuTest, BuildsOneControlPerEntryWithItsNamePlaceTextAndHint) {
-  OpenMenu(MixedEntries);
-  struct TExpected {
-    std::string Name;
-    TBounds Bounds;
-    std::string Class;
-    std::string Text;
-    std::string Hint;
-  };
-  const std::vector<TExpected> Expected = {
-      {"Button0", {20, 10, 100, 30}, "Button", "Run", Root() + "/setup/setup.exe"},
-      {"Image1", {60, 50, 70, 40}, "LauncherPicture", "", Root() + "/readme.txt"},
-      {"Button2", {110, 100, 120, 50}, "Button", "Exit", ""},
-      {"Image3", {160, 150, 130, 60}, "LauncherPicture", "", ""},
-      {"Button4", {200, 200, 100, 30}, "Button", "Button4", ""},  // empty caption: the name
-      {"Button5", {300, 260, 90, 30}, "Button", "@@@ ", Root() + "/doc.txt"},
-  };
-  const HWND Tooltip = Win32HintWindow(FormMain->Window());
-  const auto& Entries = FormMain->FormInfo->Entries;
-  std::size_t Buttons = 0, Areas = 0;
-  for (std::size_t Index = 0; Index < Expected.size(); ++Index) {
-    const auto& Want = Expected[Index];
-    SCOPED_TRACE(Want.Name);
-    const bool IsArea = Want.Class == "LauncherPicture";
-    TControl& Control = IsArea ? static_cast<TControl&>(*FormMain->ImageControls.at(Areas++))
-                               : *FormMain->ButtonControls.at(Buttons++);
-    const HWND Handle = Win32Handle(Control);
-    EXPECT_EQ(Control.Name(), Want.Name);
-    EXPECT_EQ(Entries[Index]->ControlName, Want.Name);
-    EXPECT_EQ(BoundsOf(Handle), Want.Bounds);
-    EXPECT_STRCASEEQ(ClassOf(Handle).c_str(), Want.Class.c_str());
-    EXPECT_EQ(TextOf(Handle), Want.Text);
-    EXPECT_EQ(HintOf(Tooltip, Form(), Handle), Want.Hint);
-  }
-  EXPECT_EQ(Buttons, FormMain->ButtonControls.size());
-  EXPECT_EQ(Areas, FormMain->ImageControls.size());
-}
-
-// Push buttons above click areas above the picture, whatever the entry order: the
-// z-order is the order of painting (bottom first) and of finding the pointer.
-TEST_F(TWin32MenuTest, ClickAreasLieAbovePictureAndBeneathEveryButton) {
-  OpenMenu({"0,10,10,100,30,First", "3,0,0,200,100,@@@,\\a.txt", "0,60,150,100,30,Last",
-            "3,150,300,100,100,@@@,\\b.txt"});
-  EXPECT_EQ(ChildrenOf(Form()),
-            (std::vector<HWND>{Button(0), Button(1), Area(1), Area(0), Background()}));
-
-  auto Under = [&](int X, int Y) {
-    return ChildWindowFromPointEx(Form(), POINT{X, Y}, CWP_SKIPINVISIBLE);
-  };
-  EXPECT_EQ(Under(20, 20), Button(0));  // the button over the click area declared after it
-  EXPECT_EQ(Under(100, 80), Area(0));
-  EXPECT_EQ(Under(200, 70), Button(1));
-  EXPECT_EQ(Under(500, 300), Background());
+// Beyond the contract: where no control is, the pointer finds the picture.
+TEST_F(TWin32MenuTest, PointerFindsThePictureWhereNoControlIs) {
+  OpenMenu({"0,10,10,100,30,First", "3,0,0,200,100,@@@,\\a.txt"});
+  EXPECT_EQ(ChildWindowFromPointEx(Form(), POINT{500, 300}, CWP_SKIPINVISIBLE), Background());
 }
 
 TEST_F(TWin32MenuTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNothing) {
   OpenMenu({"3,100,150,300,200,@@@,\\a.txt", "0,20,20,100,30,Exit"});
   EXPECT_EQ(BoundsOf(Background()), (TBounds{0, 0, 535, 336}));
   const TBitmap Shown = PrintedClient(Background());
-  const TBitmap Expected = StretchBitmap(Quarters(8, 8, Colours), 535, 336);
+  const TBitmap Expected = StretchBitmap(MakeQuadrants(8, 8, Colours), 535, 336);
   ASSERT_EQ(Shown.Width, Expected.Width);
   ASSERT_EQ(Shown.Height, Expected.Height);
   EXPECT_TRUE(Shown.Pixels == Expected.Pixels) << "the picture differs from StretchBitmap's";
@@ -165,8 +159,9 @@ TEST_F(TWin32MenuTest, PictureIsStretchedOverTheClientAreaAndClickAreasPaintNoth
   // The click area leaves the canvas as it was, and lets the picture beneath show.
   const TBitmap Area = PrintedClient(this->Area(0), RGB(1, 2, 3));
   for (std::size_t Index = 0; Index < Area.Pixels.size(); Index += 3)
-    ASSERT_EQ((TColour{Area.Pixels[Index], Area.Pixels[Index + 1], Area.Pixels[Index + 2]}),
-              (TColour{1, 2, 3}));
+    ASSERT_EQ(
+        (std::vector<uint8_t>{Area.Pixels[Index], Area.Pixels[Index + 1], Area.Pixels[Index + 2]}),
+        (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_TRUE(GetWindowLongPtrA(this->Area(0), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
@@ -203,20 +198,10 @@ TEST_F(TWin32MenuTest, ShownWindowIsCompleteBeforeTheLoopRuns) {
     EXPECT_FALSE(GetUpdateRect(Child, nullptr, FALSE)) << ClassOf(Child) << " " << TextOf(Child);
 }
 
-// Tab walks the push buttons in entry order; click areas never take the focus, not
-// even when clicked.
-TEST_F(TWin32MenuTest, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {
-  OpenMenu({"0,10,10,100,30,One", "2,50,10,100,30,@@@,\\a.exe", "0,90,10,100,30,Two",
-            "0,130,10,100,30,Three"});
-  EXPECT_EQ(GetFocus(), Button(0));
-  std::vector<HWND> Visited;
-  for (int Press = 0; Press < 4; ++Press) {
-    MSG Tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
-    EXPECT_TRUE(IsDialogMessageA(Form(), &Tab));
-    Visited.push_back(GetFocus());
-  }
-  EXPECT_EQ(Visited, (std::vector<HWND>{Button(1), Button(2), Button(0), Button(1)}));
-
+// Beyond the contract: click areas never take the focus, not even when clicked.
+TEST_F(TWin32MenuTest, ClickAreasDoNotTakeTheFocusWhenClicked) {
+  OpenMenu({"0,10,10,100,30,One", "2,50,10,100,30,@@@,\\a.exe", "0,90,10,100,30,Two"});
+  SetFocus(Button(1));
   SendMessageA(Area(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   SendMessageA(Area(0), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_EQ(GetFocus(), Button(1));

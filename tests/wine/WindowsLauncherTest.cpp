@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "LauncherRun.h"
+#include "PictureWriters.h"
 #include "TestFiles.h"
-#include "TestPictures.h"
 #include "WinePrefix.h"
 #include "Xvfb.h"
 
@@ -35,50 +35,21 @@ struct TPoint {
 constexpr TPoint SetupButton{85, 25}, ToolsButton{85, 65}, ReadMeArea{260, 140},
     BrokenButton{85, 215}, NotesButton{85, 255}, ExitButton{85, 295};
 
-constexpr TColour Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255}, Yellow{255, 255, 0};
-constexpr TColour PictureColours[4] = {Red, Green, Blue, Yellow};
+constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, Yellow = 0xFFFF00;
+const TColours PictureColours = {Red, Green, Blue, Yellow};
 
 struct TRect {
   int Left = -1, Top = -1, Width = 0, Height = 0;
 };
 
-// A window's pixels, as ImageMagick grabs them.
-struct TGrab {
-  int Width = 0, Height = 0;
-  std::vector<uint8_t> Rgb;
-  TColour At(int X, int Y) const {
-    const std::size_t Index = (static_cast<std::size_t>(Y) * Width + X) * 3;
-    return {Rgb[Index], Rgb[Index + 1], Rgb[Index + 2]};
-  }
-};
-
-TGrab GrabWindow(const std::string& Window, const std::string& File) {
-  TGrab Grab;
-  if (!Output("import -window " + Window + " -depth 8 " + File + " && echo ok").empty()) {
-    const std::vector<uint8_t> Bytes = ReadBytes(File);
-    int Maximum = 0, HeaderLength = 0;
-    const std::string Header(Bytes.begin(),
-                             Bytes.begin() + std::min<std::size_t>(Bytes.size(), 32));
-    if (std::sscanf(Header.c_str(), "P6 %d %d %d%n", &Grab.Width, &Grab.Height, &Maximum,
-                    &HeaderLength) == 3 &&
-        Maximum == 255) {
-      const std::size_t Size = static_cast<std::size_t>(Grab.Width) * Grab.Height * 3;
-      if (Bytes.size() >= HeaderLength + 1 + Size)
-        Grab.Rgb.assign(Bytes.begin() + HeaderLength + 1, Bytes.begin() + HeaderLength + 1 + Size);
-    }
-  }
-  if (Grab.Rgb.empty()) Grab.Width = Grab.Height = 0;
-  return Grab;
-}
-
 // The smallest rectangle that holds every pixel of the test picture's colours: the
 // client area, over which the picture is stretched, inside Wine's frame.
-TRect PictureArea(const TGrab& Grab) {
+TRect PictureArea(const TBitmap& Grab) {
   int Left = Grab.Width, Top = Grab.Height, Right = -1, Bottom = -1;
   for (int Y = 0; Y < Grab.Height; ++Y)
     for (int X = 0; X < Grab.Width; ++X)
-      for (const TColour& Colour : PictureColours)
-        if (Grab.At(X, Y) == Colour) {
+      for (const uint32_t Colour : PictureColours)
+        if (PixelAt(Grab, X, Y) == Colour) {
           Left = std::min(Left, X), Top = std::min(Top, Y);
           Right = std::max(Right, X), Bottom = std::max(Bottom, Y);
         }
@@ -132,7 +103,7 @@ class TWindowsLauncherTest : public ::testing::Test {
     for (const char* Program :
          {"setup/setup.exe", "tools/tools9x.exe", "tools/toolsnt.exe", "viewer/viewer.exe"})
       std::filesystem::copy_file(ARGV_RECORDER, Medium(Program));
-    WriteBytes(Medium("back.bmp"), BmpBytes(Quarters(8, 8, PictureColours)));
+    WriteBytes(Medium("back.bmp"), MakeBmp(MakeQuadrants(8, 8, PictureColours)));
     WriteBytes(Medium("docs/read me.txt"), BytesOf("Read me first.\r\n"));
     WriteBytes(Medium("docs/notes.qqq"), BytesOf("Notes.\r\n"));
     Prefix->MapDrive('d', Medium());
@@ -161,7 +132,7 @@ class TWindowsLauncherTest : public ::testing::Test {
   // picture, so that clicks reach a window that is ready for them.
   void StartMenu() {
     WriteMenu();
-    Launcher = std::make_unique<TWineRun>(Medium(), "D:\\launcher.exe");
+    Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe");
     Menu = WindowNamed(MenuCaption, Patience);
     ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
     const auto End = std::chrono::steady_clock::now() + Patience;
@@ -178,7 +149,7 @@ class TWindowsLauncherTest : public ::testing::Test {
   std::string RecordOf(const std::string& Program) const { return Medium(Program + ".args"); }
   // The runs that copy has recorded, once there are Count of them or Patience has passed.
   std::vector<std::string> RunsOf(const std::string& Program, std::size_t Count) const {
-    return WaitForLines(RecordOf(Program), Count, Patience);
+    return WaitForLineCount(RecordOf(Program), Count, Patience);
   }
 
   TTempFolder Work;
@@ -206,13 +177,13 @@ TEST_F(TWindowsLauncherTest, ShowsTheMenuCentredWithThePictureOverTheClientArea)
   EXPECT_EQ(Client.Height, 336);
   EXPECT_GT(Client.Top, 0) << "a title bar above the client area";
 
-  const TGrab Grab = GrabWindow(Menu, Work.File("menu.ppm"));
+  const TBitmap Grab = GrabWindow(Menu, Work.File("menu.ppm"));
   const int Right = Client.Left + Client.Width - 1, Bottom = Client.Top + Client.Height - 1;
-  EXPECT_EQ(Grab.At(Client.Left, Client.Top), Red);
-  EXPECT_EQ(Grab.At(Right, Client.Top), Green);
-  EXPECT_EQ(Grab.At(Client.Left, Bottom), Blue);
-  EXPECT_EQ(Grab.At(Right, Bottom), Yellow);
-  EXPECT_EQ(Grab.At(Right - 10, Client.Top + 10), Green) << "beside the push buttons";
+  EXPECT_EQ(PixelAt(Grab, Client.Left, Client.Top), Red);
+  EXPECT_EQ(PixelAt(Grab, Right, Client.Top), Green);
+  EXPECT_EQ(PixelAt(Grab, Client.Left, Bottom), Blue);
+  EXPECT_EQ(PixelAt(Grab, Right, Bottom), Yellow);
+  EXPECT_EQ(PixelAt(Grab, Right - 10, Client.Top + 10), Green) << "beside the push buttons";
   EXPECT_FALSE(Visible("Install")) << "no error report";
 }
 
@@ -286,7 +257,7 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
 }
 
 TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
-  TWineRun Alone(Medium(), "D:\\launcher.exe");
+  TWineRun Alone(*Prefix, Medium(), "D:\\launcher.exe");
   const std::string Box = WindowNamed("Install", Patience);
   ASSERT_FALSE(Box.empty()) << "no message box appeared";
   EXPECT_FALSE(Visible("Installation")) << "no menu is offered";

@@ -21,12 +21,18 @@ void SilenceChild() {
   if (Nothing > STDERR_FILENO) close(Nothing);
 }
 
-// Runs Arguments and waits for them; true on exit status 0.
-bool RunQuietly(const std::vector<std::string>& Arguments) {
+// The pointers that execvp takes, to Arguments' strings.
+std::vector<char*> PointersTo(const std::vector<std::string>& Arguments) {
   std::vector<char*> Pointers;
   for (const std::string& Argument : Arguments)
     Pointers.push_back(const_cast<char*>(Argument.c_str()));
   Pointers.push_back(nullptr);
+  return Pointers;
+}
+
+// Runs Arguments and waits for them; true on exit status 0.
+bool RunQuietly(const std::vector<std::string>& Arguments) {
+  std::vector<char*> Pointers = PointersTo(Arguments);
   const pid_t Child = fork();
   if (Child == 0) {
     SilenceChild();
@@ -43,13 +49,9 @@ bool RunQuietly(const std::vector<std::string>& Arguments) {
 TWinePrefix::TWinePrefix() {
   if (!getenv("DISPLAY")) throw std::runtime_error("a Wine prefix for tests needs DISPLAY set");
   std::filesystem::create_directory(Folder.File("prefix"));
-  setenv("WINEPREFIX", Folder.File("prefix").c_str(), 1);
-  setenv("WINEDEBUG", "-all", 1);
-  // No dialogs offering to download Mono and Gecko, which nothing here needs.
-  setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
   // One server for the prefix's whole life: otherwise every program waits seconds for
   // a new one.
-  if (!RunQuietly({"wineserver", "-p"}) || !RunQuietly({"wineboot", "-i"}))
+  if (!RunQuietly(InPrefix({"wineserver", "-p"})) || !RunQuietly(InPrefix({"wineboot", "-i"})))
     throw std::runtime_error("wine could not make a prefix in " + Folder.File("prefix"));
   // Unmanaged X windows hold Wine's own frame, and modal boxes close at once instead
   // of after the two seconds Wine otherwise waits for a window manager.
@@ -57,8 +59,8 @@ TWinePrefix::TWinePrefix() {
 }
 
 TWinePrefix::~TWinePrefix() {
-  RunQuietly({"wineserver", "-k"});
-  RunQuietly({"wineserver", "-w"});
+  RunQuietly(InPrefix({"wineserver", "-k"}));
+  RunQuietly(InPrefix({"wineserver", "-w"}));
 }
 
 void TWinePrefix::SetRegistryValue(const std::string& Key, const std::string& Name,
@@ -69,7 +71,7 @@ void TWinePrefix::SetRegistryValue(const std::string& Key, const std::string& Na
   else
     Command.insert(Command.end(), {"/v", Name});
   Command.insert(Command.end(), {"/d", Data, "/f"});
-  if (!RunQuietly(Command)) throw std::runtime_error("wine reg add " + Key + " failed");
+  if (!RunQuietly(InPrefix(Command))) throw std::runtime_error("wine reg add " + Key + " failed");
 }
 
 void TWinePrefix::MapDrive(char Letter, const std::string& Target) {
@@ -79,13 +81,23 @@ void TWinePrefix::MapDrive(char Letter, const std::string& Target) {
   std::filesystem::create_directory_symlink(Target, Link);
 }
 
-TWineRun::TWineRun(const std::string& Folder, const std::string& WindowsPath) {
+// The shell sources Wine's settings and execs into Command, so that Command is the child.
+std::vector<std::string> TWinePrefix::InPrefix(const std::vector<std::string>& Command) const {
+  std::vector<std::string> Arguments = {"sh", "-c", ". \"$0\" && wine_in_prefix \"$@\"", WINE_ENV,
+                                        Folder.File("prefix")};
+  Arguments.insert(Arguments.end(), Command.begin(), Command.end());
+  return Arguments;
+}
+
+TWineRun::TWineRun(const TWinePrefix& Prefix, const std::string& Folder,
+                   const std::string& WindowsPath) {
+  const std::vector<std::string> Arguments = Prefix.InPrefix({"wine", WindowsPath});
+  std::vector<char*> Pointers = PointersTo(Arguments);
   Pid = fork();
   if (Pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     SilenceChild();
-    if (chdir(Folder.c_str()) == 0)
-      execlp("wine", "wine", WindowsPath.c_str(), static_cast<char*>(nullptr));
+    if (chdir(Folder.c_str()) == 0) execvp(Pointers[0], Pointers.data());
     _exit(127);
   }
 }

@@ -26,14 +26,16 @@ class TWinePrefix {
   void SetRegistryValue(const std::string& Key, const std::string& Name, const std::string& Data);
   // Makes Letter (lower case, such as 'd') name Folder, as a medium in a drive would.
   void MapDrive(char Letter, const std::string& Folder);
+  // Command (wine, wineserver, ...) run with the prefix's settings of cmake/wine-env.sh.
+  std::vector<std::string> InPrefix(const std::vector<std::string>& Command) const;
 
  private:
   TTempFolder Folder;
 };
 
-// A Windows program started with `wine WindowsPath` from Folder as the current
-// directory; the child is the program itself.
+// A Windows program started with `wine WindowsPath` in Prefix from Folder as the
+// current directory; the child is the program itself.
 class TWineRun : public TChildRun {
  public:
-  TWineRun(const std::string& Folder, const std::string& WindowsPath);
+  TWineRun(const TWinePrefix& Prefix, const std::string& Folder, const std::string& WindowsPath);
 };

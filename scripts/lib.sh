@@ -1,0 +1,28 @@
+# shellcheck shell=sh
+# What the scripts share. Each sources it from the repository's root:
+#
+#   cd "$(dirname "$0")/.."
+#   . scripts/lib.sh
+#
+# JOBS (default: every processor) is how many compilers run at once.
+JOBS="${JOBS:-$(nproc)}"
+ROOT=$(pwd)
+# scripts/build-windows.sh builds the Windows edition here; the Linux builds are told
+# where, so that media take in its launcher.exe and its end-to-end tests find it.
+WINDOWS_BUILD="$ROOT/build-windows"
+
+# build_linux FOLDER TARGETS [CMAKE_OPTION...]: configures the Linux build in FOLDER
+# with the options given and builds TARGETS, a list of target names ("" for all).
+build_linux() {
+  folder=$1
+  targets=$2
+  shift 2
+  cmake -S "$ROOT" -B "$folder" -DLAUNCHER_WINDOWS_BUILD="$WINDOWS_BUILD" "$@"
+  if [ -n "$targets" ]; then
+    # Unquoted on purpose: the list is split into its names.
+    # shellcheck disable=SC2086
+    cmake --build "$folder" -j"$JOBS" --target $targets
+  else
+    cmake --build "$folder" -j"$JOBS"
+  fi
+}
