@@ -40,8 +40,8 @@ int32_t TMediumPlatform::ExecuteProgram(const std::string& FileName, TShowComman
   return System->ExecuteProgram(FileName, Show);
 }
 
-int32_t TMediumPlatform::FindExecutable(const std::string& Document, std::string& Program) {
-  return System->FindExecutable(Document, Program);
+int32_t TMediumPlatform::FindAssociatedProgram(const std::string& Document, std::string& Program) {
+  return System->FindAssociatedProgram(Document, Program);
 }
 
 int32_t TMediumPlatform::ExecuteWith(const std::string& Program, const std::string& Document,
@@ -74,7 +74,7 @@ int32_t TSimulatingPlatform::ExecuteWith(const std::string& Program, const std::
 std::string TSimulatingPlatform::WouldStart(const std::string& FileName, int32_t& Result) {
   if (OpensWithAssociatedProgram(FileName)) {
     std::string Program;
-    Result = FindExecutable(FileName, Program);
+    Result = FindAssociatedProgram(FileName, Program);
     return Result > ShellLastError ? "open " + FileName + " with " + Program : "";
   }
   Result = WouldExecute(FileName);

@@ -18,7 +18,7 @@ class TMediumPlatform : public TPlatform {
 
   std::string JoinToDrive(const std::string& DescriptionPath) override;
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
-  int32_t FindExecutable(const std::string& Document, std::string& Program) override;
+  int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override;
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,
                       TShowCommand Show) override;
   bool GetPlatformId(uint32_t& PlatformId) override;

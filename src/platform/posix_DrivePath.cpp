@@ -171,7 +171,7 @@ std::string ResolveWithoutCase(const std::string& Folder, const std::string& Pat
   return Resolved;
 }
 
-std::string JoinPathToDrive(const std::string& DescriptionPath) {
+std::string JoinToExecutableVolume(const std::string& DescriptionPath) {
   // Without a leading separator a Windows path is relative to the current directory.
   if (DescriptionPath.empty() || !IsSeparator(DescriptionPath.front())) {
     return ResolveWithoutCase("", DescriptionPath);

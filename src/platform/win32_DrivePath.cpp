@@ -2,7 +2,7 @@
 
 #include "DrivePath.h"
 
-std::string JoinPathToDrive(const std::string& DescriptionPath) {
+std::string JoinToExecutableVolume(const std::string& DescriptionPath) {
   char Executable[MAX_PATH + 1];
   DWORD Length = GetModuleFileNameA(nullptr, Executable, sizeof Executable);
   // The drive is the first two characters, "E:" for a launcher in E:\; a path of

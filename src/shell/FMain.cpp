@@ -184,7 +184,7 @@ bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
 // with blanks opens the document rather than several files named by its words.
 void TFormMain::OpenDocument(const std::string& FileName) {
   std::string Program;
-  if (!Started(Platform.FindExecutable(FileName, Program))) {
+  if (!Started(Platform.FindAssociatedProgram(FileName, Program))) {
     ShowMessage(MessageWithPath(rsNoProgramAssociate, FileName));
     return;
   }

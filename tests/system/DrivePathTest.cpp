@@ -93,8 +93,8 @@ TEST_F(ResolveWithoutCaseTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
 TEST_F(ResolveWithoutCaseTest, StaysRelativeUnderTheCurrentDirectory) {
   TCurrentDirectory Current(Volume.Path());
   EXPECT_EQ(ResolveWithoutCase("", "setup\\setup.exe"), "Setup/SETUP.EXE");
-  EXPECT_EQ(JoinPathToDrive("setup\\setup.exe"), "Setup/SETUP.EXE");
-  EXPECT_EQ(JoinPathToDrive("..\\x"), "../x");
+  EXPECT_EQ(JoinToExecutableVolume("setup\\setup.exe"), "Setup/SETUP.EXE");
+  EXPECT_EQ(JoinToExecutableVolume("..\\x"), "../x");
 }
 
 TEST(ResolveWithoutCase, NeverDoublesTheSeparatorOfTheRootVolume) {
@@ -178,13 +178,13 @@ std::string Uppercase(std::string Text) {
 
 // The test program stands in for the launcher: its own path, written from the volume
 // root in capitals with backslashes, leads back to it.
-TEST(JoinPathToDrive, JoinsToTheVolumeThatHoldsTheExecutable) {
+TEST(JoinToExecutableVolume, JoinsToTheVolumeThatHoldsTheExecutable) {
   std::string Executable = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string Root = JoinPathToDrive("\\");
+  std::string Root = JoinToExecutableVolume("\\");
   ASSERT_EQ(Executable.rfind(Root, 0), 0u) << Root;
   std::string FromRoot = Executable.substr(Root.size());
   std::replace(FromRoot.begin(), FromRoot.end(), '/', '\\');
-  EXPECT_EQ(JoinPathToDrive("\\" + Uppercase(FromRoot)), Executable);
+  EXPECT_EQ(JoinToExecutableVolume("\\" + Uppercase(FromRoot)), Executable);
 }
 
 }  // namespace

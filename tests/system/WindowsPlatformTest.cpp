@@ -85,7 +85,7 @@ TEST_F(WindowsAssociationTest, DocumentPathWithBlanksArrivesAsOneArgument) {
   fs::create_directory(Folder / "docs");
   WriteBytes(Document, BytesOf("read me"));
   std::string Program;
-  ASSERT_GT(FindAssociatedProgram(Document, Program), 32);
+  ASSERT_GT(QueryDesktopAssociation(Document, Program), 32);
   EXPECT_TRUE(fs::equivalent(Program, Probe)) << Program;
 
   fs::remove(Report);
@@ -108,7 +108,7 @@ TEST_F(WindowsAssociationTest, NoAssociationAndMissingDocumentStayDistinct) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     std::string Program;
-    EXPECT_EQ(FindAssociatedProgram(Case.Document, Program), Case.Result);
+    EXPECT_EQ(QueryDesktopAssociation(Case.Document, Program), Case.Result);
   }
 }
 

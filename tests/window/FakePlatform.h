@@ -38,8 +38,8 @@ class TFakePlatform : public TPlatform {
     Calls.push_back({"ExecuteProgram", FileName, "", Show});
     return ExecuteResult;
   }
-  int32_t FindExecutable(const std::string& Document, std::string& Program) override {
-    Calls.push_back({"FindExecutable", Document, "", 0});
+  int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override {
+    Calls.push_back({"FindAssociatedProgram", Document, "", 0});
     Program = FoundProgram;
     return FindResult;
   }
