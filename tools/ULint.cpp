@@ -14,7 +14,6 @@
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
 #include "UUtilities.h"
-#include "posix_DrivePath.h"
 
 namespace {
 
@@ -140,7 +139,7 @@ TFileFacts FactsOf(const std::string& Path) {
 // from the description are taken from the root whether or not they begin with a
 // backslash, since the root is also the launcher's current folder.
 std::string OnMedium(const TLintContext& Context, const std::string& DescriptionPath) {
-  return ResolveWithoutCase(Context.Medium, DescriptionPath);
+  return JoinToFolder(Context.Medium, DescriptionPath);
 }
 
 std::string FirstBytes(const std::string& Path, std::size_t Count) {

@@ -1,7 +1,5 @@
 #include "UPreview.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +7,6 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "DrivePath.h"
 #include "FMain.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
@@ -95,10 +92,10 @@ int Screenshot(TFormMain& Form, const std::string& FileName) {
 }
 
 // Authors edit install.txt; the launcher reads only the packed install.ini.
-std::string LoadFailure(const std::filesystem::path& Medium) {
+std::string LoadFailure(const std::filesystem::path& Medium, const std::string& DescriptionFile) {
   std::error_code Error;
   if (std::filesystem::exists(Medium / "install.txt", Error) &&
-      !std::filesystem::exists(DescriptionFileIn(Medium.string()), Error))
+      !std::filesystem::exists(DescriptionFile, Error))
     return "the menu's description does not load: there is install.txt but no install.ini; "
            "pack it first (menutool pack " +
            (Medium / "install.txt").string() + " " + (Medium / "install.ini").string() + ")";
@@ -119,8 +116,6 @@ int Preview(const TPreviewOptions& Options) {
   TVirtualDisplay VirtualDisplay;
   std::string Problem;
   if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Problem)) return Failed(Problem);
-  // The launcher reads install.ini from, and starts programs in, the medium's root.
-  if (chdir(Medium.c_str()) != 0) return Failed("cannot enter '" + Medium.string() + "'");
   if (!Application().Initialize()) return Failed("no display to show the menu on");
   Application().Title = LauncherTitle;
 
@@ -130,7 +125,7 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stdout, true);
   auto Platform = MakePlatform(Medium.string(), Options.Simulate);
   auto Form = CreateCentred<TPreviewForm>(*Platform);
-  if (Application().IsTerminated()) return Failed(LoadFailure(Medium));
+  if (Application().IsTerminated()) return Failed(LoadFailure(Medium, Platform->DescriptionFile()));
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

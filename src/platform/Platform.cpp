@@ -10,6 +10,8 @@ namespace {
 // Each concern has its own backend file; this only gathers them behind the interface.
 class TSystemPlatform : public TPlatform {
  public:
+  std::string DescriptionFile() override { return DescriptionFileIn("."); }
+
   std::string JoinToDrive(const std::string& DescriptionPath) override {
     return JoinToExecutableVolume(DescriptionPath);
   }

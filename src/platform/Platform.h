@@ -19,6 +19,10 @@ class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
+  // The menu description the window is built from: on the system, install.ini in the
+  // launcher's current folder (DescriptionFileIn).
+  virtual std::string DescriptionFile() = 0;
+
   // The path the system opens for a path taken from the description, joined to the
   // drive (volume) that the menu stands for: on the system, the one the launcher runs
   // from (JoinToExecutableVolume).

@@ -1,5 +1,3 @@
-#include "posix_Process.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/resource.h>
