@@ -13,6 +13,7 @@
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
+#include "UToolOutput.h"
 #include "UUtilities.h"
 
 namespace {
@@ -53,14 +54,6 @@ struct TLintContext {
 };
 
 using TCheck = void (*)(TLintContext&);
-
-std::string Quoted(const std::string& Text) {
-  return "'" + Text + "'";
-}
-
-std::string CodeText(int32_t Code) {
-  return std::string(ErrorCodeName(Code)) + " (" + std::to_string(Code) + ")";
-}
 
 std::string KeyWhere(const std::string& Key) {
   return std::string(DescriptionName) + ": " + Key;
