@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "DrivePath.h"
 #include "UAnsiText.h"
 #include "UFileBeside.h"
-#include "posix_DrivePath.h"
 
 // A file is taken as menutool's own when it begins with the marker line that menutool
 // writes; anything else at that name belongs to the author and is kept unless forced.
@@ -72,7 +72,7 @@ std::string IconValue(const std::string& MediumFolder, const std::string& Icon,
     return "";
   }
   struct stat Status;
-  std::string OnMedium = ResolveWithoutCase(MediumFolder, Path);
+  std::string OnMedium = JoinToFolder(MediumFolder, Path);
   if (stat(OnMedium.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode)) {
     Problem = "the icon " + Icon + " is not a file on the medium (looked for " + OnMedium + ")";
     return "";

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 std::string CreateFileBeside(const std::string& Destination, std::string& Problem) {
   std::string Name = Destination + ".menutool-XXXXXX";
@@ -23,4 +24,13 @@ bool MoveOver(const std::string& Temporary, const std::string& Destination, std:
   Problem = std::strerror(errno);
   unlink(Temporary.c_str());
   return false;
+}
+
+std::string CreateFolderBeside(const std::string& Destination, std::string& Problem) {
+  const std::filesystem::path Path(Destination);
+  std::string Name =
+      (Path.parent_path() / ("." + Path.filename().string() + ".menutool-XXXXXX")).string();
+  if (mkdtemp(Name.data())) return Name;
+  Problem = std::strerror(errno);
+  return "";
 }

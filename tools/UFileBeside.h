@@ -1,6 +1,6 @@
-// Writing a file whole or not at all: the new contents go to a file beside the
-// destination, which is renamed over it once complete, so that a failure leaves what
-// was there and nobody ever sees half a file.
+// Writing a file or a folder whole or not at all: the new contents go to a file or
+// folder beside the destination, which is renamed over it once complete, so that a
+// failure leaves what was there and nobody ever sees half of it.
 #pragma once
 
 #include <string>
@@ -13,3 +13,8 @@ std::string CreateFileBeside(const std::string& Destination, std::string& Proble
 // Renames Temporary, made by CreateFileBeside, over Destination. On failure removes
 // Temporary and sets Problem.
 bool MoveOver(const std::string& Temporary, const std::string& Destination, std::string& Problem);
+
+// Creates a new, empty folder of a unique name beside Destination, hidden and for its
+// owner only, to build what will be renamed to Destination. Returns its name, or ""
+// with Problem set.
+std::string CreateFolderBeside(const std::string& Destination, std::string& Problem);

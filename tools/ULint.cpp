@@ -13,8 +13,8 @@
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
+#include "UToolOutput.h"
 #include "UUtilities.h"
-#include "posix_DrivePath.h"
 
 namespace {
 
@@ -54,14 +54,6 @@ struct TLintContext {
 };
 
 using TCheck = void (*)(TLintContext&);
-
-std::string Quoted(const std::string& Text) {
-  return "'" + Text + "'";
-}
-
-std::string CodeText(int32_t Code) {
-  return std::string(ErrorCodeName(Code)) + " (" + std::to_string(Code) + ")";
-}
 
 std::string KeyWhere(const std::string& Key) {
   return std::string(DescriptionName) + ": " + Key;
@@ -140,7 +132,7 @@ TFileFacts FactsOf(const std::string& Path) {
 // from the description are taken from the root whether or not they begin with a
 // backslash, since the root is also the launcher's current folder.
 std::string OnMedium(const TLintContext& Context, const std::string& DescriptionPath) {
-  return ResolveWithoutCase(Context.Medium, DescriptionPath);
+  return JoinToFolder(Context.Medium, DescriptionPath);
 }
 
 std::string FirstBytes(const std::string& Path, std::size_t Count) {

@@ -20,7 +20,8 @@ std::vector<TLintFinding> LintMedium(const std::string& MediumFolder);
 
 // One line per finding, "install.ini: Button3: error: text", then a count.
 std::string LintText(const std::vector<TLintFinding>& Findings);
-// The findings as one JSON object: {"errors":N,"warnings":N,"findings":[...]}.
+// The findings as one JSON object:
+// {"Errors":N,"Warnings":N,"Findings":[{"Where":...,"Severity":"error"|"warning","Text":...}]}.
 std::string LintJson(const std::vector<TLintFinding>& Findings);
 // Every warning made an error, for --strict.
 void MakeWarningsErrors(std::vector<TLintFinding>& Findings);

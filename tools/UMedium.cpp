@@ -12,21 +12,21 @@
 #include <utility>
 #include <vector>
 
+#include "DrivePath.h"
 #include "UAnsiText.h"
 #include "UAutorun.h"
 #include "UErrorCode.h"
+#include "UFileBeside.h"
 #include "UIsoImage.h"
 #include "ULint.h"
 #include "UMainFormInfo.h"
 #include "UPacking.h"
+#include "UToolOutput.h"
 #include "UUtilities.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
 
 const char* const ReadableName = "install.txt";
 const char* const StoredName = "install.ini";
@@ -37,17 +37,8 @@ const char* const WindowsLauncherName = "launcher.exe";
 const char* const MadeNames[] = {"install.txt",  "install.ini", "launcher",
                                  "launcher.exe", "autorun.inf", "autorun"};
 
-int Failed(const std::string& Message) {
-  std::fprintf(stderr, "menutool: medium: %s\n", Message.c_str());
-  return ExitFailed;
-}
-
 void Warn(const std::string& Message) {
   std::fprintf(stderr, "menutool: medium: warning: %s\n", Message.c_str());
-}
-
-std::string Quoted(const fs::path& Path) {
-  return "'" + Path.string() + "'";
 }
 
 // Ctrl-C, a hang-up or a request to end while the medium is built stop it at the next
@@ -114,15 +105,6 @@ fs::path Resolved(const std::string& Path) {
   std::error_code Error;
   fs::path Folder = fs::weakly_canonical(Absolute.parent_path(), Error);
   return (Error ? Absolute.parent_path() : Folder) / Absolute.filename();
-}
-
-// A new folder beside Target, for building what will be renamed to Target.
-bool MakeFolderBeside(const fs::path& Target, fs::path& Folder) {
-  std::string Template =
-      (Target.parent_path() / ("." + Target.filename().string() + ".menutool-XXXXXX")).string();
-  if (!mkdtemp(Template.data())) return false;
-  Folder = Template;
-  return true;
 }
 
 // What a folder being built beside its target holds; removed with the object unless
@@ -203,12 +185,6 @@ bool PackDescription(const fs::path& Readable, const fs::path& Stored, std::stri
   const int32_t Packed = ScrambleFile(Readable.string(), Stored.string(), sdScramble);
   if (Packed != ecOk) Problem = "cannot write " + Quoted(Stored) + ": " + ErrorCodeName(Packed);
   return Packed == ecOk;
-}
-
-fs::path RunningProgramFolder() {
-  std::error_code Error;
-  const fs::path Program = fs::read_symlink("/proc/self/exe", Error);
-  return Error ? fs::path() : Program.parent_path();
 }
 
 // The launcher of that name in LauncherFolder(), or "".
@@ -320,7 +296,8 @@ bool CheckPlaces(const TMediumOptions& Options, fs::path& Source, fs::path& Out,
 
 bool MakeImage(const fs::path& Medium, const fs::path& Image, const std::string& VolumeId,
                TBuildFolder& ImageFolder, std::string& Problem) {
-  if (!MakeFolderBeside(Image, ImageFolder.Path)) {
+  ImageFolder.Path = CreateFolderBeside(Image, Problem);
+  if (ImageFolder.Path.empty()) {
     Problem = "cannot make a folder beside " + Quoted(Image);
     return false;
   }
@@ -375,29 +352,29 @@ bool FillMedium(const fs::path& Source, const fs::path& Medium, std::string& Cap
 }  // namespace
 
 std::string LauncherFolder() {
-  return (RunningProgramFolder() / MENUTOOL_LAUNCHER_FOLDER).lexically_normal();
+  return (fs::path(ExecutableFolder()) / MENUTOOL_LAUNCHER_FOLDER).lexically_normal();
 }
 
 int BuildMedium(const TMediumOptions& Options) {
   fs::path Source, Out, Image;
   std::string Problem;
-  if (!CheckPlaces(Options, Source, Out, Image, Problem)) return Failed(Problem);
+  if (!CheckPlaces(Options, Source, Out, Image, Problem)) return Failed("medium", Problem);
 
   TInterruptCatcher Catcher;
   TBuildFolder Medium;
-  if (!MakeFolderBeside(Out, Medium.Path))
-    return Failed("cannot make a folder beside " + Quoted(Out));
+  Medium.Path = CreateFolderBeside(Out, Problem);
+  if (Medium.Path.empty()) return Failed("medium", "cannot make a folder beside " + Quoted(Out));
   std::string Caption;
   int Files = 0;
-  if (!FillMedium(Source, Medium.Path, Caption, Files, Problem)) return Failed(Problem);
+  if (!FillMedium(Source, Medium.Path, Caption, Files, Problem)) return Failed("medium", Problem);
 
   TBuildFolder ImageFolder;
   const std::string VolumeId =
       Options.VolumeId.empty() ? VolumeIdFromCaption(Caption) : Options.VolumeId;
   if (!Image.empty() && !MakeImage(Medium.Path, Image, VolumeId, ImageFolder, Problem))
-    return Failed(Problem);
+    return Failed("medium", Problem);
   if (WasInterrupted(Problem) || !MoveIntoPlace(Medium, Out, ImageFolder, Image, Problem))
-    return Failed(Problem);
+    return Failed("medium", Problem);
   std::printf("Medium: %s (%d files copied from %s)\n", Out.c_str(), Files, Source.c_str());
   if (!Image.empty()) std::printf("Image:  %s (volume ID %s)\n", Image.c_str(), VolumeId.c_str());
   return ExitOk;

@@ -1,7 +1,5 @@
 #include "UPreview.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,26 +7,18 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "DrivePath.h"
 #include "FMain.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
+#include "UToolOutput.h"
 #include "UVirtualDisplay.h"
 
 namespace {
 
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
-
 // The screen of the virtual display: large enough for the menu and its boxes.
 constexpr int VirtualScreenWidth = 1024;
 constexpr int VirtualScreenHeight = 768;
-
-int Failed(const std::string& Message) {
-  std::fprintf(stderr, "menutool: preview: %s\n", Message.c_str());
-  return ExitFailed;
-}
 
 void PrintLine(std::FILE* Stream, const std::string& Text) {
   std::fprintf(Stream, "%s\n", Text.c_str());
@@ -89,16 +79,16 @@ bool EnsureDisplay(TVirtualDisplay& VirtualDisplay, std::string& Problem) {
 
 int Screenshot(TFormMain& Form, const std::string& FileName) {
   std::string Problem;
-  if (!WriteScreenshot(Form.Window(), FileName, Problem)) return Failed(Problem);
+  if (!WriteScreenshot(Form.Window(), FileName, Problem)) return Failed("preview", Problem);
   std::printf("Screenshot of the menu: %s\n", FileName.c_str());
   return ExitOk;
 }
 
 // Authors edit install.txt; the launcher reads only the packed install.ini.
-std::string LoadFailure(const std::filesystem::path& Medium) {
+std::string LoadFailure(const std::filesystem::path& Medium, const std::string& DescriptionFile) {
   std::error_code Error;
   if (std::filesystem::exists(Medium / "install.txt", Error) &&
-      !std::filesystem::exists(DescriptionFileIn(Medium.string()), Error))
+      !std::filesystem::exists(DescriptionFile, Error))
     return "the menu's description does not load: there is install.txt but no install.ini; "
            "pack it first (menutool pack " +
            (Medium / "install.txt").string() + " " + (Medium / "install.ini").string() + ")";
@@ -111,17 +101,15 @@ int Preview(const TPreviewOptions& Options) {
   std::error_code Error;
   const auto Medium = std::filesystem::canonical(Options.MediumFolder, Error);
   if (Error || !std::filesystem::is_directory(Medium))
-    return Failed("'" + Options.MediumFolder + "' is not a folder");
+    return Failed("preview", Quoted(Options.MediumFolder) + " is not a folder");
   const bool TakeScreenshot = !Options.ScreenshotFile.empty();
   const std::string ScreenshotFile =
       TakeScreenshot ? std::filesystem::absolute(Options.ScreenshotFile).string() : "";
 
   TVirtualDisplay VirtualDisplay;
   std::string Problem;
-  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Problem)) return Failed(Problem);
-  // The launcher reads install.ini from, and starts programs in, the medium's root.
-  if (chdir(Medium.c_str()) != 0) return Failed("cannot enter '" + Medium.string() + "'");
-  if (!Application().Initialize()) return Failed("no display to show the menu on");
+  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Problem)) return Failed("preview", Problem);
+  if (!Application().Initialize()) return Failed("preview", "no display to show the menu on");
   Application().Title = LauncherTitle;
 
   if (TakeScreenshot)
@@ -130,7 +118,8 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stdout, true);
   auto Platform = MakePlatform(Medium.string(), Options.Simulate);
   auto Form = CreateCentred<TPreviewForm>(*Platform);
-  if (Application().IsTerminated()) return Failed(LoadFailure(Medium));
+  if (Application().IsTerminated())
+    return Failed("preview", LoadFailure(Medium, Platform->DescriptionFile()));
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

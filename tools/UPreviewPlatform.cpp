@@ -1,16 +1,43 @@
 #include "UPreviewPlatform.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
 
+#include "DrivePath.h"
+#include "Process.h"
 #include "ShellResult.h"
-#include "posix_DrivePath.h"
-#include "posix_Process.h"
 
 namespace {
+
+// The launcher starts programs in its current folder, the medium's root. The preview
+// enters the medium folder only while it starts one, and goes back to where it was
+// started from, so that nothing else depends on its current folder.
+class TStartingFolder {
+ public:
+  explicit TStartingFolder(const std::string& Folder)
+      : Previous(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (Previous >= 0 && chdir(Folder.c_str()) != 0) {
+      close(Previous);
+      Previous = -1;
+    }
+  }
+  ~TStartingFolder() {
+    if (Previous < 0) return;
+    // Where the folder it came from has gone, the preview stays in the medium's root.
+    const bool Returned = fchdir(Previous) == 0;
+    (void)Returned;
+    close(Previous);
+  }
+  TStartingFolder(const TStartingFolder&) = delete;
+  TStartingFolder& operator=(const TStartingFolder&) = delete;
+
+ private:
+  int Previous;  // the folder to go back to; -1 when it never left
+};
 
 int32_t StatFailure(int Error) {
   if (Error == ENOENT) return ShellFileNotFound;
@@ -32,20 +59,26 @@ int32_t WouldExecute(const std::string& FileName) {
 TMediumPlatform::TMediumPlatform(std::string MediumFolder)
     : MediumFolder(std::move(MediumFolder)), System(MakeSystemPlatform()) {}
 
+std::string TMediumPlatform::DescriptionFile() {
+  return DescriptionFileIn(MediumFolder);
+}
+
 std::string TMediumPlatform::JoinToDrive(const std::string& DescriptionPath) {
-  return ResolveWithoutCase(MediumFolder, DescriptionPath);
+  return JoinToFolder(MediumFolder, DescriptionPath);
 }
 
 int32_t TMediumPlatform::ExecuteProgram(const std::string& FileName, TShowCommand Show) {
+  TStartingFolder InMedium(MediumFolder);
   return System->ExecuteProgram(FileName, Show);
 }
 
-int32_t TMediumPlatform::FindExecutable(const std::string& Document, std::string& Program) {
-  return System->FindExecutable(Document, Program);
+int32_t TMediumPlatform::FindAssociatedProgram(const std::string& Document, std::string& Program) {
+  return System->FindAssociatedProgram(Document, Program);
 }
 
 int32_t TMediumPlatform::ExecuteWith(const std::string& Program, const std::string& Document,
                                      TShowCommand Show) {
+  TStartingFolder InMedium(MediumFolder);
   return System->ExecuteWith(Program, Document, Show);
 }
 
@@ -74,7 +107,7 @@ int32_t TSimulatingPlatform::ExecuteWith(const std::string& Program, const std::
 std::string TSimulatingPlatform::WouldStart(const std::string& FileName, int32_t& Result) {
   if (OpensWithAssociatedProgram(FileName)) {
     std::string Program;
-    Result = FindExecutable(FileName, Program);
+    Result = FindAssociatedProgram(FileName, Program);
     return Result > ShellLastError ? "open " + FileName + " with " + Program : "";
   }
   Result = WouldExecute(FileName);

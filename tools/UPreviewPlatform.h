@@ -8,17 +8,19 @@
 
 #include "Platform.h"
 
-// Paths from the description resolve under MediumFolder, as they would under the root
-// of the medium's volume (leading separator or not: the launcher's current folder is
-// that root). Programs and documents are really started.
+// The description is MediumFolder's, and paths from it resolve under MediumFolder, as
+// they would under the root of the medium's volume (leading separator or not: the
+// launcher's current folder is that root). Programs and documents are really started,
+// in MediumFolder as the launcher starts them in its current folder.
 class TMediumPlatform : public TPlatform {
  public:
   // MediumFolder: an absolute path.
   explicit TMediumPlatform(std::string MediumFolder);
 
+  std::string DescriptionFile() override;
   std::string JoinToDrive(const std::string& DescriptionPath) override;
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
-  int32_t FindExecutable(const std::string& Document, std::string& Program) override;
+  int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override;
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,
                       TShowCommand Show) override;
   bool GetPlatformId(uint32_t& PlatformId) override;

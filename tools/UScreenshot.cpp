@@ -1,50 +1,19 @@
 #include "UScreenshot.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Image_Surface.H>
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
-#include <vector>
 
 #include "UFileBeside.h"
-#include "fltk_Widgets.h"
+#include "WindowPicture.h"
 
 namespace {
 
-struct TRgbPicture {
-  int Width = 0;
-  int Height = 0;
-  std::vector<unsigned char> Pixels;  // rows top to bottom, 3 bytes a pixel
-};
-
-TRgbPicture DrawOffScreen(Fl_Window& Window) {
-  Fl_Image_Surface Surface(Window.w(), Window.h());
-  Surface.set_current();
-  Surface.draw(&Window, 0, 0);
-  std::unique_ptr<Fl_RGB_Image> Image(Surface.image());
-  Fl_Display_Device::display_device()->set_current();
-
-  TRgbPicture Picture;
-  if (!Image || Image->d() < 3) return Picture;
-  Picture.Width = Image->w();
-  Picture.Height = Image->h();
-  const int Depth = Image->d();
-  const int LineLength = Image->ld() ? Image->ld() : Picture.Width * Depth;
-  const auto* Data = reinterpret_cast<const unsigned char*>(Image->data()[0]);
-  for (int Y = 0; Y < Picture.Height; ++Y)
-    for (int X = 0; X < Picture.Width; ++X)
-      Picture.Pixels.insert(Picture.Pixels.end(), Data + Y * LineLength + X * Depth,
-                            Data + Y * LineLength + X * Depth + 3);
-  return Picture;
-}
-
 // libpng reports errors by longjmp; nothing with a destructor lives in this function.
-bool WritePng(std::FILE* File, const TRgbPicture& Picture) {
+bool WritePng(std::FILE* File, const TBitmap& Picture) {
   png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!Png) return false;
   png_infop Info = png_create_info_struct(Png);
@@ -64,7 +33,7 @@ bool WritePng(std::FILE* File, const TRgbPicture& Picture) {
 }
 
 // Writes Picture to the new file FileName. "" when done, else what went wrong.
-std::string WritePngFile(const std::string& FileName, const TRgbPicture& Picture) {
+std::string WritePngFile(const std::string& FileName, const TBitmap& Picture) {
   std::FILE* File = std::fopen(FileName.c_str(), "wb");
   if (!File) return std::strerror(errno);
   const bool Written = WritePng(File, Picture);
@@ -78,8 +47,8 @@ std::string WritePngFile(const std::string& FileName, const TRgbPicture& Picture
 }  // namespace
 
 bool WriteScreenshot(TWindow& Window, const std::string& FileName, std::string& Problem) {
-  const TRgbPicture Picture = DrawOffScreen(*FltkWindow(Window));
-  if (Picture.Pixels.empty()) {
+  TBitmap Picture;
+  if (!DrawWindowPicture(Window, Picture)) {
     Problem = "cannot draw the window off screen";
     return false;
   }

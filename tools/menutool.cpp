@@ -1,76 +1,22 @@
-// menutool: what authors of installation media use to make the stored description
-// the launcher reads, to turn it back into text, and to see what the launcher will
-// load from it.
+// menutool, the authoring tool: pack, unpack and check the stored description, lint a
+// medium's folder against it, write its autorun files, preview its menu in the
+// launcher's own window, and build the finished medium. This file reads the command
+// line and hands each verb to its unit.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "UAutorun.h"
-#include "UDescriptionReport.h"
-#include "UErrorCode.h"
-#include "UFileBeside.h"
 #include "UIsoImage.h"
 #include "ULint.h"
-#include "UMainFormInfo.h"
 #include "UMedium.h"
-#include "UPacking.h"
+#include "UPackVerbs.h"
 #include "UPreview.h"
-#include "UUtilities.h"
+#include "UToolOutput.h"
+#include "UUsage.h"
 
 namespace {
-
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitWrongCommandLine = 2;
-
-const char* const Usage =
-    "usage: menutool pack READABLE STORED\n"
-    "       menutool unpack STORED READABLE\n"
-    "       menutool check [--json] STORED\n"
-    "       menutool lint [--json] [--strict] MEDIUM\n"
-    "       menutool autorun [--label TEXT] [--icon FILE] [--force] MEDIUM\n"
-    "       menutool preview [--simulate] [--screenshot FILE] MEDIUM\n"
-    "       menutool medium [--iso FILE] [--volume-id ID] SOURCE OUT\n"
-    "       menutool --help\n"
-    "\n"
-    "  pack    scramble a readable description (INI text) into the stored form that\n"
-    "          the launcher reads as install.ini\n"
-    "  unpack  turn a stored description back into its readable text\n"
-    "  check   load a stored description exactly as the launcher does, and show the\n"
-    "          result code and everything loaded; bytes outside printable ASCII show\n"
-    "          as <XX>. With --json: one JSON object, such bytes as \\u00XX\n"
-    "  lint    load MEDIUM/install.ini as the launcher does and check it against the\n"
-    "          files of MEDIUM, a folder laid out as the medium's root: one line\n"
-    "          'install.ini: ButtonN: error|warning: text' per finding, then a count.\n"
-    "          Fails when it finds an error; --strict counts warnings as errors;\n"
-    "          --json writes one JSON object\n"
-    "  autorun write MEDIUM/autorun.inf (Windows: open=launcher.exe, the icon, the\n"
-    "          label) and MEDIUM/autorun (Linux desktops: starts ./launcher from the\n"
-    "          medium's root). The icon is a file on the medium, by default\n"
-    "          launcher.exe's own; label and icon must be one line of Windows-1252\n"
-    "          text. Files that do not begin with menutool's own first line are kept\n"
-    "          unless --force is given\n"
-    "  preview show the menu of MEDIUM, a folder laid out as the medium's root, with\n"
-    "          the launcher's own window: every path is taken from MEDIUM, and\n"
-    "          MEDIUM/install.ini must be stored (packed) already. --simulate: each\n"
-    "          control says what it would do (also on standard output) instead of\n"
-    "          doing it; an exit entry still closes the menu. --screenshot FILE:\n"
-    "          write a PNG of the menu as first drawn and end; message boxes go to\n"
-    "          standard error, and without a display a virtual one (Xvfb) is used\n"
-    "  medium  make the finished medium OUT from the author's folder SOURCE: its files\n"
-    "          copied, SOURCE/install.txt packed into install.ini, the stripped Linux\n"
-    "          launcher as launcher and the Windows one as launcher.exe (where one has\n"
-    "          been built), autorun.inf and autorun written, then lint; errors stop\n"
-    "          it. install.txt and the files it makes are not copied from SOURCE.\n"
-    "          --iso FILE: also an ISO 9660 image (Joliet and Rock Ridge, by xorriso)\n"
-    "          whose volume ID is ID (A-Z, 0-9, _; up to 32) or else the caption made\n"
-    "          valid. OUT must not exist or be empty; OUT and FILE appear only when\n"
-    "          everything has succeeded\n"
-    "\n"
-    "pack and unpack never write over their source, and replace the destination only\n"
-    "once it is complete. Exit status: 0 success, 1 failure, 2 wrong command line.\n";
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
@@ -87,86 +33,11 @@ int WrongCommandLine(const std::string& Problem) {
   return ExitWrongCommandLine;
 }
 
-int Failed(const std::string& Verb, const std::string& Message) {
-  std::fprintf(stderr, "menutool: %s: %s\n", Verb.c_str(), Message.c_str());
-  return ExitFailed;
-}
-
-std::string Quoted(const std::string& FileName) {
-  return "'" + FileName + "'";
-}
-
-std::string CodeText(int32_t Code) {
-  return std::string(ErrorCodeName(Code)) + " (" + std::to_string(Code) + ")";
-}
-
-bool SameFile(const std::string& First, const std::string& Second) {
-  std::error_code Error;
-  return std::filesystem::equivalent(First, Second, Error) && !Error;
-}
-
-std::string CannotWrite(const std::string& Destination, const std::string& Reason) {
-  return "cannot write " + Quoted(Destination) + ": " + CodeText(ecWriteFail) + ", " + Reason;
-}
-
-// Writes Source transformed in Direction to Destination. A failure leaves whatever
-// Destination held before, because the new contents go to a file beside it first.
-int WriteTransformed(const std::string& Verb, const std::string& Source,
-                     const std::string& Destination, int32_t Direction) {
-  std::string Problem;
-  std::string Temporary = CreateFileBeside(Destination, Problem);
-  if (Temporary.empty()) return Failed(Verb, CannotWrite(Destination, Problem));
-  int32_t Result = ScrambleFile(Source, Temporary, Direction);
-  if (Result == ecOk) {
-    if (MoveOver(Temporary, Destination, Problem)) return ExitOk;
-    return Failed(Verb, CannotWrite(Destination, Problem));
-  }
-  std::error_code Ignored;
-  std::filesystem::remove(Temporary, Ignored);
-  if (Result == ecWriteFail) return Failed(Verb, CannotWrite(Destination, "the write failed"));
-  return Failed(Verb, "cannot read " + Quoted(Source) + ": " + CodeText(Result));
-}
-
-// pack and unpack: the same transform in opposite directions, each refusing a source
-// that is plainly in the other form.
-int Transform(const std::string& Verb, const std::string& Source, const std::string& Destination,
-              int32_t Direction) {
-  if (SameFile(Source, Destination))
-    return Failed(Verb, Quoted(Source) + " is both source and destination; it is not overwritten");
-  std::vector<uint8_t> Contents;
-  int32_t Result = ReadWholeFile(Source, Contents);
-  if (Result != ecOk)
-    return Failed(Verb, "cannot read " + Quoted(Source) + ": " + CodeText(Result));
-  std::string Problem =
-      Direction == sdScramble ? ReadableProblem(Contents) : StoredProblem(Contents);
-  if (!Problem.empty()) return Failed(Verb, Quoted(Source) + " " + Problem);
-  return WriteTransformed(Verb, Source, Destination, Direction);
-}
-
-// What an author may want to know beyond the code: which entry failed, or why a file
-// was not taken as stored.
-std::string LoadHint(int32_t Result, const std::string& FileName, const TMainFormInfo& Info) {
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
-    return "; the bad entry is the one after the " + std::to_string(Info.Entries.size()) +
-           " loaded";
-  if (Result != ecLoadFail) return "";
-  std::vector<uint8_t> Contents;
-  if (ReadWholeFile(FileName, Contents) != ecOk) return "";
-  std::string Problem = StoredProblem(Contents);
-  return Problem.empty() ? "" : "; it " + Problem + " (pack it first)";
-}
-
-int Check(const std::string& FileName, bool Json) {
-  TMainFormInfo Info;
-  int32_t Result = Info.LoadInfo(FileName);
-  std::string Report =
-      Json ? DescriptionJson(Result, Info)
-           : "Description: " + Quoted(FileName) + "\n" + DescriptionText(Result, Info);
-  std::fputs(Report.c_str(), stdout);
-  std::fflush(stdout);
-  if (Result == ecOk) return ExitOk;
-  return Failed("check", Quoted(FileName) + " does not load: " + CodeText(Result) +
-                             LoadHint(Result, FileName, Info));
+// A verb that is not one: the whole usage would bury the one word that is wrong.
+int UnknownCommand(const std::string& Verb) {
+  std::fprintf(stderr, "menutool: unknown command '%s'; menutool --help lists the commands\n",
+               Verb.c_str());
+  return ExitWrongCommandLine;
 }
 
 bool TakesValue(const std::string& Option) {
@@ -275,34 +146,42 @@ int RunMedium(const TCommandLine& CommandLine) {
   return BuildMedium(Options);
 }
 
+int RunPackOrUnpack(const TCommandLine& CommandLine) {
+  const std::string& Verb = CommandLine.Verb;
+  if (!CommandLine.Options.empty())
+    return WrongCommandLine("unknown option " + CommandLine.Options[0] + " for " + Verb);
+  const auto& Operands = CommandLine.Operands;
+  if (Operands.size() != 2) return WrongCommandLine(Verb + " takes a source and a destination");
+  return Verb == "pack" ? Pack(Operands[0], Operands[1]) : Unpack(Operands[0], Operands[1]);
+}
+
+int RunCheck(const TCommandLine& CommandLine) {
+  bool Json = false;
+  for (const std::string& Option : CommandLine.Options) {
+    if (Option == "--json")
+      Json = true;
+    else
+      return WrongCommandLine("unknown option " + Option + " for check");
+  }
+  if (CommandLine.Operands.size() != 1)
+    return WrongCommandLine("check takes one stored description");
+  return Check(CommandLine.Operands[0], Json);
+}
+
 int Run(const TCommandLine& CommandLine) {
   const std::string& Verb = CommandLine.Verb;
-  const auto& Operands = CommandLine.Operands;
   if (Verb.empty()) return WrongCommandLine("no command given");
   if (Verb == "--help" || Verb == "-h") {
     std::fputs(Usage, stdout);
     return ExitOk;
   }
+  if (Verb == "pack" || Verb == "unpack") return RunPackOrUnpack(CommandLine);
+  if (Verb == "check") return RunCheck(CommandLine);
   if (Verb == "lint") return RunLint(CommandLine);
   if (Verb == "autorun") return RunAutorun(CommandLine);
   if (Verb == "preview") return RunPreview(CommandLine);
   if (Verb == "medium") return RunMedium(CommandLine);
-  bool Json = false;
-  for (const std::string& Option : CommandLine.Options) {
-    if (Verb == "check" && Option == "--json")
-      Json = true;
-    else
-      return WrongCommandLine("unknown option " + Option + " for " + Verb);
-  }
-  if (Verb == "pack" || Verb == "unpack") {
-    if (Operands.size() != 2) return WrongCommandLine(Verb + " takes a source and a destination");
-    return Transform(Verb, Operands[0], Operands[1], Verb == "pack" ? sdScramble : sdUnscramble);
-  }
-  if (Verb == "check") {
-    if (Operands.size() != 1) return WrongCommandLine("check takes one stored description");
-    return Check(Operands[0], Json);
-  }
-  return WrongCommandLine("unknown command " + Verb);
+  return UnknownCommand(Verb);
 }
 
 }  // namespace

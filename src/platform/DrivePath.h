@@ -3,10 +3,24 @@
 
 #include <string>
 
-// The path the system opens for DescriptionPath, joined to the drive (volume) from
-// which the launcher runs.
-std::string JoinPathToDrive(const std::string& DescriptionPath);
+// The path the system opens for DescriptionPath, joined to the drive (volume) that
+// holds the running launcher's executable.
+std::string JoinToExecutableVolume(const std::string& DescriptionPath);
+
+// The path the system opens for DescriptionPath taken from Folder as the root of the
+// medium: its components (separated by backslashes or slashes; leading ones are
+// ignored) joined to Folder and found as the file system that the medium was made for
+// would find them, without regard to case. On Linux a component that does not exist
+// as written is replaced by the one entry of its folder that matches it without regard
+// to case (ASCII letters and the accented Latin ones); failing that, the same is tried
+// with the component read as UTF-8 (AnsiToUtf8), and with several matches or none
+// that UTF-8 form is kept. An empty Folder stands for the current directory and gives
+// a relative result.
+std::string JoinToFolder(const std::string& Folder, const std::string& DescriptionPath);
 
 // The menu description in Folder ("." for the current folder): install.ini, found as
-// the file system that the medium was made for would find it.
+// JoinToFolder finds it.
 std::string DescriptionFileIn(const std::string& Folder);
+
+// The folder that holds the running program's executable.
+std::string ExecutableFolder();

@@ -10,16 +10,18 @@ namespace {
 // Each concern has its own backend file; this only gathers them behind the interface.
 class TSystemPlatform : public TPlatform {
  public:
+  std::string DescriptionFile() override { return DescriptionFileIn("."); }
+
   std::string JoinToDrive(const std::string& DescriptionPath) override {
-    return JoinPathToDrive(DescriptionPath);
+    return JoinToExecutableVolume(DescriptionPath);
   }
 
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override {
     return StartProgram(FileName, Show);
   }
 
-  int32_t FindExecutable(const std::string& Document, std::string& Program) override {
-    return FindAssociatedProgram(Document, Program);
+  int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override {
+    return QueryDesktopAssociation(Document, Program);
   }
 
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,

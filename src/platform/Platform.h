@@ -19,8 +19,13 @@ class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
+  // The menu description the window is built from: on the system, install.ini in the
+  // launcher's current folder (DescriptionFileIn).
+  virtual std::string DescriptionFile() = 0;
+
   // The path the system opens for a path taken from the description, joined to the
-  // drive (volume) from which the launcher runs.
+  // drive (volume) that the menu stands for: on the system, the one the launcher runs
+  // from (JoinToExecutableVolume).
   virtual std::string JoinToDrive(const std::string& DescriptionPath) = 0;
 
   // Opens FileName as the shell's "open" does: a program is started as a separate
@@ -28,11 +33,12 @@ class TPlatform {
   // opened with its associated program. A result greater than 32 is success.
   virtual int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) = 0;
 
-  // Finds the program associated with Document's type and stores in Program what
-  // ExecuteWith needs to start it. A result of 32 or less means none was found.
-  virtual int32_t FindExecutable(const std::string& Document, std::string& Program) = 0;
+  // Finds the program associated with Document's type (on the system, the desktop's
+  // association: QueryDesktopAssociation) and stores in Program what ExecuteWith needs
+  // to start it. A result of 32 or less means none was found.
+  virtual int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) = 0;
 
-  // Starts Program (from FindExecutable) with Document as its one argument. A result
+  // Starts Program (from FindAssociatedProgram) with Document as its one argument. A result
   // greater than 32 is success.
   virtual int32_t ExecuteWith(const std::string& Program, const std::string& Document,
                               TShowCommand Show) = 0;

@@ -14,3 +14,9 @@
 // (ShellResult.h): ShellNoAssociation for a file that is no program and has no
 // associated program.
 int32_t StartProgram(const std::string& FileName, TShowCommand Show);
+
+// True when StartProgram would open FileName with the program associated with its
+// type rather than run it, for those that must say what a run entry would do without
+// doing it. On Linux: a regular file that lacks execute permission, or an ELF header
+// or #! line. On Windows: a regular file that is not a program by its extension.
+bool OpensWithAssociatedProgram(const std::string& FileName);

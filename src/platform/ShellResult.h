@@ -1,5 +1,7 @@
-// Result codes in the manner of the Windows shell: a value greater than 32 means the
-// program was started, 32 or less names what went wrong.
+// Result codes in the manner of the Windows shell (ShellExecuteA, FindExecutableA): a
+// value greater than 32 means the program was started, 32 or less names what went
+// wrong. The platform's starting functions produce them and the menu window reads them,
+// so they belong to the platform that stands in for that shell.
 #pragma once
 
 #include <cstdint>

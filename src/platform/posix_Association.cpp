@@ -36,7 +36,7 @@ std::string ContentTypeOf(const std::string& Document, int32_t& Failure) {
 
 }  // namespace
 
-int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) {
+int32_t QueryDesktopAssociation(const std::string& Document, std::string& Program) {
   Program.clear();
   int32_t Failure;
   std::string ContentType = ContentTypeOf(Document, Failure);

@@ -132,13 +132,6 @@ std::string ReadWholeText(const std::string& Name) {
   return Text.str();
 }
 
-std::string ExecutableFolder() {
-  std::error_code Error;
-  std::filesystem::path Executable = std::filesystem::read_symlink("/proc/self/exe", Error);
-  if (Error) return "/";
-  return Executable.parent_path().string();
-}
-
 std::string VolumeRoot() {
   return VolumeRootFromMountInfo(ReadWholeText("/proc/self/mountinfo"), ExecutableFolder());
 }
@@ -161,7 +154,7 @@ std::string VolumeRootFromMountInfo(const std::string& MountInfo, const std::str
   return Root;
 }
 
-std::string ResolveWithoutCase(const std::string& Folder, const std::string& Path) {
+std::string JoinToFolder(const std::string& Folder, const std::string& Path) {
   std::string Resolved = Folder;
   for (const std::string& Component : SplitComponents(Path))
     Resolved = JoinComponent(Resolved, ResolveComponent(Resolved, Component));
@@ -171,14 +164,21 @@ std::string ResolveWithoutCase(const std::string& Folder, const std::string& Pat
   return Resolved;
 }
 
-std::string JoinPathToDrive(const std::string& DescriptionPath) {
+std::string ExecutableFolder() {
+  std::error_code Error;
+  std::filesystem::path Executable = std::filesystem::read_symlink("/proc/self/exe", Error);
+  if (Error) return "/";
+  return Executable.parent_path().string();
+}
+
+std::string JoinToExecutableVolume(const std::string& DescriptionPath) {
   // Without a leading separator a Windows path is relative to the current directory.
   if (DescriptionPath.empty() || !IsSeparator(DescriptionPath.front())) {
-    return ResolveWithoutCase("", DescriptionPath);
+    return JoinToFolder("", DescriptionPath);
   }
-  return ResolveWithoutCase(VolumeRoot(), DescriptionPath);
+  return JoinToFolder(VolumeRoot(), DescriptionPath);
 }
 
 std::string DescriptionFileIn(const std::string& Folder) {
-  return ResolveWithoutCase(Folder, "install.ini");
+  return JoinToFolder(Folder, "install.ini");
 }

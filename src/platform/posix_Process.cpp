@@ -1,5 +1,3 @@
-#include "posix_Process.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -149,7 +147,7 @@ bool HasProgramHeader(const std::string& FileName) {
 
 int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show) {
   std::string Program;
-  const int32_t Found = FindAssociatedProgram(FileName, Program);
+  const int32_t Found = QueryDesktopAssociation(FileName, Program);
   if (Found <= ShellLastError) return Found;
   return StartAssociatedProgram(Program, FileName, Show);
 }

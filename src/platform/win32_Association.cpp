@@ -4,7 +4,7 @@
 
 #include "Association.h"
 
-int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) {
+int32_t QueryDesktopAssociation(const std::string& Document, std::string& Program) {
   // FindExecutableA writes up to MAX_PATH characters; the buffer leaves room to spare.
   char Found[512] = "";
   HINSTANCE Result = FindExecutableA(Document.c_str(), "", Found);

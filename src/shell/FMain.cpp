@@ -4,7 +4,6 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "DrivePath.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
 #include "UResourceStrings.h"
@@ -52,7 +51,7 @@ TFormMain::~TFormMain() {
 
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
-  if (FormInfo->LoadInfo(DescriptionFileIn(".")) != 0) {
+  if (FormInfo->LoadInfo(Platform.DescriptionFile()) != 0) {
     ShowMessage(rsLoadSystemInfoFail);
     Application().Terminate();
     Form->Close();
@@ -184,7 +183,7 @@ bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
 // with blanks opens the document rather than several files named by its words.
 void TFormMain::OpenDocument(const std::string& FileName) {
   std::string Program;
-  if (!Started(Platform.FindExecutable(FileName, Program))) {
+  if (!Started(Platform.FindAssociatedProgram(FileName, Program))) {
     ShowMessage(MessageWithPath(rsNoProgramAssociate, FileName));
     return;
   }

@@ -24,7 +24,7 @@ TEST_F(AssociationTest, OpensADocumentWithBlanksAsOneArgument) {
   std::string Document = Folder / "my documents/read me.txt";
   WriteFile(Document, "Read me first.\n");
   std::string Program;
-  ASSERT_GT(FindAssociatedProgram(Document, Program), 32);
+  ASSERT_GT(QueryDesktopAssociation(Document, Program), 32);
   EXPECT_EQ(Program, "launcher-test-viewer.desktop");
   EXPECT_GT(StartAssociatedProgram(Program, Document, scShowMaximized), 32);
   auto Lines = WaitForFile(Report);
@@ -39,14 +39,14 @@ TEST_F(AssociationTest, FindsNoProgramForATypeWithoutOne) {
   std::string Document = Folder / "data.bin";
   WriteFile(Document, std::string("\0\1\2\3\xff", 5));
   std::string Program = "stale";
-  EXPECT_EQ(FindAssociatedProgram(Document, Program), ShellNoAssociation);
+  EXPECT_EQ(QueryDesktopAssociation(Document, Program), ShellNoAssociation);
   EXPECT_EQ(Program, "");
 }
 
 TEST_F(AssociationTest, FindsNoProgramForAMissingDocument) {
   std::string Program;
-  EXPECT_EQ(FindAssociatedProgram(Folder / "absent.txt", Program), ShellFileNotFound);
-  EXPECT_EQ(FindAssociatedProgram("", Program), ShellFileNotFound);
+  EXPECT_EQ(QueryDesktopAssociation(Folder / "absent.txt", Program), ShellFileNotFound);
+  EXPECT_EQ(QueryDesktopAssociation("", Program), ShellFileNotFound);
 }
 
 TEST_F(AssociationTest, ReportsAProgramThatCannotBeStarted) {
@@ -54,7 +54,7 @@ TEST_F(AssociationTest, ReportsAProgramThatCannotBeStarted) {
   WriteFile(Document, "x");
   const std::string Vanishing = StandIn("vanishing");
   std::string Program;
-  ASSERT_GT(FindAssociatedProgram(Document, Program), 32);
+  ASSERT_GT(QueryDesktopAssociation(Document, Program), 32);
   EXPECT_EQ(Program, "launcher-test-vanishing.desktop");
   std::filesystem::remove(Vanishing);
   EXPECT_LE(StartAssociatedProgram(Program, Document, scShowMaximized), 32);

@@ -49,7 +49,7 @@ TEST(VolumeRootFromMountInfo, IsTheRootWhenNothingIsListed) {
   EXPECT_EQ(VolumeRootFromMountInfo("1 2 3\n\n", "/media/cd/setup"), "/");
 }
 
-class ResolveWithoutCaseTest : public testing::Test {
+class JoinToFolderTest : public testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(Volume / "Setup/Data");
@@ -69,7 +69,7 @@ struct TResolveCase {
   const char* Resolved;  // below the volume
 };
 
-TEST_F(ResolveWithoutCaseTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
+TEST_F(JoinToFolderTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
   const TResolveCase Cases[] = {
       {"Setup\\SETUP.EXE", "/Setup/SETUP.EXE"},
       {"\\setup\\setup.exe", "/Setup/SETUP.EXE"},
@@ -85,22 +85,22 @@ TEST_F(ResolveWithoutCaseTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
       {"", ""},
   };
   for (const TResolveCase& Case : Cases) {
-    EXPECT_EQ(ResolveWithoutCase(Volume.Path(), Case.Path), Volume.Path().string() + Case.Resolved)
+    EXPECT_EQ(JoinToFolder(Volume.Path(), Case.Path), Volume.Path().string() + Case.Resolved)
         << Case.Path;
   }
 }
 
-TEST_F(ResolveWithoutCaseTest, StaysRelativeUnderTheCurrentDirectory) {
+TEST_F(JoinToFolderTest, StaysRelativeUnderTheCurrentDirectory) {
   TCurrentDirectory Current(Volume.Path());
-  EXPECT_EQ(ResolveWithoutCase("", "setup\\setup.exe"), "Setup/SETUP.EXE");
-  EXPECT_EQ(JoinPathToDrive("setup\\setup.exe"), "Setup/SETUP.EXE");
-  EXPECT_EQ(JoinPathToDrive("..\\x"), "../x");
+  EXPECT_EQ(JoinToFolder("", "setup\\setup.exe"), "Setup/SETUP.EXE");
+  EXPECT_EQ(JoinToExecutableVolume("setup\\setup.exe"), "Setup/SETUP.EXE");
+  EXPECT_EQ(JoinToExecutableVolume("..\\x"), "../x");
 }
 
-TEST(ResolveWithoutCase, NeverDoublesTheSeparatorOfTheRootVolume) {
-  EXPECT_EQ(ResolveWithoutCase("/", "\\"), "/");
-  EXPECT_EQ(ResolveWithoutCase("/", "\\PROC"), "/proc");
-  EXPECT_EQ(ResolveWithoutCase("/", "\\no-such-launcher-folder\\setup.exe"),
+TEST(JoinToFolder, NeverDoublesTheSeparatorOfTheRootVolume) {
+  EXPECT_EQ(JoinToFolder("/", "\\"), "/");
+  EXPECT_EQ(JoinToFolder("/", "\\PROC"), "/proc");
+  EXPECT_EQ(JoinToFolder("/", "\\no-such-launcher-folder\\setup.exe"),
             "/no-such-launcher-folder/setup.exe");
 }
 
@@ -140,7 +140,7 @@ TEST_F(ResolveAnsiPathTest, TriesTheBytesAsWrittenThenTheirUtf8Form) {
        "B"},
   };
   for (const TResolveCase& Case : Cases) {
-    EXPECT_EQ(ResolveWithoutCase(Volume.Path(), Case.Path), Volume.Path().string() + Case.Resolved)
+    EXPECT_EQ(JoinToFolder(Volume.Path(), Case.Path), Volume.Path().string() + Case.Resolved)
         << Case.Path;
   }
 }
@@ -178,13 +178,13 @@ std::string Uppercase(std::string Text) {
 
 // The test program stands in for the launcher: its own path, written from the volume
 // root in capitals with backslashes, leads back to it.
-TEST(JoinPathToDrive, JoinsToTheVolumeThatHoldsTheExecutable) {
+TEST(JoinToExecutableVolume, JoinsToTheVolumeThatHoldsTheExecutable) {
   std::string Executable = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string Root = JoinPathToDrive("\\");
+  std::string Root = JoinToExecutableVolume("\\");
   ASSERT_EQ(Executable.rfind(Root, 0), 0u) << Root;
   std::string FromRoot = Executable.substr(Root.size());
   std::replace(FromRoot.begin(), FromRoot.end(), '/', '\\');
-  EXPECT_EQ(JoinPathToDrive("\\" + Uppercase(FromRoot)), Executable);
+  EXPECT_EQ(JoinToExecutableVolume("\\" + Uppercase(FromRoot)), Executable);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ int main(int ArgumentCount, char** Arguments) {
   uint32_t PlatformId = 0;
   std::vector<std::string> Lines = {
       std::filesystem::current_path().string(),
-      JoinPathToDrive("\\setup\\setup.exe"),
+      JoinToExecutableVolume("\\setup\\setup.exe"),
       ReadPlatformId(PlatformId) ? std::to_string(PlatformId) : "unknown",
   };
   Lines.insert(Lines.end(), Arguments + 1, Arguments + ArgumentCount);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Association.h"
+#include "DrivePath.h"
 #include "PlatformId.h"
 #include "Process.h"
 #include "ShellResult.h"
@@ -56,6 +57,42 @@ TEST_F(WindowsPlatformTest, ProgramThatCannotStartIsReportedAsNotStarted) {
   }
 }
 
+// A folder taken as the medium's root, as the preview takes it: Windows' file systems
+// find the names without regard to case by themselves.
+TEST(WindowsFolderPath, JoinsTheDescriptionsPathToTheFolder) {
+  struct TCase {
+    const char* Folder;
+    const char* Path;
+    const char* Joined;
+  };
+  const TCase Cases[] = {
+      {"E:\\menu", "\\setup\\setup.exe", "E:\\menu\\setup\\setup.exe"},
+      {"E:\\menu\\", "setup.exe", "E:\\menu\\setup.exe"},
+      {"E:\\menu", "\\\\x/y.txt", "E:\\menu\\x/y.txt"},
+      {"", "\\setup.exe", "setup.exe"},
+  };
+  for (const TCase& Case : Cases)
+    EXPECT_EQ(JoinToFolder(Case.Folder, Case.Path), Case.Joined) << Case.Folder << " " << Case.Path;
+  EXPECT_EQ(DescriptionFileIn("."), ".\\install.ini");
+}
+
+// What the preview says a run entry would do: run a program, open anything else.
+TEST_F(WindowsPlatformTest, OnlyAnExistingFileThatIsNoProgramOpensWithItsAssociation) {
+  for (const char* Name : {"readme.txt", "setup.EXE", "go.bat", "noextension"})
+    WriteText(Folder / Name, "x");
+  struct TCase {
+    std::string FileName;
+    bool Opens;
+  };
+  const TCase Cases[] = {
+      {Folder / "readme.txt", true},   {Folder / "noextension", true},
+      {Folder / "setup.EXE", false},   {Folder / "go.bat", false},
+      {Folder / "missing.txt", false}, {Folder.Path().string(), false},
+  };
+  for (const TCase& Case : Cases)
+    EXPECT_EQ(OpensWithAssociatedProgram(Case.FileName), Case.Opens) << Case.FileName;
+}
+
 // Wine reports the Windows version it is told to, for one program by its name.
 TEST_F(WindowsPlatformTest, FamilyOfWindowsIsReadFromTheSystem) {
   const struct {
@@ -85,7 +122,7 @@ TEST_F(WindowsAssociationTest, DocumentPathWithBlanksArrivesAsOneArgument) {
   fs::create_directory(Folder / "docs");
   WriteBytes(Document, BytesOf("read me"));
   std::string Program;
-  ASSERT_GT(FindAssociatedProgram(Document, Program), 32);
+  ASSERT_GT(QueryDesktopAssociation(Document, Program), 32);
   EXPECT_TRUE(fs::equivalent(Program, Probe)) << Program;
 
   fs::remove(Report);
@@ -108,7 +145,7 @@ TEST_F(WindowsAssociationTest, NoAssociationAndMissingDocumentStayDistinct) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     std::string Program;
-    EXPECT_EQ(FindAssociatedProgram(Case.Document, Program), Case.Result);
+    EXPECT_EQ(QueryDesktopAssociation(Case.Document, Program), Case.Result);
   }
 }
 

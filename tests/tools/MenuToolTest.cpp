@@ -148,10 +148,14 @@ TEST_F(MenuToolTest, MissingFileIsNamedWithItsResultCode) {
 TEST_F(MenuToolTest, ExitStatusTellsSuccessFailureAndWrongCommandLine) {
   WriteBytes(File("readable.txt"), BytesOf("[MainForm]\nCaption=Setup\n"));
   WriteBytes(File("stored.ini"), Scrambled("[MainForm]\nCaption=Setup\n"));
+  // A wrong command line says what is wrong and where to look: the usage, or for a
+  // command that is not one, the pointer to --help.
   struct TCase {
     std::vector<std::string> Arguments;
     int ExitCode;
+    std::vector<std::string> Said = {"usage: menutool"};
   };
+  const std::vector<std::string> Unknown = {"menutool: unknown command 'frob'", "menutool --help"};
   const TCase Cases[] = {
       {{"--help"}, 0},
       {{"pack", File("readable.txt"), File("out.ini")}, 0},
@@ -162,7 +166,9 @@ TEST_F(MenuToolTest, ExitStatusTellsSuccessFailureAndWrongCommandLine) {
       {{"pack", File("stored.ini"), File("out2.ini")}, 1},
       {{"unpack", File("readable.txt"), File("out2.txt")}, 1},
       {{}, 2},
-      {{"frobnicate"}, 2},
+      {{"frob"}, 2, Unknown},
+      {{"frob", "--x"}, 2, Unknown},
+      {{"frob", File("stored.ini"), File("out3.ini")}, 2, Unknown},
       {{"pack", File("readable.txt")}, 2},
       {{"pack", File("readable.txt"), File("a"), File("b")}, 2},
       {{"pack", "--json", File("readable.txt"), File("a")}, 2},
@@ -177,7 +183,8 @@ TEST_F(MenuToolTest, ExitStatusTellsSuccessFailureAndWrongCommandLine) {
     TRun Run = RunMenuTool(Case.Arguments);
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     if (Case.ExitCode == 2) {
-      EXPECT_NE(Run.Err.find("usage: menutool"), std::string::npos);
+      for (const std::string& Text : Case.Said)
+        EXPECT_NE(Run.Err.find(Text), std::string::npos) << Text;
     }
   }
   TRun Help = RunMenuTool({"--help"});

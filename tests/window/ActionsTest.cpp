@@ -83,7 +83,7 @@ TEST_F(TActionsTest, EachKindAsksThePlatformForItsPathsFromTheDrive) {
        "3,10,10,100,30,Read,\\docs\\read me.txt",
        true,
        PlatformIdWin32NT,
-       {{"FindExecutable", Root + "/docs/read me.txt", "", 0},
+       {{"FindAssociatedProgram", Root + "/docs/read me.txt", "", 0},
         {"ExecuteWith", "/usr/bin/viewer", Root + "/docs/read me.txt", scShowMaximized}}},
       {"by platform on NT",
        "1,10,10,100,30,Tools,\\a\\9x.exe,\\a\\nt.exe",
@@ -169,7 +169,8 @@ TEST_F(TActionsTest, NoAssociationStartsNothing) {
   Platform.FindResult = 31;
   OpenMenu({"3,10,10,100,30,Read,\\readme.txt"});
   ClickEntry(0);
-  EXPECT_EQ(SystemCalls(), (std::vector<TCall>{{"FindExecutable", Root() + "/readme.txt", "", 0}}));
+  EXPECT_EQ(SystemCalls(),
+            (std::vector<TCall>{{"FindAssociatedProgram", Root() + "/readme.txt", "", 0}}));
 }
 
 TEST_F(TActionsTest, EntryIsFoundByTheExactNameOfItsControl) {
@@ -219,7 +220,7 @@ TEST_F(TActionsTest, TwoClicksStartTwice) {
     ClickEntry(1);
   }
   const TCall Run{"ExecuteProgram", Root() + "/run.exe", "", scShow};
-  const TCall Find{"FindExecutable", Root() + "/doc.txt", "", 0};
+  const TCall Find{"FindAssociatedProgram", Root() + "/doc.txt", "", 0};
   const TCall Open{"ExecuteWith", "/usr/bin/viewer", Root() + "/doc.txt", scShowMaximized};
   EXPECT_EQ(SystemCalls(), (std::vector<TCall>{Run, Find, Open, Run, Find, Open}));
 }

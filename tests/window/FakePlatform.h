@@ -1,6 +1,6 @@
-// A platform that records what the menu window asks of it and starts nothing. Paths
-// from the description are joined to a folder the test chooses, with backslashes
-// turned into slashes.
+// A platform that records what the menu window asks of it and starts nothing. The
+// description is install.ini in a folder the test chooses, and paths from it are
+// joined to that folder, with backslashes turned into slashes.
 #pragma once
 
 #include <ostream>
@@ -27,6 +27,7 @@ class TFakePlatform : public TPlatform {
   bool PlatformIdKnown = true;
   uint32_t PlatformId = PlatformIdWin32NT;
 
+  std::string DescriptionFile() override { return Root + "/install.ini"; }
   std::string JoinToDrive(const std::string& DescriptionPath) override {
     std::string Path = Root + DescriptionPath;
     for (char& Letter : Path)
@@ -38,8 +39,8 @@ class TFakePlatform : public TPlatform {
     Calls.push_back({"ExecuteProgram", FileName, "", Show});
     return ExecuteResult;
   }
-  int32_t FindExecutable(const std::string& Document, std::string& Program) override {
-    Calls.push_back({"FindExecutable", Document, "", 0});
+  int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override {
+    Calls.push_back({"FindAssociatedProgram", Document, "", 0});
     Program = FoundProgram;
     return FindResult;
   }

@@ -231,7 +231,7 @@ TEST_F(TWin32MenuTest, ClicksPerformTheirEntrysAction) {
        {{"ExecuteProgram", Setup, "", scShow}}},
       {"click area",
        [&] { Press(Area(0), 5); },
-       {{"FindExecutable", Document, "", 0},
+       {{"FindAssociatedProgram", Document, "", 0},
         {"ExecuteWith", "/usr/bin/viewer", Document, scShowMaximized}}},
       {"click area released outside", [&] { Press(Area(0), 500); }, {}},
       {"click area by family",
