@@ -17,8 +17,10 @@ enum TButtonType : int32_t {
 // The caption that asks for an invisible click area instead of a push button.
 inline constexpr const char* ClickAreaCaption = "@@@";
 
-// One entry of the menu. ButtonType holds the raw number read from the file, so a
-// value outside the enumeration is representable.
+// One entry of the menu, shown as a push button or as a click area. ButtonType is the
+// entry's action kind whichever it shows as (its name is the description's own); it
+// holds the raw number read from the file, so a value outside the enumeration is
+// representable.
 struct TButtonInfo {
   int32_t ButtonType = btExit;
   int32_t Top = 0;

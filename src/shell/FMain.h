@@ -21,7 +21,9 @@ class TFormMain : public TCenterForm {
 
   std::unique_ptr<TImage> Image1;  // the background picture
   std::unique_ptr<TMainFormInfo> FormInfo;
-  // In entry order; empty when FormCreate stopped before building controls.
+  // In entry order; empty when FormCreate stopped before building controls. A click
+  // area is a picture control without a picture, so the click areas are the window's
+  // Image controls (Image1, Image2, ...) and ImageControls holds them.
   std::vector<std::unique_ptr<TButton>> ButtonControls;
   std::vector<std::unique_ptr<TImage>> ImageControls;
 
