@@ -90,6 +90,23 @@ TEST_F(TLauncherTest, ShowsTheMenuOfItsVolume) {
   EXPECT_EQ(Output("xdotool search --onlyvisible --name '^Install$'"), "");  // no report
 }
 
+// A window manager unmaps a window that the user minimizes; the menu stays up and
+// comes back when it is mapped again.
+TEST_F(TLauncherTest, StaysUpWhileMinimized) {
+  WriteBytes(Staging("back.bmp"), MakeBmp(MakeQuadrants(16, 16, {Red, Green, Blue, White})));
+  WriteStored(Staging("install.ini"),
+              "[MainForm]\nCaption=Minimized\nBackGroundPic=\\back.bmp\nButtonCount=1\n"
+              "Button1=0,280,400,120,40,Exit\n");
+  TLauncherRun Launcher(Staging(), MountPoint());
+  const std::string Window = WindowNamed("Minimized");
+  ASSERT_FALSE(Window.empty()) << "no menu window appeared";
+  Output("xdotool windowunmap --sync " + Window);
+  int Status = -1;
+  EXPECT_FALSE(Launcher.WaitForEnd(2s, Status)) << "the launcher ended: " << Status;
+  Output("xdotool windowmap --sync " + Window);
+  EXPECT_EQ(WindowNamed("Minimized"), Window);
+}
+
 TEST_F(TLauncherTest, WithoutDescriptionReportsAndEnds) {
   TLauncherRun Launcher(Staging(), MountPoint());
   const std::string Box = WindowNamed("Install");
