@@ -3,7 +3,7 @@
 # build, the programs without a display again under valgrind, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
 # Windows tests under Wine, the Windows launcher end to end under Wine, the Debian
-# package installed and used (and removed), and a bounded run of every fuzz target
+# package unpacked into a private folder and used, and a bounded run of every fuzz target
 # (FUZZ_SECONDS each, default 60). Any failure, memory error, leak or sanitizer report
 # fails the run.
 set -eu
