@@ -77,7 +77,8 @@ struct TMediumDraft {
 std::string Describe(const std::vector<TLintFinding>& Findings) {
   std::string Text;
   for (const TLintFinding& Finding : Findings)
-    Text += "\n  " + Finding.Where + (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text;
+    Text +=
+        "\n  " + Finding.Where() + (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text;
   return Text;
 }
 
@@ -204,7 +205,8 @@ const TDefectCase DefectCases[] = {
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Mode = 0644; },
      ": Button2",
      false,
-     {"NT program '\\setup\\setup.sh' is no program on either system"}},
+     {"NT program '\\setup\\setup.sh' begins as a Linux program but has no execute bit",
+      "chmod +x setup/setup.sh"}},
     {"ExecutableWithoutInterpreterLine",
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Bytes = BytesOf("exit 0\n"); },
      ": Button2",
@@ -310,7 +312,7 @@ TEST_P(LintDefectTest, FindsTheOneDefect) {
   Draft.Write(Medium);
   auto Findings = LintMedium(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
-  EXPECT_EQ(Findings[0].Where, "install.ini" + Case.Where);
+  EXPECT_EQ(Findings[0].Where(), "install.ini" + Case.Where);
   EXPECT_EQ(Findings[0].IsError, Case.IsError);
   for (const std::string& Fragment : Case.Fragments)
     EXPECT_NE(Findings[0].Text.find(Fragment), std::string::npos)
@@ -329,7 +331,7 @@ TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
   ASSERT_EQ(mkfifo((Medium / "setup/setup.sh").c_str(), 0755), 0);
   auto Findings = LintMedium(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
-  EXPECT_EQ(Findings[0].Where, "install.ini: Button2");
+  EXPECT_EQ(Findings[0].Where(), "install.ini: Button2");
   EXPECT_NE(Findings[0].Text.find("is no program on either system"), std::string::npos);
 }
 
