@@ -188,6 +188,8 @@ bool TDescriptionText::Apply(const TDescriptionMenu& Menu, std::string& Problem)
   if (!Problem.empty()) return false;
 
   const std::string End = LineEnd();
+  const bool IsEmpty = Menu.Caption.empty() && Menu.BackGroundPic.empty() && Menu.Entries.empty();
+  if (SectionStart() == Lines.size() && IsEmpty) return true;
   if (SectionStart() == Lines.size()) {
     if (!Lines.empty() && Lines.back().End.empty()) Lines.back().End = End;
     Lines.push_back({"[" + std::string(MainSection) + "]", End});

@@ -111,8 +111,9 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
     EXPECT_EQ(std::filesystem::exists(Shot), Case.Shot);
-    if (std::string(Case.FileName) != "install.ini")
+    if (std::string(Case.FileName) != "install.ini") {
       EXPECT_FALSE(std::filesystem::exists(Medium / "install.ini")) << "the preview wrote it";
+    }
   }
 }
 
