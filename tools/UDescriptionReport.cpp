@@ -61,26 +61,11 @@ std::string EntryLine(std::size_t Index, const TButtonInfo& Entry) {
                 ButtonTypeName(Entry.ButtonType), Entry.Top, Entry.Left, Entry.Width, Entry.Height);
   std::string Line = Head;
   Line += "  caption " + Shown(Entry.Caption);
-  if (Entry.Caption == ClickAreaCaption) Line += " (click area)";
+  if (IsClickArea(Entry)) Line += " (click area)";
   return Line + EntryTargets(Entry) + "\n";
 }
 
 }  // namespace
-
-const char* ButtonTypeName(int32_t ButtonType) {
-  switch (ButtonType) {
-    case btExit:
-      return "btExit";
-    case btRunByPlatform:
-      return "btRunByPlatform";
-    case btRunProgram:
-      return "btRunProgram";
-    case btOpenDocument:
-      return "btOpenDocument";
-    default:
-      return "unknown";
-  }
-}
 
 std::string JsonQuoted(const std::string& Text) {
   std::string Result = "\"";

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "UDescriptionRules.h"  // ButtonTypeName
 #include "UMainFormInfo.h"
-
-// The constant's name for an action kind ("btExit", ...), or "unknown".
-const char* ButtonTypeName(int32_t ButtonType);
 
 // Text as a JSON string literal. Texts are 8-bit, so every byte above 127 becomes
 // \u00XX with the byte's value, as do control characters: nothing is lost and the

@@ -6,72 +6,62 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "DrivePath.h"
 #include "IniFile.h"
 #include "Picture.h"
 #include "UDescriptionReport.h"
+#include "UDescriptionRules.h"
+#include "UDescriptionText.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
+#include "UMediumDescription.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
 
 namespace {
 
-const char* const DescriptionName = "install.ini";
-const char* const MainSection = "MainForm";
-const char* const EntryKeyPrefix = "Button";
-
-// The menu window's client area, which the picture fills and the controls lie on.
-constexpr int64_t ClientWidth = 535;
-constexpr int64_t ClientHeight = 336;
-
-// Program extensions that the Windows shell starts as programs.
-const char* const WindowsProgramExtensions[] = {"exe", "com", "bat", "cmd", "pif", "scr", "msi"};
+// The closest a misspelt key must be to a known one to be named: edits (a letter added,
+// left out, changed, or two swapped) at most, and fewer than half its letters.
+constexpr std::size_t MaxSuggestionEdits = 2;
 
 // What the checks look at: the medium, the description as the launcher loads it, and
-// its readable text as an INI file, for what the loader passes over.
+// its readable text, as an INI file for what the loader passes over and as lines.
 struct TLintContext {
   std::string Medium;
-  std::string DescriptionPath;
+  std::unique_ptr<TMediumDescription> Source;
   int32_t LoadResult = ecOk;
   TMainFormInfo Info;
-  bool HasText = false;  // the readable text could be had, even when the load failed
-  std::string Text;
   TIniFile Ini;
+  TDescriptionText Document;
   int32_t ButtonCount = 0;
   // The key number of each loaded entry, in the order of Info.Entries, and after a
   // failed load of an entry, that entry's number last.
   std::vector<int32_t> EntryNumbers;
   std::vector<TLintFinding> Findings;
 
-  void Error(const std::string& Where, const std::string& Text) {
-    Findings.push_back({Where, true, Text});
+  // A finding at Key, or at the description as a whole when Key is empty; AtLineOf
+  // names the key whose line it is about when that is not Key.
+  void Add(bool IsError, const std::string& Key, const std::string& Text,
+           const std::string& AtLineOf = "") {
+    const std::string LineKey = AtLineOf.empty() ? Key : AtLineOf;
+    AddAt(IsError, Key, LineKey.empty() ? 0 : Document.LineOf(LineKey), Text);
   }
-  void Warning(const std::string& Where, const std::string& Text) {
-    Findings.push_back({Where, false, Text});
+  // Lines are told for install.txt only: those of install.ini are not the author's.
+  void AddAt(bool IsError, const std::string& Key, std::size_t Line, const std::string& Text) {
+    Findings.push_back({Source->Name(), Source->IsReadable() ? Line : 0, Key, IsError, Text});
   }
+  void Error(const std::string& Key, const std::string& Text) { Add(true, Key, Text); }
+  void Warning(const std::string& Key, const std::string& Text) { Add(false, Key, Text); }
 };
 
 using TCheck = void (*)(TLintContext&);
 
-std::string KeyWhere(const std::string& Key) {
-  return std::string(DescriptionName) + ": " + Key;
-}
-
 // The key of the entry at Index of the loaded list, as "Button" + its number.
-std::string EntryKey(const TLintContext& Context, std::size_t Index) {
-  if (Index < Context.EntryNumbers.size())
-    return EntryKeyPrefix + std::to_string(Context.EntryNumbers[Index]);
+std::string EntryKeyAt(const TLintContext& Context, std::size_t Index) {
+  if (Index < Context.EntryNumbers.size()) return EntryKey(Context.EntryNumbers[Index]);
   return "entry " + std::to_string(Index + 1);
-}
-
-std::string EntryWhere(const TLintContext& Context, std::size_t Index) {
-  return KeyWhere(EntryKey(Context, Index));
-}
-
-bool IsClickArea(const TButtonInfo& Entry) {
-  return Entry.Caption == ClickAreaCaption;
 }
 
 std::string Lower(std::string Text) {
@@ -80,32 +70,45 @@ std::string Lower(std::string Text) {
   return Text;
 }
 
-// The 1-based line of the text at Offset; CR LF, LF and CR each end a line.
-std::size_t LineAt(const std::string& Text, std::size_t Offset) {
-  std::size_t Line = 1;
-  for (std::size_t Index = 0; Index < Offset && Index < Text.size(); ++Index) {
-    if (Text[Index] == '\n' ||
-        (Text[Index] == '\r' && (Index + 1 >= Text.size() || Text[Index + 1] != '\n')))
-      ++Line;
+// The number of edits that turn one text into the other: a character added, left out,
+// changed, or two neighbours swapped.
+std::size_t EditDistance(const std::string& First, const std::string& Second) {
+  std::vector<std::vector<std::size_t>> Cost(First.size() + 1,
+                                             std::vector<std::size_t>(Second.size() + 1));
+  for (std::size_t Row = 0; Row <= First.size(); ++Row) Cost[Row][0] = Row;
+  for (std::size_t Column = 0; Column <= Second.size(); ++Column) Cost[0][Column] = Column;
+  for (std::size_t Row = 1; Row <= First.size(); ++Row) {
+    for (std::size_t Column = 1; Column <= Second.size(); ++Column) {
+      const std::size_t Change = First[Row - 1] == Second[Column - 1] ? 0 : 1;
+      Cost[Row][Column] = std::min({Cost[Row - 1][Column] + 1, Cost[Row][Column - 1] + 1,
+                                    Cost[Row - 1][Column - 1] + Change});
+      if (Row > 1 && Column > 1 && First[Row - 1] == Second[Column - 2] &&
+          First[Row - 2] == Second[Column - 1])
+        Cost[Row][Column] = std::min(Cost[Row][Column], Cost[Row - 2][Column - 2] + 1);
+    }
   }
-  return Line;
+  return Cost[First.size()][Second.size()];
 }
 
-// The number n of an entry key "Button" + n as the loader asks for it (decimal, no
-// sign, no leading zero), or 0 for another key. NonCanonical is set for a key that
-// looks like an entry key but is never asked for, such as "Button01" or "Button0".
-int64_t EntryKeyNumber(const std::string& Key, bool& NonCanonical) {
-  NonCanonical = false;
-  const std::string Prefix = Lower(EntryKeyPrefix);
-  if (Key.size() <= Prefix.size() || Lower(Key.substr(0, Prefix.size())) != Prefix) return 0;
-  std::string Digits = Key.substr(Prefix.size());
-  if (!std::all_of(Digits.begin(), Digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  if (Digits[0] == '0' || Digits.size() > 10) {
-    NonCanonical = true;
-    return 0;
+// The known key that Key is most likely a misspelling of, or "" when none is close. An
+// entry key is compared without its number, which the suggestion keeps.
+std::string NearestKey(const std::string& Key) {
+  const std::size_t DigitsAt = Key.find_last_not_of("0123456789") + 1;
+  std::vector<std::string> Known = NamedKeys();
+  if (DigitsAt < Key.size() && DigitsAt > 0) Known.push_back(EntryKeyPrefix);
+  const std::string Digits = Key.substr(DigitsAt);
+  std::string Best;
+  std::size_t BestEdits = MaxSuggestionEdits + 1;
+  for (const std::string& Name : Known) {
+    const bool IsEntry = Name == EntryKeyPrefix;
+    const std::string Compared = IsEntry ? Key.substr(0, DigitsAt) : Key;
+    const std::size_t Edits = EditDistance(Lower(Compared), Lower(Name));
+    if (Edits < BestEdits && Edits * 2 < Name.size()) {
+      BestEdits = Edits;
+      Best = IsEntry ? Name + Digits : Name;
+    }
   }
-  return std::stoll(Digits);
+  return Best;
 }
 
 // --- Reading the medium ------------------------------------------------------------
@@ -135,7 +138,15 @@ std::string OnMedium(const TLintContext& Context, const std::string& Description
   return JoinToFolder(Context.Medium, DescriptionPath);
 }
 
-std::string FirstBytes(const std::string& Path, std::size_t Count) {
+// Path as a shell in the medium's root names it, for a command to give the author.
+std::string FromMedium(const TLintContext& Context, const std::string& Path) {
+  const std::string Root = Context.Medium + "/";
+  return Path.compare(0, Root.size(), Root) == 0 ? Path.substr(Root.size()) : Path;
+}
+
+// The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
+std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count) {
+  if (!Facts.IsRegular) return "";
   std::ifstream File(Path, std::ios::binary);
   std::string Bytes(Count, '\0');
   File.read(Bytes.data(), static_cast<std::streamsize>(Count));
@@ -143,61 +154,19 @@ std::string FirstBytes(const std::string& Path, std::size_t Count) {
   return Bytes;
 }
 
-std::string ExtensionOf(const std::string& Path) {
-  std::size_t Dot = Path.find_last_of("./\\");
-  if (Dot == std::string::npos || Path[Dot] != '.') return "";
-  return Lower(Path.substr(Dot + 1));
-}
-
-bool HasWindowsProgramExtension(const std::string& Path) {
-  std::string Extension = ExtensionOf(Path);
-  return std::any_of(std::begin(WindowsProgramExtensions), std::end(WindowsProgramExtensions),
-                     [&](const char* Known) { return Extension == Known; });
-}
-
-// Linux starts a file that is executable and begins with "#!" or an ELF header. Only a
-// regular file is read: a FIFO would wait for ever.
-bool IsLinuxProgram(const std::string& Path, const TFileFacts& Facts) {
-  if (!Facts.IsExecutable || !Facts.IsRegular) return false;
-  std::string Head = FirstBytes(Path, 4);
-  return Head.compare(0, 2, "#!") == 0 || Head ==
-                                              "\x7f"
-                                              "ELF";
-}
-
-// The description's readable text, unscrambled in memory as the loader does through
-// its scratch file; empty when the file is not a stored description.
-bool ReadReadableText(const std::string& Path, std::string& Text) {
-  std::vector<uint8_t> Contents;
-  if (ReadWholeFile(Path, Contents) != ecOk || !IsStoredForm(Contents)) return false;
-  ScrambleBuffer(Contents.data(), Contents.size(), sdUnscramble);
-  Text.assign(Contents.begin(), Contents.end());
-  return true;
-}
-
-// The key numbers of the entries the loader reads, in its order: keys Button1 to
-// ButtonN with a value.
-std::vector<int32_t> ReadEntryNumbers(const TIniFile& Ini, int32_t Count) {
-  std::vector<int32_t> Numbers;
-  for (const std::string& Key : Ini.ReadSectionKeys(MainSection)) {
-    bool NonCanonical = false;
-    int64_t Number = EntryKeyNumber(Key, NonCanonical);
-    if (Number >= 1 && Number <= Count && !Ini.ReadString(MainSection, Key).empty())
-      Numbers.push_back(static_cast<int32_t>(Number));
-  }
-  std::sort(Numbers.begin(), Numbers.end());
-  return Numbers;
-}
-
-void Load(TLintContext& Context) {
-  Context.DescriptionPath = DescriptionFileIn(Context.Medium);
-  Context.LoadResult = Context.Info.LoadInfo(Context.DescriptionPath);
-  Context.HasText = ReadReadableText(Context.DescriptionPath, Context.Text);
-  if (!Context.HasText) return;
-  Context.Ini.Parse(Context.Text);
-  if (!TryStrToInt(Context.Ini.ReadString(MainSection, "ButtonCount"), Context.ButtonCount))
-    Context.ButtonCount = 0;
-  Context.EntryNumbers = ReadEntryNumbers(Context.Ini, Context.ButtonCount);
+void Load(TLintContext& Context, const std::string& ReadableFile) {
+  Context.Source = std::make_unique<TMediumDescription>(Context.Medium, ReadableFile);
+  const std::string& LoadPath = Context.Source->LoadPath();
+  Context.LoadResult = LoadPath.empty() ? ecOpenFail : Context.Info.LoadInfo(LoadPath);
+  if (!Context.Source->HasText()) return;
+  Context.Document.Read(Context.Source->Text());
+  Context.Ini.Parse(Context.Source->Text());
+  Context.ButtonCount = ButtonCountOf(Context.Ini.ReadString(MainSection, ButtonCountKey));
+  std::string Caption, Picture;
+  int32_t FailedNumber = 0;
+  auto Keep = [&Context](int32_t Number, TButtonInfo&&) { Context.EntryNumbers.push_back(Number); };
+  if (ReadMenu(Context.Ini, Caption, Picture, Keep, FailedNumber) != ecOk)
+    Context.EntryNumbers.push_back(FailedNumber);
 }
 
 // --- Geometry ------------------------------------------------------------------------
@@ -256,24 +225,41 @@ std::string Proportions(int64_t Width, int64_t Height) {
 
 // --- The checks --------------------------------------------------------------------
 
+// The bad field of the entry that failed to load, quoted as written.
+std::string BadFieldText(const TLintContext& Context, int32_t Result) {
+  const std::string Key = EntryKeyAt(Context, Context.Info.Entries.size());
+  const std::size_t Field = static_cast<std::size_t>(ecBadButtonType - Result);
+  const std::string Written = EntryField(Context.Ini.ReadString(MainSection, Key), Field);
+  const std::string Name = EntryFieldName(Result);
+  if (Written.empty()) return "its " + Name + " is missing";
+  return "its " + Name + " " + Quoted(Written) + " is not a number" +
+         (Result == ecBadButtonType ? " from 0 to 3" : "");
+}
+
 void CheckLoad(TLintContext& Context) {
   int32_t Result = Context.LoadResult;
   if (Result == ecOk) return;
-  std::string Where = DescriptionName;
+  std::string Key;
   std::string Text = "the launcher cannot load it (" + CodeText(Result) + ")";
+  const std::string& Problem = Context.Source->PackProblem();
   if (Result <= ecBadButtonType && Result >= ecBadButtonHeight &&
       Context.EntryNumbers.size() > Context.Info.Entries.size()) {
-    Where = EntryWhere(Context, Context.Info.Entries.size());
-    const char* Fields[] = {"action kind is not a number from 0 to 3", "top is not a number",
-                            "left is not a number", "width is not a number",
-                            "height is not a number"};
-    Text += ": its " + std::string(Fields[ecBadButtonType - Result]);
+    Key = EntryKeyAt(Context, Context.Info.Entries.size());
+    Text += ": " + BadFieldText(Context, Result);
   } else if (Result == ecOpenFail) {
-    Text += ": there is no " + Quoted(Context.DescriptionPath) + " or it cannot be read";
-  } else if (Result == ecLoadFail && !Context.HasText) {
+    Text += ": there is no " + Quoted(Context.Source->LoadPath()) + " or it cannot be read";
+  } else if (Result == ecLoadFail && Context.Source->IsReadable() && !Problem.empty()) {
+    Text += ": it " + Problem;
+  } else if (Result == ecLoadFail && !Context.Source->HasText()) {
     Text += ": it is empty or not in stored form (pack it with 'menutool pack')";
   }
-  Context.Error(Where, Text + "; it shows \"Load system info. fail!\" and ends");
+  Context.Error(Key, Text + "; it shows \"Load system info. fail!\" and ends");
+}
+
+// install.ini beside install.txt is what the launcher would read from this folder.
+void CheckStoredBeside(TLintContext& Context) {
+  const std::string Note = Context.Source->StoredNote();
+  if (!Note.empty()) Context.Warning("", Note);
 }
 
 // Whether Path climbs above the root with "..": Windows stays at the drive's root
@@ -294,27 +280,27 @@ bool ClimbsAboveRoot(const std::string& Path) {
   return false;
 }
 
-// Reports Path, the What of the description at Where, when it climbs above the root.
-bool StaysOnMedium(TLintContext& Context, const std::string& Where, const std::string& What,
+// Reports Path, the What of the description at Key, when it climbs above the root.
+bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::string& What,
                    const std::string& Path) {
   if (!ClimbsAboveRoot(Path)) return true;
-  Context.Error(Where, What + " " + Quoted(Path) +
-                           " climbs above the medium's root with '..': Windows would stay at "
-                           "the root, Linux would leave the medium");
+  Context.Error(Key, What + " " + Quoted(Path) +
+                         " climbs above the medium's root with '..': Windows would stay at "
+                         "the root, Linux would leave the medium");
   return false;
 }
 
 void CheckBackgroundPicture(TLintContext& Context) {
-  if (!StaysOnMedium(Context, DescriptionName, "background picture", Context.Info.BackGroundPic))
-    return;
+  if (!StaysOnMedium(Context, "", "background picture", Context.Info.BackGroundPic)) return;
   const std::string Path = OnMedium(Context, Context.Info.BackGroundPic);
   TBitmap Picture;
   std::string Message;
   // Decoded as the launcher decodes it, so that it fails where the launcher fails.
   if (!LoadPicture(Path, ClientWidth, ClientHeight, Picture, Message)) {
-    Context.Error(DescriptionName, "background picture " + Quoted(Context.Info.BackGroundPic) +
-                                       ": " + Message +
-                                       "; the menu would show no picture and no controls");
+    Context.Add(true, "",
+                "background picture " + Quoted(Context.Info.BackGroundPic) + ": " + Message +
+                    "; the menu would show no picture and no controls",
+                BackGroundPicKey);
     return;
   }
   // A large JPEG comes out at a reduced scale; its own size shows when decoded whole.
@@ -325,58 +311,52 @@ void CheckBackgroundPicture(TLintContext& Context) {
                      SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +
                      SizeText(ClientWidth, ClientHeight);
   // Proportions that differ by more than one percent show as distortion.
-  double Ratio = static_cast<double>(Picture.Width * ClientHeight) /
-                 static_cast<double>(Picture.Height * ClientWidth);
+  double Ratio = static_cast<double>(int64_t{Picture.Width} * ClientHeight) /
+                 static_cast<double>(int64_t{Picture.Height} * ClientWidth);
   if (Ratio < 0.99 || Ratio > 1.01)
     Text += ", changing its proportions from " + Proportions(Picture.Width, Picture.Height) +
             " to " + Proportions(ClientWidth, ClientHeight);
-  Context.Warning(DescriptionName, Text);
+  Context.Add(false, "", Text, BackGroundPicKey);
 }
 
-// Each path the entry's action kind uses, with what it stands for.
-std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& Entry) {
-  switch (Entry.ButtonType) {
-    case btRunByPlatform:
-      return {{"Windows 95/98 program", Entry.Target}, {"NT program", Entry.TargetNT}};
-    case btRunProgram:
-      return {{"program", Entry.Target}};
-    case btOpenDocument:
-      return {{"document", Entry.Target}};
-    default:
-      return {};
-  }
+// Why a run entry's program would only be opened with the application for its type,
+// and what to do about it.
+std::string NoProgramText(const TLintContext& Context, const std::string& Path,
+                          const TFileFacts& Facts) {
+  if (Facts.IsRegular && !Facts.IsExecutable && IsLinuxProgramHeader(FirstBytes(Path, Facts, 4)))
+    return " begins as a Linux program but has no execute bit, so Linux would only open it "
+           "with the application for its type; make it executable: chmod +x " +
+           FromMedium(Context, Path);
+  return " is no program on either system: it has no Windows program extension and is not an "
+         "executable file with a #! line or ELF header, so it would only be opened with the "
+         "application for its type (a document wants kind 3)";
 }
 
 void CheckTargets(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
     const TButtonInfo& Entry = *Context.Info.Entries[Index];
+    const std::string Key = EntryKeyAt(Context, Index);
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
-      if (!StaysOnMedium(Context, EntryWhere(Context, Index), Role, Target)) continue;
+      if (!StaysOnMedium(Context, Key, Role, Target)) continue;
       std::string Path = OnMedium(Context, Target);
       TFileFacts Facts = FactsOf(Path);
+      const bool IsProgram = Facts.IsExecutable && IsLinuxProgramHeader(FirstBytes(Path, Facts, 4));
       if (Target.empty())
-        Context.Error(EntryWhere(Context, Index), "the " + Role + " is missing from the entry");
+        Context.Error(Key, "the " + Role + " is missing from the entry");
       else if (!Facts.Exists)
-        Context.Error(EntryWhere(Context, Index), Role + " " + Quoted(Target) +
-                                                      " is not on the medium (looked for " +
-                                                      Quoted(Path) + ")");
+        Context.Error(Key, Role + " " + Quoted(Target) + " is not on the medium (looked for " +
+                               Quoted(Path) + ")");
       else if (Facts.IsFolder && Entry.ButtonType != btOpenDocument)
-        Context.Error(EntryWhere(Context, Index),
-                      Role + " " + Quoted(Target) + " is a folder, not a program");
+        Context.Error(Key, Role + " " + Quoted(Target) + " is a folder, not a program");
       else if (Entry.ButtonType != btOpenDocument && !HasWindowsProgramExtension(Path) &&
-               !IsLinuxProgram(Path, Facts))
-        Context.Warning(EntryWhere(Context, Index),
-                        Role + " " + Quoted(Target) +
-                            " is no program on either system: it has no Windows program "
-                            "extension and is not an executable file with a #! line or ELF "
-                            "header, so it would only be opened with the application for its "
-                            "type (a document wants kind 3)");
+               !IsProgram)
+        Context.Warning(Key, Role + " " + Quoted(Target) + NoProgramText(Context, Path, Facts));
     }
   }
 }
 
 void CheckPlacement(TLintContext& Context) {
-  const TRect Client = {0, 0, ClientWidth, ClientHeight};
+  const TRect Client = {0, 0, int64_t{ClientWidth}, int64_t{ClientHeight}};
   for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
     const TButtonInfo& Entry = *Context.Info.Entries[Index];
     TRect Rect = RectOf(Entry);
@@ -384,15 +364,15 @@ void CheckPlacement(TLintContext& Context) {
     std::string Place = "at left " + std::to_string(Entry.Left) + ", top " +
                         std::to_string(Entry.Top) + ", " + SizeText(Entry.Width, Entry.Height);
     if (Rect.IsEmpty())
-      Context.Warning(EntryWhere(Context, Index), std::string("the ") + Kind + " " + Place +
+      Context.Warning(EntryKeyAt(Context, Index), std::string("the ") + Kind + " " + Place +
                                                       " has no area: it cannot be seen or clicked");
     else if (Intersection(Rect, Client).IsEmpty())
-      Context.Error(EntryWhere(Context, Index),
+      Context.Error(EntryKeyAt(Context, Index),
                     std::string("the ") + Kind + " " + Place + " lies wholly outside the " +
                         SizeText(ClientWidth, ClientHeight) + " window");
     else if (Client.Left > Rect.Left || Client.Top > Rect.Top || Rect.Right > Client.Right ||
              Rect.Bottom > Client.Bottom)
-      Context.Error(EntryWhere(Context, Index),
+      Context.Error(EntryKeyAt(Context, Index),
                     std::string("the ") + Kind + " " + Place + " lies partly outside the " +
                         SizeText(ClientWidth, ClientHeight) + " window");
   }
@@ -405,8 +385,8 @@ void CheckOverlaps(TLintContext& Context) {
     for (std::size_t Earlier = 0; Earlier < Index; ++Earlier) {
       if (IsClickArea(*Entries[Earlier])) continue;
       if (!Intersection(RectOf(*Entries[Index]), RectOf(*Entries[Earlier])).IsEmpty())
-        Context.Warning(EntryWhere(Context, Index),
-                        "the push button overlaps that of " + EntryKey(Context, Earlier));
+        Context.Warning(EntryKeyAt(Context, Index),
+                        "the push button overlaps that of " + EntryKeyAt(Context, Earlier));
     }
   }
 }
@@ -419,9 +399,15 @@ void CheckCoveredClickAreas(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
     TRect Area = RectOf(*Entries[Index]);
     if (IsClickArea(*Entries[Index]) && !Area.IsEmpty() && IsCovered(Area, Buttons))
-      Context.Warning(EntryWhere(Context, Index),
+      Context.Warning(EntryKeyAt(Context, Index),
                       "the click area lies wholly under push buttons: it can never be clicked");
   }
+}
+
+bool IsNamedKey(const std::string& Key) {
+  const std::vector<std::string> Named = NamedKeys();
+  return std::any_of(Named.begin(), Named.end(),
+                     [&](const std::string& Name) { return SameIniName(Name, Key); });
 }
 
 void CheckEntryKeys(TLintContext& Context) {
@@ -429,7 +415,7 @@ void CheckEntryKeys(TLintContext& Context) {
   for (const std::string& Key : Context.Ini.ReadSectionKeys(MainSection)) {
     bool NonCanonical = false;
     int64_t Number = EntryKeyNumber(Key, NonCanonical);
-    std::string Where = KeyWhere(Key);
+    const std::string& Where = Key;
     if (NonCanonical)
       Context.Warning(Where, "the launcher never reads this key: entry keys are " +
                                  std::string(EntryKeyPrefix) + "1, " + EntryKeyPrefix +
@@ -439,32 +425,37 @@ void CheckEntryKeys(TLintContext& Context) {
                                  "): the launcher never reads it");
     else if (Number >= 1)
       ++Present;
+    else if (!IsNamedKey(Key) && !NearestKey(Key).empty())
+      Context.Warning(Where, "the launcher does not know this key; did you mean " +
+                                 Quoted(NearestKey(Key)) + "?");
   }
   if (Context.ButtonCount > Present)
-    Context.Warning(DescriptionName, "ButtonCount is " + std::to_string(Context.ButtonCount) +
-                                         " but only " + std::to_string(Present) + " of the keys " +
-                                         EntryKeyPrefix + "1 to " + EntryKeyPrefix +
-                                         std::to_string(Context.ButtonCount) + " are present");
+    Context.Add(false, "",
+                "ButtonCount is " + std::to_string(Context.ButtonCount) + " but only " +
+                    std::to_string(Present) + " of the keys " + EntryKeyPrefix + "1 to " +
+                    EntryKeyPrefix + std::to_string(Context.ButtonCount) + " are present",
+                ButtonCountKey);
 }
 
 void CheckRepeatedNames(TLintContext& Context) {
   for (const TIniFile::TRepeat& Repeat : Context.Ini.Repeats()) {
-    std::string Line = "line " + std::to_string(LineAt(Context.Text, Repeat.Offset));
+    const std::size_t LineNumber = Context.Document.LineAt(Repeat.Offset);
+    std::string Line = "line " + std::to_string(LineNumber);
     if (Repeat.Key.empty())
-      Context.Warning(DescriptionName, "section [" + Repeat.Section + "] is written again on " +
-                                           Line + "; the launcher ignores that one whole");
-    else if (Lower(Repeat.Section) == Lower(MainSection))
-      Context.Warning(KeyWhere(Repeat.Key),
-                      "written again on " + Line + "; the launcher ignores that one");
+      Context.AddAt(false, "", LineNumber,
+                    "section [" + Repeat.Section + "] is written again on " + Line +
+                        "; the launcher ignores that one whole");
+    else if (SameIniName(Repeat.Section, MainSection))
+      Context.AddAt(false, Repeat.Key, LineNumber,
+                    "written again on " + Line + "; the launcher ignores that one");
   }
 }
 
 void CheckLongValues(TLintContext& Context) {
   for (const std::string& Key : Context.Ini.ReadSectionKeys(MainSection)) {
     if (Context.Ini.ReadString(MainSection, Key).size() >= TIniFile::MaxValueLength)
-      Context.Warning(KeyWhere(Key), "the value reaches the " +
-                                         std::to_string(TIniFile::MaxValueLength) +
-                                         "-character limit: anything after that is cut off");
+      Context.Warning(Key, "the value reaches the " + std::to_string(TIniFile::MaxValueLength) +
+                               "-character limit: anything after that is cut off");
   }
 }
 
@@ -476,7 +467,7 @@ void CheckClickAreaCaptions(TLintContext& Context) {
         First != std::string::npos &&
         Caption.substr(First, Caption.find_last_not_of(" \t") - First + 1) == ClickAreaCaption;
     if (PaddedMarker && Caption != ClickAreaCaption)
-      Context.Warning(EntryWhere(Context, Index),
+      Context.Warning(EntryKeyAt(Context, Index),
                       "caption " + Quoted(Caption) +
                           " has blanks around @@@, so it makes a push button with that "
                           "caption, not a click area");
@@ -485,8 +476,7 @@ void CheckClickAreaCaptions(TLintContext& Context) {
 
 void CheckHasControls(TLintContext& Context) {
   if (Context.Info.Entries.empty())
-    Context.Warning(DescriptionName,
-                    "the menu has no control at all: it can only be closed from its title bar");
+    Context.Warning("", "the menu has no control at all: it can only be closed from its title bar");
 }
 
 struct TCheckEntry {
@@ -497,17 +487,10 @@ struct TCheckEntry {
 // Every check, in the order its findings are listed. Those that look at the text
 // also run when the load fails, since they may explain why.
 const TCheckEntry Checks[] = {
-    {CheckLoad, false},
-    {CheckRepeatedNames, false},
-    {CheckEntryKeys, false},
-    {CheckLongValues, false},
-    {CheckBackgroundPicture, true},
-    {CheckHasControls, true},
-    {CheckPlacement, true},
-    {CheckTargets, true},
-    {CheckOverlaps, true},
-    {CheckCoveredClickAreas, true},
-    {CheckClickAreaCaptions, true},
+    {CheckLoad, false},       {CheckStoredBeside, false},     {CheckRepeatedNames, false},
+    {CheckEntryKeys, false},  {CheckLongValues, false},       {CheckBackgroundPicture, true},
+    {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
+    {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {
@@ -522,10 +505,15 @@ std::size_t ErrorCount(const std::vector<TLintFinding>& Findings) {
 
 }  // namespace
 
-std::vector<TLintFinding> LintMedium(const std::string& MediumFolder) {
+std::string TLintFinding::Where() const {
+  return Key.empty() ? File : File + ": " + Key;
+}
+
+std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
+                                     const std::string& ReadableFile) {
   TLintContext Context;
   Context.Medium = MediumFolder;
-  Load(Context);
+  Load(Context, ReadableFile);
   for (const TCheckEntry& Entry : Checks) {
     if (Entry.NeedsLoad && Context.LoadResult != ecOk) continue;
     Entry.Check(Context);
@@ -536,7 +524,9 @@ std::vector<TLintFinding> LintMedium(const std::string& MediumFolder) {
 std::string LintText(const std::vector<TLintFinding>& Findings) {
   std::string Text;
   for (const TLintFinding& Finding : Findings)
-    Text += Finding.Where + (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text + "\n";
+    Text += Finding.File + (Finding.Line ? ":" + std::to_string(Finding.Line) : "") +
+            (Finding.Key.empty() ? "" : ": " + Finding.Key) +
+            (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text + "\n";
   std::size_t Errors = ErrorCount(Findings);
   return Text + Plural(Errors, "error") + ", " + Plural(Findings.size() - Errors, "warning") + "\n";
 }
@@ -545,7 +535,8 @@ std::string LintJson(const std::vector<TLintFinding>& Findings) {
   std::string Items;
   for (const TLintFinding& Finding : Findings) {
     if (!Items.empty()) Items += ",";
-    Items += "{\"Where\":" + JsonQuoted(Finding.Where) +
+    Items += "{\"Where\":" + JsonQuoted(Finding.Where()) +
+             (Finding.Line ? ",\"Line\":" + std::to_string(Finding.Line) : "") +
              ",\"Severity\":" + JsonQuoted(Finding.IsError ? "error" : "warning") +
              ",\"Text\":" + JsonQuoted(Finding.Text) + "}";
   }

@@ -5,23 +5,36 @@
 #include <string>
 #include <vector>
 
-// One thing found. Where names the place: "install.ini", "install.ini: Button3" (the
-// number as written in the file) or "install.ini: [MainForm]".
+// One thing found: in File ("install.txt", "install.ini"), at Line of it where known
+// (install.txt's lines; 0: not known), at Key where it concerns one (as written in the
+// file: "Button3").
 struct TLintFinding {
-  std::string Where;
+  std::string File;
+  std::size_t Line = 0;
+  std::string Key;
   bool IsError = false;
   std::string Text;
+
+  // "install.txt: Button3", or "install.txt" without a key.
+  std::string Where() const;
 };
 
-// Loads MediumFolder/install.ini exactly as the launcher does and checks it against the
-// files of MediumFolder, taken as the root of the medium. Findings come in the order of
-// the checks; within a check, entries in file order.
-std::vector<TLintFinding> LintMedium(const std::string& MediumFolder);
+// Checks MediumFolder against its description and the files in it, taken as the root of
+// the medium. The description is install.txt when the folder has one (packed in memory,
+// and install.ini beside it reported when missing or stale), else install.ini; either is
+// loaded exactly as the launcher loads install.ini. ReadableFile, when set, is taken as
+// the folder's install.txt. Findings come in the order of the checks; within a check,
+// entries in file order.
+std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
+                                     const std::string& ReadableFile = "");
 
-// One line per finding, "install.ini: Button3: error: text", then a count.
+// One line per finding, "install.txt:12: Button3: error: text" (without ":12" where
+// the line is not known), then a count.
 std::string LintText(const std::vector<TLintFinding>& Findings);
 // The findings as one JSON object:
-// {"Errors":N,"Warnings":N,"Findings":[{"Where":...,"Severity":"error"|"warning","Text":...}]}.
+// {"Errors":N,"Warnings":N,"Findings":[{"Where":...,"Line":N,"Severity":"error"|"warning",
+// "Text":...}]}, where Where is as TLintFinding::Where gives it and Line is there only
+// where known.
 std::string LintJson(const std::vector<TLintFinding>& Findings);
 // Every warning made an error, for --strict.
 void MakeWarningsErrors(std::vector<TLintFinding>& Findings);

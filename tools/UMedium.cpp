@@ -15,11 +15,13 @@
 #include "DrivePath.h"
 #include "UAnsiText.h"
 #include "UAutorun.h"
+#include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
 #include "UIsoImage.h"
 #include "ULint.h"
 #include "UMainFormInfo.h"
+#include "UMediumDescription.h"
 #include "UPacking.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
@@ -28,8 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const ReadableName = "install.txt";
-const char* const StoredName = "install.ini";
 const char* const LinuxLauncherName = "launcher";
 const char* const WindowsLauncherName = "launcher.exe";
 // Files in the medium's root that this command makes; the author's own of these names
@@ -228,7 +228,7 @@ bool PutLaunchers(const fs::path& Medium, std::string& Problem) {
 
 std::string CaptionOf(const fs::path& Medium) {
   TMainFormInfo Info;
-  Info.LoadInfo((Medium / StoredName).string());
+  Info.LoadInfo((Medium / StoredDescriptionName).string());
   return Info.Caption;
 }
 
@@ -246,9 +246,10 @@ bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::st
   return true;
 }
 
-// Findings name the files in the folder being built; the author fixes them in Source.
-bool PassesLint(const fs::path& Medium, const fs::path& Source) {
-  const std::vector<TLintFinding> Findings = LintMedium(Medium.string());
+// Findings name the lines of install.txt and the files in the folder being built; the
+// author fixes them in Source.
+bool PassesLint(const fs::path& Medium, const fs::path& Source, const fs::path& Readable) {
+  const std::vector<TLintFinding> Findings = LintMedium(Medium.string(), Readable.string());
   if (Findings.empty()) return true;
   std::string Text = LintText(Findings);
   const std::string Building = Medium.string(), Authored = Source.string();
@@ -259,17 +260,29 @@ bool PassesLint(const fs::path& Medium, const fs::path& Source) {
   return !HasErrors(Findings);
 }
 
+// The medium gets install.txt packed; an install.ini in the source that says otherwise
+// is left out, which the author should know.
+void WarnOfStaleStored(const fs::path& Source) {
+  const TMediumDescription Description(Source.string());
+  const std::string Note = Description.StoredNote();
+  if (Description.HasStored() && !Note.empty())
+    Warn(Note + "; the medium gets " + Description.Name() + " packed, not that " +
+         StoredDescriptionName);
+}
+
 // Checks what can be checked before anything is written.
-bool CheckPlaces(const TMediumOptions& Options, fs::path& Source, fs::path& Out, fs::path& Image,
-                 std::string& Problem) {
+bool CheckPlaces(const TMediumOptions& Options, fs::path& Source, fs::path& Readable, fs::path& Out,
+                 fs::path& Image, std::string& Problem) {
   std::error_code Error;
   Source = fs::canonical(Options.SourceFolder, Error);
   if (Error || !fs::is_directory(Source)) {
     Problem = Quoted(Options.SourceFolder) + " is not a folder";
     return false;
   }
-  if (!fs::is_regular_file(Source / ReadableName)) {
-    Problem = Quoted(Source) + " has no readable description " + ReadableName;
+  // Found without regard to case, as the launcher finds install.ini.
+  Readable = JoinToFolder(Source.string(), ReadableDescriptionName);
+  if (!fs::is_regular_file(Readable)) {
+    Problem = Quoted(Source) + " has no readable description " + ReadableDescriptionName;
     return false;
   }
   Out = Resolved(Options.OutFolder);
@@ -326,8 +339,8 @@ bool MoveIntoPlace(TBuildFolder& Medium, const fs::path& Out, TBuildFolder& Imag
 
 // Fills the new folder Medium: Source's files, the packed description, the launchers
 // and the autorun files, checked by lint. Caption: the description's, read back.
-bool FillMedium(const fs::path& Source, const fs::path& Medium, std::string& Caption, int& Files,
-                std::string& Problem) {
+bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path& Medium,
+                std::string& Caption, int& Files, std::string& Problem) {
   // mkdtemp made the folder for its owner alone; a medium is for everyone to read.
   fs::permissions(Medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
@@ -337,12 +350,12 @@ bool FillMedium(const fs::path& Source, const fs::path& Medium, std::string& Cap
     return false;
   }
   Files = Copy.Files;
-  if (!PackDescription(Source / ReadableName, Medium / StoredName, Problem) ||
+  if (!PackDescription(Readable, Medium / StoredDescriptionName, Problem) ||
       !PutLaunchers(Medium, Problem))
     return false;
   Caption = CaptionOf(Medium);
   if (!PutAutorunFiles(Medium, Caption, Problem)) return false;
-  if (!PassesLint(Medium, Source)) {
+  if (!PassesLint(Medium, Source, Readable)) {
     Problem = "lint found errors; nothing was written";
     return false;
   }
@@ -356,9 +369,11 @@ std::string LauncherFolder() {
 }
 
 int BuildMedium(const TMediumOptions& Options) {
-  fs::path Source, Out, Image;
+  fs::path Source, Readable, Out, Image;
   std::string Problem;
-  if (!CheckPlaces(Options, Source, Out, Image, Problem)) return Failed("medium", Problem);
+  if (!CheckPlaces(Options, Source, Readable, Out, Image, Problem))
+    return Failed("medium", Problem);
+  WarnOfStaleStored(Source);
 
   TInterruptCatcher Catcher;
   TBuildFolder Medium;
@@ -366,7 +381,8 @@ int BuildMedium(const TMediumOptions& Options) {
   if (Medium.Path.empty()) return Failed("medium", "cannot make a folder beside " + Quoted(Out));
   std::string Caption;
   int Files = 0;
-  if (!FillMedium(Source, Medium.Path, Caption, Files, Problem)) return Failed("medium", Problem);
+  if (!FillMedium(Source, Readable, Medium.Path, Caption, Files, Problem))
+    return Failed("medium", Problem);
 
   TBuildFolder ImageFolder;
   const std::string VolumeId =

@@ -84,15 +84,13 @@ int Screenshot(TFormMain& Form, const std::string& FileName) {
   return ExitOk;
 }
 
-// Authors edit install.txt; the launcher reads only the packed install.ini.
-std::string LoadFailure(const std::filesystem::path& Medium, const std::string& DescriptionFile) {
-  std::error_code Error;
-  if (std::filesystem::exists(Medium / "install.txt", Error) &&
-      !std::filesystem::exists(DescriptionFile, Error))
-    return "the menu's description does not load: there is install.txt but no install.ini; "
-           "pack it first (menutool pack " +
-           (Medium / "install.txt").string() + " " + (Medium / "install.ini").string() + ")";
-  return "the menu's description does not load; menutool check or lint tells why";
+// The preview shows install.txt where there is one; the author hears when the launcher
+// would read something else from the folder.
+void TellStoredNote(const TMediumDescription& Description) {
+  const std::string Note = Description.StoredNote();
+  if (!Note.empty())
+    std::fprintf(stderr, "menutool: preview: showing %s; note: %s\n", Description.Name().c_str(),
+                 Note.c_str());
 }
 
 }  // namespace
@@ -117,9 +115,11 @@ int Preview(const TPreviewOptions& Options) {
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
   auto Platform = MakePlatform(Medium.string(), Options.Simulate);
+  TellStoredNote(Platform->Description());
   auto Form = CreateCentred<TPreviewForm>(*Platform);
   if (Application().IsTerminated())
-    return Failed("preview", LoadFailure(Medium, Platform->DescriptionFile()));
+    return Failed("preview", "the menu's description (" + Platform->Description().Name() +
+                                 ") does not load; menutool lint tells why");
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

@@ -57,10 +57,12 @@ int32_t WouldExecute(const std::string& FileName) {
 }  // namespace
 
 TMediumPlatform::TMediumPlatform(std::string MediumFolder)
-    : MediumFolder(std::move(MediumFolder)), System(MakeSystemPlatform()) {}
+    : MediumFolder(std::move(MediumFolder)),
+      Source(std::make_unique<TMediumDescription>(this->MediumFolder)),
+      System(MakeSystemPlatform()) {}
 
 std::string TMediumPlatform::DescriptionFile() {
-  return DescriptionFileIn(MediumFolder);
+  return Source->LoadPath();
 }
 
 std::string TMediumPlatform::JoinToDrive(const std::string& DescriptionPath) {

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "Platform.h"
+#include "UMediumDescription.h"
 
-// The description is MediumFolder's, and paths from it resolve under MediumFolder, as
+// The description is MediumFolder's (its install.txt packed in memory when it has one,
+// else its install.ini), and paths from it resolve under MediumFolder, as
 // they would under the root of the medium's volume (leading separator or not: the
 // launcher's current folder is that root). Programs and documents are really started,
 // in MediumFolder as the launcher starts them in its current folder.
@@ -18,6 +20,8 @@ class TMediumPlatform : public TPlatform {
   explicit TMediumPlatform(std::string MediumFolder);
 
   std::string DescriptionFile() override;
+  // Where the description comes from.
+  const TMediumDescription& Description() const { return *Source; }
   std::string JoinToDrive(const std::string& DescriptionPath) override;
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
   int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override;
@@ -27,6 +31,7 @@ class TMediumPlatform : public TPlatform {
 
  private:
   std::string MediumFolder;
+  std::unique_ptr<TMediumDescription> Source;
   std::unique_ptr<TPlatform> System;
 };
 

@@ -56,13 +56,12 @@ std::string_view Unquote(std::string_view Value) {
   return Quoted ? Value.substr(1, Value.size() - 2) : Value;
 }
 
-// Takes the next line off the front of Rest and returns it without its line end, cut at
-// a NUL byte and without blanks at either end.
+// Takes the next line off the front of Rest and returns it without its line end.
 std::string_view TakeLine(std::string_view& Rest) {
   std::size_t End = Rest.find_first_of("\r\n");
   std::string_view Line = Rest.substr(0, End);
   Rest.remove_prefix(End == std::string_view::npos ? Rest.size() : End + 1);
-  return Trim(Line.substr(0, Line.find('\0')), FileBlanks);
+  return Line;
 }
 
 }  // namespace
@@ -78,17 +77,39 @@ bool TIniFile::Open(const std::string& FileName) {
   }
 }
 
+TIniLine ReadIniLine(std::string_view Line) {
+  Line = Trim(Line.substr(0, Line.find('\0')), FileBlanks);
+  if (Line.empty() || Line.front() == ';') return {};
+  if (Line.front() == '[') {
+    std::string_view Name = Line.substr(1);
+    return {ilSection, Trim(Name.substr(0, Name.find(']')), FileBlanks), {}};
+  }
+  std::size_t Equals = Line.find('=');
+  if (Equals == std::string_view::npos) return {};
+  std::string_view Name = Trim(Line.substr(0, Equals), FileBlanks);
+  if (Name.empty()) return {};
+  // The quotation marks come off before the cut: the profile functions skip an opening
+  // mark rather than copy it into the 2048-character buffer, so a long quoted value
+  // gives the first 2047 characters inside the marks, and its closing mark, beyond the
+  // cut, is lost with the rest.
+  std::string_view Value = Unquote(Trim(Line.substr(Equals + 1), FileBlanks));
+  return {ilKey, Name, Value.substr(0, TIniFile::MaxValueLength)};
+}
+
+bool SameIniName(std::string_view First, std::string_view Second) {
+  return Fold(First) == Fold(Second);
+}
+
 void TIniFile::Parse(const std::string& Text) {
   TIniFile Parsed;
   TSection* Current = nullptr;  // nothing is read before the first section
   std::string_view Rest = Text;
   while (!Rest.empty()) {
     std::size_t Offset = Text.size() - Rest.size();
-    std::string_view Line = TakeLine(Rest);
-    if (Line.empty() || Line.front() == ';') continue;
-    if (Line.front() == '[') {
-      Current = Parsed.StartSection(Line, Offset);
-    } else if (Current) {
+    TIniLine Line = ReadIniLine(TakeLine(Rest));
+    if (Line.Kind == ilSection) {
+      Current = Parsed.StartSection(Line.Name, Offset);
+    } else if (Line.Kind == ilKey && Current) {
       Parsed.AddKey(*Current, Line, Offset);
     }
   }
@@ -98,9 +119,7 @@ void TIniFile::Parse(const std::string& Text) {
 
 // Returns the section that the following lines fill, or none when a section of that name
 // came earlier.
-TIniFile::TSection* TIniFile::StartSection(std::string_view Line, std::size_t Offset) {
-  std::string_view Name = Line.substr(1);
-  Name = Trim(Name.substr(0, Name.find(']')), FileBlanks);
+TIniFile::TSection* TIniFile::StartSection(std::string_view Name, std::size_t Offset) {
   auto [Entry, IsNew] = Sections.try_emplace(Fold(Name));
   if (!IsNew) {
     RepeatedNames.push_back({std::string(Name), "", Offset});
@@ -110,22 +129,13 @@ TIniFile::TSection* TIniFile::StartSection(std::string_view Line, std::size_t Of
   return &Entry->second;
 }
 
-void TIniFile::AddKey(TSection& Section, std::string_view Line, std::size_t Offset) {
-  std::size_t Equals = Line.find('=');
-  if (Equals == std::string_view::npos) return;
-  std::string_view Name = Trim(Line.substr(0, Equals), FileBlanks);
-  if (Name.empty()) return;
-  auto [Entry, IsNew] = Section.KeyIndex.try_emplace(Fold(Name), Section.Keys.size());
+void TIniFile::AddKey(TSection& Section, const TIniLine& Line, std::size_t Offset) {
+  auto [Entry, IsNew] = Section.KeyIndex.try_emplace(Fold(Line.Name), Section.Keys.size());
   if (!IsNew) {
     RepeatedNames.push_back({Section.Name, Section.Keys[Entry->second].Name, Offset});
     return;
   }
-  // The quotation marks come off before the cut: the profile functions skip an opening
-  // mark rather than copy it into the 2048-character buffer, so a long quoted value
-  // gives the first 2047 characters inside the marks, and its closing mark, beyond the
-  // cut, is lost with the rest.
-  std::string_view Value = Unquote(Trim(Line.substr(Equals + 1), FileBlanks));
-  Section.Keys.push_back({std::string(Name), std::string(Value.substr(0, MaxValueLength))});
+  Section.Keys.push_back({std::string(Line.Name), std::string(Line.Value)});
 }
 
 const TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const {

@@ -7,6 +7,21 @@
 #include <unordered_map>
 #include <vector>
 
+// What one line of INI text is to the reader, and what it reads from it.
+enum TIniLineKind { ilIgnored, ilSection, ilKey };
+struct TIniLine {
+  TIniLineKind Kind = ilIgnored;  // blank lines, comments and lines without a name
+  std::string_view Name;          // the section's or key's name, without blanks
+  std::string_view Value;         // a key's value as ReadString gives it
+};
+
+// Reads one line, given without its line end; the views point into Line. Lines that
+// come before the first section are ignored by the reader, whatever this says.
+TIniLine ReadIniLine(std::string_view Line);
+
+// Whether two section or key names are one to the reader.
+bool SameIniName(std::string_view First, std::string_view Second);
+
 class TIniFile {
  public:
   // The longest value returned: the profile functions read into a buffer of 2048
@@ -63,7 +78,7 @@ class TIniFile {
   std::unordered_map<std::string, TSection> Sections;  // by folded name
   std::vector<TRepeat> RepeatedNames;
 
-  TSection* StartSection(std::string_view Line, std::size_t Offset);
-  void AddKey(TSection& Section, std::string_view Line, std::size_t Offset);
+  TSection* StartSection(std::string_view Name, std::size_t Offset);
+  void AddKey(TSection& Section, const TIniLine& Line, std::size_t Offset);
   const TSection* FindSection(const std::string& Section) const;
 };

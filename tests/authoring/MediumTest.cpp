@@ -47,6 +47,12 @@ std::vector<std::string> NamesIn(const fs::path& Folder) {
   return Names;
 }
 
+// The 1-based line of Text that begins with Start.
+std::size_t LineOf(const std::string& Text, const std::string& Start) {
+  const std::size_t At = Text.find("\n" + Start);
+  return static_cast<std::size_t>(std::count(Text.begin(), Text.begin() + At + 1, '\n')) + 1;
+}
+
 const char* const LongName = "Docs/Read Me First - A Name Far Longer Than Eight Dot Three.Txt";
 
 TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
@@ -179,6 +185,39 @@ TEST(MediumTest, CaptionBecomesTheLabelInEitherEncoding) {
     EXPECT_NE(ReadText(Work / "medium/autorun.inf").find("label=Caf\xe9 Setup\r\n"),
               std::string::npos);
   }
+}
+
+// The author's INSTALL.TXT, whatever its case, is what the medium gets packed; a stale
+// install.ini beside it is left out and said so, and lint names install.txt's lines.
+TEST(MediumTest, TakesInstallTxtInAnyCaseOverAStaleInstallIni) {
+  TTempFolder Work;
+  fs::copy(DEMO_SOURCE, Work / "source", fs::copy_options::recursive);
+  fs::rename(Work / "source/install.txt", Work / "source/INSTALL.TXT");
+  WriteStored(Work / "source/install.ini", "[MainForm]\nCaption=Old\n");
+  const std::string Stale = ReadText(Work / "source/install.ini");
+  const TRun Run = RunMenuTool({"medium", Work / "source", Work / "medium"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+  EXPECT_NE(Run.Err.find("install.ini is not what INSTALL.TXT packs into"), std::string::npos)
+      << Run.Err;
+  TMainFormInfo Info;
+  ASSERT_EQ(Info.LoadInfo(Work / "medium/install.ini"), 0);
+  EXPECT_EQ(Info.Caption, "Example Product Setup");
+  EXPECT_EQ(ReadText(Work / "source/install.ini"), Stale);
+  EXPECT_FALSE(fs::exists(Work / "medium/INSTALL.TXT"));
+
+  TTempFolder Broken;
+  fs::copy(DEMO_SOURCE, Broken / "source", fs::copy_options::recursive);
+  std::string Text = ReadText(Broken / "source/install.txt");
+  const std::string Line = "Button5=0,276,";
+  Text.replace(Text.find(Line), Line.size(), "Button5=0,27x,");
+  WriteText(Broken / "source/install.txt", Text);
+  const TRun Failed = RunMenuTool({"medium", Broken / "source", Broken / "medium"});
+  EXPECT_EQ(Failed.ExitCode, 1);
+  EXPECT_NE(Failed.Out.find("install.txt:" + std::to_string(LineOf(Text, "Button5=")) +
+                            ": Button5: error:"),
+            std::string::npos)
+      << Failed.Out;
+  EXPECT_NE(Failed.Out.find("its top '27x' is not a number"), std::string::npos) << Failed.Out;
 }
 
 // Each failure names its cause and leaves no medium, no image and nothing beside them.

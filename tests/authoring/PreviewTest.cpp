@@ -90,8 +90,10 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
       {"no description", "install.ini", "", true, 1, "Load system info. fail!", false},
       {"readable, not packed", "install.ini", "[MainForm]\nCaption=Plain\n", false, 1,
        "Load system info. fail!", false},
-      {"install.txt only", "install.txt", "[MainForm]\nCaption=Plain\n", false, 1, "pack it first",
-       false},
+      {"install.txt only, shown packed in memory", "install.txt", "[MainForm]\nCaption=Plain\n",
+       false, 0, "there is no install.ini", true},
+      {"INSTALL.TXT with a bad entry", "INSTALL.TXT", "[MainForm]\nButtonCount=1\nButton1=x\n",
+       false, 1, "(INSTALL.TXT) does not load", false},
       {"missing picture", "install.ini", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true,
        0, "Cannot open file", true},
   };
@@ -99,6 +101,7 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
     SCOPED_TRACE(Case.Name);
     std::filesystem::remove(Medium / "install.ini");
     std::filesystem::remove(Medium / "install.txt");
+    std::filesystem::remove(Medium / "INSTALL.TXT");
     std::filesystem::remove(Shot);
     if (!Case.Description.empty() && Case.Packed)
       WriteStored(Medium / Case.FileName, Case.Description);
@@ -108,6 +111,9 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
     EXPECT_EQ(std::filesystem::exists(Shot), Case.Shot);
+    if (std::string(Case.FileName) != "install.ini") {
+      EXPECT_FALSE(std::filesystem::exists(Medium / "install.ini")) << "the preview wrote it";
+    }
   }
 }
 

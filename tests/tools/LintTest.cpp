@@ -49,6 +49,8 @@ struct TMediumDraft {
   };
   bool Packed = true;
   bool HasDescription = true;
+  // Also, or only, as the author's install.txt.
+  bool HasReadable = false;
 
   // Replaces the line of Key, or adds one at the end.
   void Set(const std::string& Key, const std::string& Value) {
@@ -66,6 +68,7 @@ struct TMediumDraft {
     for (const std::string& Line : Lines) Text += Line + "\r\n";
     if (HasDescription && Packed) WriteStored(Folder / "install.ini", Text);
     if (HasDescription && !Packed) WriteBytes(Folder / "install.ini", BytesOf(Text));
+    if (HasReadable) WriteBytes(Folder / "install.txt", BytesOf(Text));
     for (const auto& [Name, File] : Files) {
       std::filesystem::create_directories(std::filesystem::path(Folder / Name).parent_path());
       WriteBytes(Folder / Name, File.Bytes);
@@ -77,7 +80,8 @@ struct TMediumDraft {
 std::string Describe(const std::vector<TLintFinding>& Findings) {
   std::string Text;
   for (const TLintFinding& Finding : Findings)
-    Text += "\n  " + Finding.Where + (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text;
+    Text +=
+        "\n  " + Finding.Where() + (Finding.IsError ? ": error: " : ": warning: ") + Finding.Text;
   return Text;
 }
 
@@ -204,7 +208,8 @@ const TDefectCase DefectCases[] = {
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Mode = 0644; },
      ": Button2",
      false,
-     {"NT program '\\setup\\setup.sh' is no program on either system"}},
+     {"NT program '\\setup\\setup.sh' begins as a Linux program but has no execute bit",
+      "chmod +x setup/setup.sh"}},
     {"ExecutableWithoutInterpreterLine",
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Bytes = BytesOf("exit 0\n"); },
      ": Button2",
@@ -300,6 +305,95 @@ void PrintTo(const TDefectCase& Case, std::ostream* Out) {
   *Out << Case.Name;
 }
 
+// With install.txt in the folder, lint takes it, names its lines, and says what is
+// wrong with install.ini beside it.
+struct TReadableCase {
+  const char* Name;
+  std::function<void(TMediumDraft&)> Spoil;
+  std::string Expected;  // the one finding, as LintText writes it
+};
+
+const TReadableCase ReadableCases[] = {
+    {"CleanWithInstallIniPacked", [](TMediumDraft&) {}, ""},
+    {"InstallIniMissing", [](TMediumDraft& M) { M.HasDescription = false; },
+     "install.txt: warning: there is no install.ini beside install.txt: the launcher reads "
+     "only install.ini; 'menutool pack install.txt install.ini' or 'menutool medium' makes it"},
+    {"InstallIniStale",
+     [](TMediumDraft& M) {
+       M.HasDescription = false;
+       M.Files["install.ini"] = {BytesOf("\xA5stale")};
+     },
+     "install.txt: warning: install.ini is not what install.txt packs into (it is stale or "
+     "edited): the launcher reads install.ini; pack it again with 'menutool pack install.txt "
+     "install.ini'"},
+    {"BadKindQuotedAtItsLine",
+     [](TMediumDraft& M) { M.Set("Button5", "2 ,140,60,100,50,@@@,\\README.TXT"); },
+     "install.txt:9: Button5: error: the launcher cannot load it (ecBadButtonType (-1101)): its "
+     "kind '2 ' is not a number from 0 to 3; it shows \"Load system info. fail!\" and ends"},
+    {"MisspeltNamedKey", [](TMediumDraft& M) { M.Lines.push_back("Captoin=Other"); },
+     "install.txt:10: Captoin: warning: the launcher does not know this key; did you mean "
+     "'Caption'?"},
+    {"MisspeltEntryKey", [](TMediumDraft& M) { M.Lines.push_back("Buton6=0,1,1,1,1,A"); },
+     "install.txt:10: Buton6: warning: the launcher does not know this key; did you mean "
+     "'Button6'?"},
+    {"FarKeyIsANote", [](TMediumDraft& M) { M.Lines.push_back("Version=2"); }, ""},
+    {"PictureAtItsLine", [](TMediumDraft& M) { M.Files["back.png"].Bytes = BytesOf("x"); },
+     "install.txt:3: error: background picture '\\back.png': Cannot load picture "},
+};
+
+void PrintTo(const TReadableCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class LintReadableTest : public ::testing::TestWithParam<TReadableCase> {};
+
+TEST_P(LintReadableTest, TakesInstallTxtAndNamesItsLines) {
+  const TReadableCase& Case = GetParam();
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Draft.HasReadable = true;
+  Case.Spoil(Draft);
+  Draft.Write(Medium);
+  const std::vector<TLintFinding> Findings = LintMedium(Medium.Path().string());
+  const std::string Text = LintText(Findings);
+  if (Case.Expected.empty()) {
+    EXPECT_TRUE(Findings.empty()) << Text;
+  } else {
+    ASSERT_EQ(Findings.size(), 1u) << Text;
+    EXPECT_EQ(Text.rfind(Case.Expected, 0), 0u) << Text;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Medium / "install.ini") && !Draft.HasDescription &&
+               !Draft.Files.count("install.ini"))
+      << "lint wrote install.ini";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readable, LintReadableTest, ::testing::ValuesIn(ReadableCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// install.txt is taken over install.ini, in any case, and JSON gives its line.
+TEST(LintTest, InstallTxtInAnyCaseIsTakenAndJsonHasTheLine) {
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Draft.Set("Button1", "2,10,10,100,30,Install,\\gone.exe");
+  Draft.Write(Medium);  // install.ini: the broken one
+  TMediumDraft Fixed;
+  Fixed.HasDescription = false;
+  Fixed.HasReadable = true;
+  Fixed.Set("Button1", "2,10,10,100,30,Install,\\other.exe");
+  Fixed.Write(Medium);
+  std::filesystem::rename(Medium / "install.txt", Medium / "Install.TXT");
+  const std::vector<TLintFinding> Findings = LintMedium(Medium.Path().string());
+  ASSERT_EQ(Findings.size(), 2u) << LintText(Findings);
+  EXPECT_EQ(Findings[0].Where(), "Install.TXT");
+  EXPECT_NE(Findings[0].Text.find("install.ini is not what Install.TXT packs into"),
+            std::string::npos);
+  EXPECT_EQ(Findings[1].Line, 5u);
+  EXPECT_NE(Findings[1].Text.find("'\\other.exe'"), std::string::npos);
+  EXPECT_NE(LintJson(Findings).find("{\"Where\":\"Install.TXT: Button1\",\"Line\":5,"),
+            std::string::npos)
+      << LintJson(Findings);
+}
+
 class LintDefectTest : public ::testing::TestWithParam<TDefectCase> {};
 
 TEST_P(LintDefectTest, FindsTheOneDefect) {
@@ -310,7 +404,7 @@ TEST_P(LintDefectTest, FindsTheOneDefect) {
   Draft.Write(Medium);
   auto Findings = LintMedium(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
-  EXPECT_EQ(Findings[0].Where, "install.ini" + Case.Where);
+  EXPECT_EQ(Findings[0].Where(), "install.ini" + Case.Where);
   EXPECT_EQ(Findings[0].IsError, Case.IsError);
   for (const std::string& Fragment : Case.Fragments)
     EXPECT_NE(Findings[0].Text.find(Fragment), std::string::npos)
@@ -329,7 +423,7 @@ TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
   ASSERT_EQ(mkfifo((Medium / "setup/setup.sh").c_str(), 0755), 0);
   auto Findings = LintMedium(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
-  EXPECT_EQ(Findings[0].Where, "install.ini: Button2");
+  EXPECT_EQ(Findings[0].Where(), "install.ini: Button2");
   EXPECT_NE(Findings[0].Text.find("is no program on either system"), std::string::npos);
 }
 

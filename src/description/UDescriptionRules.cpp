@@ -1,0 +1,200 @@
+#include "UDescriptionRules.h"
+
+#include <algorithm>
+
+#include "UErrorCode.h"
+#include "UUtilities.h"
+
+namespace {
+
+const char* const FieldDelimiters = ",";
+
+// Program extensions that the Windows shell starts as programs.
+const char* const WindowsProgramExtensions[] = {"exe", "com", "bat", "cmd", "pif", "scr", "msi"};
+
+bool NextNumber(const std::string& Value, std::size_t& Position, int32_t& Number) {
+  std::string Field;
+  GetNextToken(Value, Position, FieldDelimiters, Field);
+  return TryStrToInt(Field, Number);
+}
+
+std::string NextText(const std::string& Value, std::size_t& Position) {
+  std::string Field;
+  GetNextToken(Value, Position, FieldDelimiters, Field);
+  return Field;
+}
+
+std::string Lower(std::string Text) {
+  for (char& Character : Text)
+    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
+  return Text;
+}
+
+// The numbers n in 1..Count for which Section has a key "Button" + n, ascending. Only
+// keys that exist are looked at, so a huge count costs nothing.
+std::vector<int32_t> EntryNumbers(const TIniFile& Ini, int32_t Count) {
+  std::vector<int32_t> Numbers;
+  for (const std::string& Key : Ini.ReadSectionKeys(MainSection)) {
+    bool NonCanonical = false;
+    int64_t Number = EntryKeyNumber(Key, NonCanonical);
+    if (Number >= 1 && Number <= Count) Numbers.push_back(static_cast<int32_t>(Number));
+  }
+  std::sort(Numbers.begin(), Numbers.end());
+  Numbers.erase(std::unique(Numbers.begin(), Numbers.end()), Numbers.end());
+  return Numbers;
+}
+
+}  // namespace
+
+std::vector<std::string> NamedKeys() {
+  return {CaptionKey, BackGroundPicKey, ButtonCountKey};
+}
+
+std::string EntryKey(int32_t Number) {
+  return EntryKeyPrefix + std::to_string(Number);
+}
+
+int64_t EntryKeyNumber(std::string_view Key, bool& NonCanonical) {
+  NonCanonical = false;
+  const std::string_view Prefix = EntryKeyPrefix;
+  if (Key.size() <= Prefix.size() || !SameIniName(Key.substr(0, Prefix.size()), Prefix)) return 0;
+  std::string_view Digits = Key.substr(Prefix.size());
+  if (!std::all_of(Digits.begin(), Digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  // Only the decimal form without sign, blanks or leading zeros is ever asked for.
+  if (Digits[0] == '0' || Digits.size() > 10) {
+    NonCanonical = true;
+    return 0;
+  }
+  return std::stoll(std::string(Digits));
+}
+
+int32_t ButtonCountOf(const std::string& Value) {
+  int32_t Count = 0;
+  return TryStrToInt(Value, Count) ? Count : 0;
+}
+
+int32_t ParseEntry(const std::string& Value, TButtonInfo& Entry) {
+  std::size_t Position = 1;
+  if (!NextNumber(Value, Position, Entry.ButtonType)) return ecBadButtonType;
+  if (!NextNumber(Value, Position, Entry.Top)) return ecBadButtonTop;
+  if (!NextNumber(Value, Position, Entry.Left)) return ecBadButtonLeft;
+  if (!NextNumber(Value, Position, Entry.Width)) return ecBadButtonWidth;
+  if (!NextNumber(Value, Position, Entry.Height)) return ecBadButtonHeight;
+  Entry.Caption = NextText(Value, Position);
+  switch (Entry.ButtonType) {
+    case btExit:
+      break;
+    case btRunByPlatform:
+      Entry.Target = NextText(Value, Position);
+      Entry.TargetNT = NextText(Value, Position);
+      break;
+    case btRunProgram:
+    case btOpenDocument:
+      Entry.Target = NextText(Value, Position);
+      break;
+    default:
+      return ecBadButtonType;
+  }
+  return ecOk;
+}
+
+std::string FormatEntry(const TButtonInfo& Entry) {
+  std::string Value = std::to_string(Entry.ButtonType);
+  for (int32_t Number : {Entry.Top, Entry.Left, Entry.Width, Entry.Height})
+    Value += "," + std::to_string(Number);
+  std::vector<std::string> Texts = {Entry.Caption};
+  for (const auto& [Role, Path] : TargetsOf(Entry)) Texts.push_back(Path);
+  while (Texts.size() > 1 && Texts.back().empty()) Texts.pop_back();
+  for (const std::string& Text : Texts) Value += "," + Text;
+  return Value;
+}
+
+std::string EntryField(const std::string& Value, std::size_t Index) {
+  std::size_t Position = 1;
+  for (std::size_t Skipped = 0; Skipped < Index; ++Skipped) NextText(Value, Position);
+  return NextText(Value, Position);
+}
+
+const char* EntryFieldName(int32_t Result) {
+  switch (Result) {
+    case ecBadButtonType:
+      return "kind";
+    case ecBadButtonTop:
+      return "top";
+    case ecBadButtonLeft:
+      return "left";
+    case ecBadButtonWidth:
+      return "width";
+    case ecBadButtonHeight:
+      return "height";
+    default:
+      return "";
+  }
+}
+
+const char* ButtonTypeName(int32_t ButtonType) {
+  switch (ButtonType) {
+    case btExit:
+      return "btExit";
+    case btRunByPlatform:
+      return "btRunByPlatform";
+    case btRunProgram:
+      return "btRunProgram";
+    case btOpenDocument:
+      return "btOpenDocument";
+    default:
+      return "unknown";
+  }
+}
+
+bool IsClickArea(const TButtonInfo& Entry) {
+  return Entry.Caption == ClickAreaCaption;
+}
+
+std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& Entry) {
+  switch (Entry.ButtonType) {
+    case btRunByPlatform:
+      return {{"Windows 95/98 program", Entry.Target}, {"NT program", Entry.TargetNT}};
+    case btRunProgram:
+      return {{"program", Entry.Target}};
+    case btOpenDocument:
+      return {{"document", Entry.Target}};
+    default:
+      return {};
+  }
+}
+
+bool HasWindowsProgramExtension(const std::string& Path) {
+  std::size_t Dot = Path.find_last_of("./\\");
+  if (Dot == std::string::npos || Path[Dot] != '.') return false;
+  const std::string Extension = Lower(Path.substr(Dot + 1));
+  return std::any_of(std::begin(WindowsProgramExtensions), std::end(WindowsProgramExtensions),
+                     [&](const char* Known) { return Extension == Known; });
+}
+
+bool IsLinuxProgramHeader(std::string_view FirstBytes) {
+  return FirstBytes.substr(0, 2) == "#!" || FirstBytes.substr(0, 4) == std::string_view(
+                                                                           "\x7f"
+                                                                           "ELF");
+}
+
+int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGroundPic,
+                 const std::function<void(int32_t Number, TButtonInfo&& Entry)>& Add,
+                 int32_t& FailedNumber) {
+  Caption = Ini.ReadString(MainSection, CaptionKey);
+  BackGroundPic = Ini.ReadString(MainSection, BackGroundPicKey);
+  const int32_t Count = ButtonCountOf(Ini.ReadString(MainSection, ButtonCountKey));
+  for (int32_t Number : EntryNumbers(Ini, Count)) {
+    std::string Value = Ini.ReadString(MainSection, EntryKey(Number));
+    if (Value.empty()) continue;
+    TButtonInfo Entry;
+    int32_t Result = ParseEntry(Value, Entry);
+    if (Result != ecOk) {
+      FailedNumber = Number;
+      return Result;
+    }
+    Add(Number, std::move(Entry));
+  }
+  return ecOk;
+}

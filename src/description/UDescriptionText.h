@@ -1,0 +1,74 @@
+// The description as authors write it (install.txt): every line kept as written, and
+// the menu read from it and written back into it.
+//
+//   TDescriptionText Text;
+//   Text.Read(Bytes);                     // never fails: every line is kept
+//   TDescriptionMenu Menu;
+//   int32_t Result = Text.GetMenu(Menu);  // as the launcher would load it once packed
+//   Menu.Entries[0].Left += 8;
+//   std::string Problem;
+//   if (Text.SetMenu(Menu, Problem)) Save(Text.Bytes());
+//
+// Bytes() gives back the text read, byte for byte, until SetMenu changes it, and then
+// differs from it only in the lines the change needs: comments, blank lines, unknown
+// keys and sections, the order of the lines, spacing and the bytes of any code page stay
+// as they were. New lines take the text's own line end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "UMainFormInfo.h"
+
+// The menu as a value: what the launcher shows.
+struct TDescriptionMenu {
+  std::string Caption;
+  std::string BackGroundPic;
+  std::vector<TButtonInfo> Entries;  // in the order the controls are made
+};
+
+class TDescriptionText {
+ public:
+  // Takes Text (the bytes of a readable description) as the document.
+  void Read(const std::string& Text);
+
+  // The document's bytes.
+  std::string Bytes() const;
+
+  // The menu that the launcher loads from this text once packed, with the loader's own
+  // rules. Returns ecOk or the loader's result code; Menu then holds what was read
+  // before the bad entry.
+  int32_t GetMenu(TDescriptionMenu& Menu) const;
+
+  // Makes the document describe Menu. Entries are numbered Button1, Button2, ... in
+  // order: an entry kept keeps its line (renamed when its number changes), a changed one
+  // gets its line's value rewritten, a new one a new line after the entry before it, and
+  // the line of one removed goes. ButtonCount follows the number of entries when it
+  // changes. An earlier line that would hide a written key is made a comment, never
+  // deleted. Returns false with Problem set, and the document unchanged, when a value
+  // cannot be written so that it reads back the same (a comma in a caption or path, an
+  // empty caption before a path, a line break).
+  bool SetMenu(const TDescriptionMenu& Menu, std::string& Problem);
+
+  // The 1-based line of the key of [MainForm] that the launcher reads by that name, or
+  // 0 when there is none.
+  std::size_t LineOf(std::string_view Key) const;
+
+  // The 1-based line that holds the byte at Offset of Bytes().
+  std::size_t LineAt(std::size_t Offset) const;
+
+ private:
+  struct TLine {
+    std::string Text;  // without its line end
+    std::string End;   // "\r\n", "\n", "\r", or "" for a last line without one
+  };
+  std::vector<TLine> Lines;
+
+  std::string LineEnd() const;
+  std::size_t SectionStart() const;  // the index of the first [MainForm] line, or Lines.size()
+  std::size_t SectionEnd(std::size_t Start) const;
+  std::size_t IndexOf(std::string_view Key) const;  // the line index of Key, or npos
+  bool Apply(const TDescriptionMenu& Menu, std::string& Problem);
+};
