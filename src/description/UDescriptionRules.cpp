@@ -152,6 +152,10 @@ bool IsClickArea(const TButtonInfo& Entry) {
   return Entry.Caption == ClickAreaCaption;
 }
 
+bool IsKnownButtonType(int32_t ButtonType) {
+  return ButtonType >= btExit && ButtonType <= btOpenDocument;
+}
+
 std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& Entry) {
   switch (Entry.ButtonType) {
     case btRunByPlatform:

@@ -68,6 +68,9 @@ const char* ButtonTypeName(int32_t ButtonType);
 // Whether the entry makes an invisible click area rather than a push button.
 bool IsClickArea(const TButtonInfo& Entry);
 
+// Whether ButtonType is one of the action kinds, btExit to btOpenDocument.
+bool IsKnownButtonType(int32_t ButtonType);
+
 // The paths the entry's kind uses, each with what it stands for ("program", ...).
 std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& Entry);
 

@@ -6,13 +6,10 @@
 #include "Dialogs.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
+#include "UDescriptionRules.h"
 #include "UResourceStrings.h"
 
 namespace {
-
-bool IsClickArea(const TButtonInfo& Entry) {
-  return Entry.Caption == ClickAreaCaption;
-}
 
 // What a handler reports when it is given a control of the wrong kind.
 const char* const InvalidCastText = "Invalid class typecast";
@@ -27,8 +24,8 @@ bool Started(int32_t ShellResult) {
 TFormLayout TFormMain::Layout() {
   TFormLayout Layout;
   Layout.Caption = "Installation";
-  Layout.ClientWidth = 535;
-  Layout.ClientHeight = 336;
+  Layout.ClientWidth = ClientWidth;
+  Layout.ClientHeight = ClientHeight;
   Layout.BorderStyle = bsDialog;
   Layout.FontName = "MS Sans Serif";
   Layout.FontHeight = 20;

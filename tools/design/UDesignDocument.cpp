@@ -12,16 +12,8 @@ TDesignDocument DocumentFrom(const TMainFormInfo& Info) {
   return Document;
 }
 
-bool IsClickArea(const TButtonInfo& Entry) {
-  return Entry.Caption == ClickAreaCaption;
-}
-
 bool IsPushButton(const TButtonInfo& Entry) {
   return !IsClickArea(Entry);
-}
-
-bool IsKnownButtonType(int32_t ButtonType) {
-  return ButtonType >= btExit && ButtonType <= btOpenDocument;
 }
 
 bool SameEntry(const TButtonInfo& A, const TButtonInfo& B) {

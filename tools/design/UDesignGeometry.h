@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "UDescriptionRules.h"
 #include "UMainFormInfo.h"
-
-// The launcher's client area, which every menu fills.
-inline constexpr int MenuClientWidth = 535;
-inline constexpr int MenuClientHeight = 336;
 
 struct TDesignPoint {
   int X = 0;

@@ -28,11 +28,11 @@ TDesignRect Resized(const TDesignRect& Rect, THandle Handle, int DeltaX, int Del
   if (DeltaX != 0 && Edges.Left)
     Left = std::min(std::max(Left + DeltaX, std::min(0, Left)), Right - 1);
   if (DeltaX != 0 && Edges.Right)
-    Right = std::max(std::min(Right + DeltaX, std::max(MenuClientWidth, Right)), Left + 1);
+    Right = std::max(std::min(Right + DeltaX, std::max(ClientWidth, Right)), Left + 1);
   if (DeltaY != 0 && Edges.Top)
     Top = std::min(std::max(Top + DeltaY, std::min(0, Top)), Bottom - 1);
   if (DeltaY != 0 && Edges.Bottom)
-    Bottom = std::max(std::min(Bottom + DeltaY, std::max(MenuClientHeight, Bottom)), Top + 1);
+    Bottom = std::max(std::min(Bottom + DeltaY, std::max(ClientHeight, Bottom)), Top + 1);
   return {Left, Top, Right - Left, Bottom - Top};
 }
 
@@ -44,15 +44,15 @@ TDesignRect Shifted(TDesignRect Rect, int DeltaX, int DeltaY) {
 
 // The centre of the window, or a step aside from it for each control already there.
 TButtonInfo Placed(TButtonInfo Entry, const std::vector<TButtonInfo>& Entries) {
-  Entry.Left = (MenuClientWidth - Entry.Width) / 2;
-  Entry.Top = (MenuClientHeight - Entry.Height) / 2;
+  Entry.Left = (ClientWidth - Entry.Width) / 2;
+  Entry.Top = (ClientHeight - Entry.Height) / 2;
   auto Taken = [&](const TButtonInfo& New) {
     return std::any_of(Entries.begin(), Entries.end(), [&](const TButtonInfo& Other) {
       return Other.Left == New.Left && Other.Top == New.Top;
     });
   };
-  while (Taken(Entry) && Entry.Left + Entry.Width + PlacementStep <= MenuClientWidth &&
-         Entry.Top + Entry.Height + PlacementStep <= MenuClientHeight) {
+  while (Taken(Entry) && Entry.Left + Entry.Width + PlacementStep <= ClientWidth &&
+         Entry.Top + Entry.Height + PlacementStep <= ClientHeight) {
     Entry.Left += PlacementStep;
     Entry.Top += PlacementStep;
   }
@@ -138,8 +138,8 @@ void TDesignModel::DragMove(TDesignPoint Point, bool SnapOn) {
     DeltaX += Snap.X;
     DeltaY += Snap.Y;
   }
-  DeltaX = KeptInside(DeltaX, Bounds.Left, Bounds.Right(), MenuClientWidth);
-  DeltaY = KeptInside(DeltaY, Bounds.Top, Bounds.Bottom(), MenuClientHeight);
+  DeltaX = KeptInside(DeltaX, Bounds.Left, Bounds.Right(), ClientWidth);
+  DeltaY = KeptInside(DeltaY, Bounds.Top, Bounds.Bottom(), ClientHeight);
   for (std::size_t Index : Selected.Items())
     SetEntryRect(Doc.Entries[Index], Shifted(EntryRect(Drag.Origin[Index]), DeltaX, DeltaY));
   DragGuides.clear();
@@ -205,8 +205,8 @@ void TDesignModel::ClearSelection() {
 bool TDesignModel::MoveSelection(int DeltaX, int DeltaY) {
   if (Selected.Empty()) return false;
   const TDesignRect Bounds = SelectionBounds(Doc.Entries);
-  DeltaX = KeptInside(DeltaX, Bounds.Left, Bounds.Right(), MenuClientWidth);
-  DeltaY = KeptInside(DeltaY, Bounds.Top, Bounds.Bottom(), MenuClientHeight);
+  DeltaX = KeptInside(DeltaX, Bounds.Left, Bounds.Right(), ClientWidth);
+  DeltaY = KeptInside(DeltaY, Bounds.Top, Bounds.Bottom(), ClientHeight);
   TChangeEntries::TChanges Changes;
   for (std::size_t Index : Selected.Items()) {
     TButtonInfo Entry = Doc.Entries[Index];
