@@ -119,6 +119,37 @@ int EntryIndexOf(const std::string& Key, const std::vector<int32_t>& Numbers) {
   return -1;
 }
 
+// Reads Folder's description as text: install.txt, else install.ini unpacked, else the
+// new menu's. Name is the file's name as found, for problems.
+bool ReadDescription(const std::string& Folder, std::string& Name, std::string& Text,
+                     std::string& Problem) {
+  const std::string Readable = JoinToFolder(Folder, ReadableDescriptionName);
+  const std::string Stored = DescriptionFileIn(Folder);
+  std::error_code Error;
+  std::vector<uint8_t> Contents;
+  if (IsFile(Readable)) {
+    Name = fs::path(Readable).filename().string();
+    if (ReadWholeFile(Readable, Contents) != ecOk) Problem = "cannot read " + Quoted(Readable);
+    // An empty install.txt is a menu yet to be made.
+    else if (!Contents.empty() && !ReadableProblem(Contents).empty())
+      Problem = Quoted(Readable) + " " + ReadableProblem(Contents);
+    else
+      Text.assign(Contents.begin(), Contents.end());
+  } else if (fs::exists(Stored, Error)) {
+    Name = fs::path(Stored).filename().string();
+    if (ReadWholeFile(Stored, Contents) != ecOk)
+      Problem = "cannot read " + Quoted(Stored);
+    else if (!StoredProblem(Contents).empty())
+      Problem = Quoted(Stored) + " " + StoredProblem(Contents);
+    else
+      Text = Unpacked(std::move(Contents));
+  } else {
+    Name = ReadableDescriptionName;
+  }
+  if (Text.empty()) Text = NewMenuText;
+  return Problem.empty();
+}
+
 }  // namespace
 
 TDesignSession::~TDesignSession() {
@@ -143,38 +174,16 @@ bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
     Problem = "cannot read the folder " + Quoted(Folder);
     return false;
   }
-  TDesignSession Opened;
-  Opened.MediumFolder = Folder;
-  const std::string Readable = Opened.ReadablePath(), Stored = Opened.StoredDescriptionPath();
-  std::string Name = ReadableDescriptionName, Text = NewMenuText;
-  if (IsFile(Readable)) {
-    Name = fs::path(Readable).filename().string();
-    if (!ReadFile(Readable, Text)) {
-      Problem = "cannot read " + Quoted(Readable);
-      return false;
-    }
-    if (Text.empty()) Text = NewMenuText;
-  } else if (fs::exists(Stored, Error)) {
-    Name = fs::path(Stored).filename().string();
-    std::vector<uint8_t> Contents;
-    if (ReadWholeFile(Stored, Contents) != ecOk) {
-      Problem = "cannot read " + Quoted(Stored);
-      return false;
-    }
-    const std::string NotStored = StoredProblem(Contents);
-    if (!NotStored.empty()) {
-      Problem = Quoted(Stored) + " " + NotStored;
-      return false;
-    }
-    Text = Unpacked(std::move(Contents));
-  }
-  Opened.SavedText.Read(Text);
+  std::string Name, Bytes;
+  if (!ReadDescription(Folder, Name, Bytes, Problem)) return false;
+  TDescriptionText Text;
+  Text.Read(Bytes);
   TDescriptionMenu Menu;
-  Problem = LoadProblem(Name, Opened.SavedText, Menu);
+  Problem = LoadProblem(Name, Text, Menu);
   if (!Problem.empty()) return false;
   RemoveStoredFile();
   MediumFolder = Folder;
-  SavedText = Opened.SavedText;
+  SavedText = Text;
   Edit = TDesignModel(TDesignDocument{Menu.Caption, Menu.BackGroundPic, Menu.Entries});
   OnDisk = ReadDiskState();
   return true;
