@@ -113,32 +113,13 @@ bool IsOursOrMissing(const std::string& Path, const std::string& Marker) {
   return Length == static_cast<ssize_t>(Marker.size()) && Head == Marker;
 }
 
-bool WriteAll(int File, const std::string& Contents) {
-  std::size_t Done = 0;
-  while (Done < Contents.size()) {
-    ssize_t Written = write(File, Contents.data() + Done, Contents.size() - Done);
-    if (Written < 0 && errno == EINTR) continue;
-    if (Written <= 0) return false;
-    Done += static_cast<std::size_t>(Written);
-  }
-  return true;
-}
-
 // Writes Contents to Path through a new file beside it, renamed over Path once
 // complete, so that a failure leaves what was there.
 bool ReplaceFile(const std::string& Path, const std::string& Contents, mode_t Mode,
                  std::string& Problem) {
-  std::string Temporary = CreateFileBeside(Path, Problem);
+  std::string Temporary = WriteFileBeside(Path, Contents, Mode, Problem);
   if (Temporary.empty()) {
     Problem = "cannot write " + Path + ": " + Problem;
-    return false;
-  }
-  int File = open(Temporary.c_str(), O_WRONLY | O_CLOEXEC);
-  bool Done = File >= 0 && fchmod(File, Mode) == 0 && WriteAll(File, Contents);
-  if (File >= 0 && close(File) != 0) Done = false;
-  if (!Done) {
-    Problem = "cannot write " + Path + ": " + std::strerror(errno);
-    unlink(Temporary.c_str());
     return false;
   }
   if (MoveOver(Temporary, Path, Problem)) return true;

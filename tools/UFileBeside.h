@@ -10,6 +10,12 @@
 // only until the caller says otherwise. Returns its name, or "" with Problem set.
 std::string CreateFileBeside(const std::string& Destination, std::string& Problem);
 
+// Creates a file beside Destination as CreateFileBeside does and writes Contents into it
+// with permissions Mode, ready for MoveOver. Returns its name, or "" with Problem set
+// and nothing left behind.
+std::string WriteFileBeside(const std::string& Destination, const std::string& Contents,
+                            unsigned Mode, std::string& Problem);
+
 // Renames Temporary, made by CreateFileBeside, over Destination. On failure removes
 // Temporary and sets Problem.
 bool MoveOver(const std::string& Temporary, const std::string& Destination, std::string& Problem);

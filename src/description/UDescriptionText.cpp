@@ -176,6 +176,7 @@ bool TDescriptionText::SetMenu(const TDescriptionMenu& Menu, std::string& Proble
 
 // The work of SetMenu, which undoes it when it fails.
 bool TDescriptionText::Apply(const TDescriptionMenu& Menu, std::string& Problem) {
+  Problem.clear();  // what the caller passes in is no problem of this menu
   std::string Caption, Picture;
   std::vector<std::string> Values(Menu.Entries.size());
   if (!WrittenValue(Menu.Caption, Caption)) Problem = "the caption cannot be written";

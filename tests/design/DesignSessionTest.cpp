@@ -1,0 +1,418 @@
+// The designer's session on medium folders made here: opening each kind, edits that
+// touch only their lines, saving whole or not at all, outside changes, chosen paths and
+// findings.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PictureWriters.h"
+#include "TestFiles.h"
+#include "UDesignSession.h"
+#include "UErrorCode.h"
+#include "UMainFormInfo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A clean menu as an author on Windows keeps it: CRLF, comments, a key the launcher does
+// not read, and a caption in Windows-1252 ("Lies mich" with a u-umlaut: 0xFC).
+const std::string CleanText =
+    "; Our product's menu\r\n"
+    "[MainForm]\r\n"
+    "Caption=Setup\r\n"
+    "BackGroundPic=\\back.png\r\n"
+    "; the buttons\r\n"
+    "ButtonCount=3\r\n"
+    "Button1=2,10,10,100,30,Install,\\setup\\setup.exe\r\n"
+    "Button2=3,50,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"
+    "Button3=0,90,10,100,30,Exit\r\n"
+    "Note=kept as written\r\n";
+
+// What the clean menu names, so that lint finds nothing wrong.
+void WriteMediumFiles(const TTempFolder& Folder) {
+  WriteBytes(Folder / "back.png",
+             EncodePng(MakeQuadrants(535, 336, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF})));
+  WriteText(Folder / "setup/setup.exe", "MZ");
+  WriteText(Folder / "readme.txt", "Read me.\n");
+}
+
+std::string TextOf(const std::string& Path) {
+  const std::vector<uint8_t> Bytes = ReadBytes(Path);
+  return std::string(Bytes.begin(), Bytes.end());
+}
+
+std::set<std::string> NamesIn(const TTempFolder& Folder) {
+  std::set<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(Folder.Path()))
+    Names.insert(Entry.path().filename().string());
+  return Names;
+}
+
+std::vector<std::string> LinesOf(const std::string& Text) {
+  std::vector<std::string> Lines;
+  std::size_t Start = 0;
+  while (Start < Text.size()) {
+    std::size_t End = Text.find('\n', Start);
+    if (End == std::string::npos) End = Text.size() - 1;
+    Lines.push_back(Text.substr(Start, End + 1 - Start));
+    Start = End + 1;
+  }
+  return Lines;
+}
+
+// The lines of After that differ from those of Before at the same place.
+std::vector<std::string> ChangedLines(const std::string& Before, const std::string& After) {
+  const std::vector<std::string> Old = LinesOf(Before), New = LinesOf(After);
+  std::vector<std::string> Changed;
+  for (std::size_t Index = 0; Index < New.size(); ++Index)
+    if (Index >= Old.size() || Old[Index] != New[Index]) Changed.push_back(New[Index]);
+  return Changed;
+}
+
+bool LoadsAs(const std::string& StoredFile, const TDesignDocument& Document) {
+  TMainFormInfo Info;
+  if (Info.LoadInfo(StoredFile) != ecOk || Info.Caption != Document.Caption ||
+      Info.BackGroundPic != Document.BackGroundPic ||
+      Info.Entries.size() != Document.Entries.size())
+    return false;
+  for (std::size_t Index = 0; Index < Info.Entries.size(); ++Index)
+    if (!SameEntry(*Info.Entries[Index], Document.Entries[Index])) return false;
+  return true;
+}
+
+class TDesignSessionTest : public testing::Test {
+ protected:
+  TTempFolder Medium;
+  TDesignSession Session;
+
+  void OpenClean() {
+    WriteMediumFiles(Medium);
+    WriteText(Medium / "install.txt", CleanText);
+    std::string Problem;
+    ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  }
+};
+
+// --- Opening ---------------------------------------------------------------------------
+
+struct TOpenCase {
+  const char* Name;
+  std::vector<std::pair<std::string, std::string>> ReadableFiles;  // name, text
+  std::vector<std::pair<std::string, std::string>> StoredFiles;    // written packed
+  bool Opens;
+  std::string CaptionOrProblem;  // the caption opened, or a part of the problem
+};
+
+const TOpenCase OpenCases[] = {
+    {"readable", {{"install.txt", CleanText}}, {}, true, "Setup"},
+    {"readable in capitals", {{"INSTALL.TXT", CleanText}}, {}, true, "Setup"},
+    {"readable before stored",
+     {{"install.txt", CleanText}},
+     {{"install.ini", "[MainForm]\r\nCaption=Old\r\n"}},
+     true,
+     "Setup"},
+    {"stored only", {}, {{"install.ini", "[MainForm]\r\nCaption=Stored\r\n"}}, true, "Stored"},
+    {"stored in capitals",
+     {},
+     {{"Install.INI", "[MainForm]\r\nCaption=Stored\r\n"}},
+     true,
+     "Stored"},
+    {"neither", {}, {}, true, ""},
+    {"empty readable", {{"install.txt", ""}}, {}, true, ""},
+    {"readable with a byte order mark",
+     {{"install.txt", "\xEF\xBB\xBF[MainForm]\r\nCaption=Setup\r\n"}},
+     {},
+     false,
+     "byte order mark"},
+    {"bad entry",
+     {{"install.txt", "[MainForm]\r\nButtonCount=1\r\nButton1=2,x,10,100,30,Go,\\a.exe\r\n"}},
+     {},
+     false,
+     "install.txt does not load: ecBadButtonTop"},
+};
+
+TEST_F(TDesignSessionTest, OpensEachKindOfFolder) {
+  for (const TOpenCase& Case : OpenCases) {
+    SCOPED_TRACE(Case.Name);
+    TTempFolder Folder;
+    for (const auto& [Name, Text] : Case.ReadableFiles) WriteText(Folder / Name, Text);
+    for (const auto& [Name, Text] : Case.StoredFiles) WriteStored(Folder / Name, Text);
+    TDesignSession Opened;
+    std::string Problem;
+    ASSERT_EQ(Opened.Open(Folder.Path().string(), Problem), Case.Opens) << Problem;
+    if (Case.Opens)
+      EXPECT_EQ(Opened.Model().Document().Caption, Case.CaptionOrProblem);
+    else
+      EXPECT_NE(Problem.find(Case.CaptionOrProblem), std::string::npos) << Problem;
+  }
+}
+
+TEST_F(TDesignSessionTest, RefusesWhatIsNoDescriptionAndKeepsWhatItHad) {
+  OpenClean();
+  TTempFolder Plain, Missing;
+  WriteText(Plain / "install.ini", "[MainForm]\r\nCaption=Not packed\r\n");
+  std::string Problem;
+  EXPECT_FALSE(Session.Open(Plain.Path().string(), Problem));
+  EXPECT_NE(Problem.find("not in stored form"), std::string::npos) << Problem;
+  EXPECT_FALSE(Session.Open((Missing.Path() / "nothing").string(), Problem));
+  EXPECT_NE(Problem.find("is not a folder"), std::string::npos) << Problem;
+  EXPECT_EQ(Session.Folder(), Medium.Path().string());
+  EXPECT_EQ(Session.TextBytes(), CleanText);
+}
+
+TEST_F(TDesignSessionTest, StoredOnlyOpensAsItsText) {
+  WriteStored(Medium / "install.ini", CleanText);
+  std::string Problem;
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Session.TextBytes(), CleanText);
+}
+
+TEST_F(TDesignSessionTest, NewMenuExplainsItsFields) {
+  std::string Problem;
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  const TDesignDocument& Document = Session.Model().Document();
+  EXPECT_TRUE(Document.Caption.empty() && Document.BackGroundPic.empty() &&
+              Document.Entries.empty());
+  const std::string Text = Session.TextBytes();
+  EXPECT_EQ(Text.front(), ';');
+  EXPECT_NE(Text.find("Entry fields: kind, top, left"), std::string::npos);
+  EXPECT_NE(Text.find("[MainForm]"), std::string::npos);
+  EXPECT_EQ(Session.Title(), Medium.Path().string() + " - menu designer");
+}
+
+// --- The text --------------------------------------------------------------------------
+
+TEST_F(TDesignSessionTest, EditsChangeOnlyTheirLines) {
+  OpenClean();
+  Session.Model().Select(0, false);
+  ASSERT_TRUE(Session.Model().MoveSelection(8, 0));
+  EXPECT_EQ(ChangedLines(CleanText, Session.TextBytes()),
+            std::vector<std::string>{"Button1=2,10,18,100,30,Install,\\setup\\setup.exe\r\n"});
+  ASSERT_TRUE(Session.Model().SetMenuCaption("New setup"));
+  EXPECT_EQ(ChangedLines(CleanText, Session.TextBytes()),
+            (std::vector<std::string>{"Caption=New setup\r\n",
+                                      "Button1=2,10,18,100,30,Install,\\setup\\setup.exe\r\n"}));
+  EXPECT_EQ(Session.Title(), "*" + Medium.Path().string() + " - menu designer");
+  Session.Model().Undo();
+  Session.Model().Undo();
+  EXPECT_EQ(Session.TextBytes(), CleanText);
+}
+
+TEST_F(TDesignSessionTest, ValueThatCannotBeWrittenIsAProblem) {
+  OpenClean();
+  Session.Model().Select(0, false);
+  ASSERT_TRUE(Session.Model().SetText(epCaption, "Install, then reboot"));
+  std::string Problem;
+  EXPECT_FALSE(Session.Apply(Problem));
+  EXPECT_NE(Problem.find("comma"), std::string::npos) << Problem;
+  EXPECT_EQ(Session.TextBytes(), CleanText);
+  EXPECT_FALSE(Session.Save(Problem));
+  EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
+  EXPECT_FALSE(fs::exists(Medium / "install.ini"));
+  const std::vector<TDesignFinding> Findings = Session.Findings();
+  ASSERT_FALSE(Findings.empty());
+  EXPECT_TRUE(Findings.front().Finding.IsError);
+  // Problem still holds the last one: it must not stand in the way.
+  Session.Model().Undo();
+  EXPECT_TRUE(Session.Apply(Problem)) << Problem;
+}
+
+// --- The stored form and saving --------------------------------------------------------
+
+TEST_F(TDesignSessionTest, StoredFileIsPrivateLoadsAndGoes) {
+  OpenClean();
+  Session.Model().Select(2, false);
+  ASSERT_TRUE(Session.Model().DeleteSelection());
+  const std::string First = Session.StoredFile();
+  ASSERT_FALSE(First.empty());
+  EXPECT_NE(fs::path(First).parent_path(), Medium.Path());
+  EXPECT_EQ(fs::status(First).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(LoadsAs(First, Session.Model().Document()));
+  const std::string Second = Session.StoredFile();
+  EXPECT_FALSE(fs::exists(First));
+  auto Other = std::make_unique<TDesignSession>();
+  std::string Problem;
+  ASSERT_TRUE(Other->Open(Medium.Path().string(), Problem));
+  const std::string Third = Other->StoredFile();
+  ASSERT_TRUE(fs::exists(Third));
+  Other.reset();
+  EXPECT_FALSE(fs::exists(Third));
+  EXPECT_TRUE(fs::exists(Second));
+}
+
+TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {
+  OpenClean();
+  EXPECT_TRUE(LintMedium(Medium.Path().string()).size() == 1);  // install.ini missing
+  Session.Model().Select(1, false);
+  ASSERT_TRUE(Session.Model().MoveSelection(0, 10));
+  std::string Problem;
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_FALSE(Session.Model().IsModified());
+  EXPECT_EQ(TextOf(Medium / "install.txt"), Session.TextBytes());
+  EXPECT_EQ(ChangedLines(CleanText, TextOf(Medium / "install.txt")),
+            std::vector<std::string>{"Button2=3,60,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"});
+  EXPECT_TRUE(LoadsAs(Medium / "install.ini", Session.Model().Document()));
+  for (const TLintFinding& Finding : LintMedium(Medium.Path().string()))
+    ADD_FAILURE() << Finding.Where() << ": " << Finding.Text;
+  EXPECT_TRUE(Session.Findings().empty());
+  EXPECT_EQ(NamesIn(Medium), (std::set<std::string>{"back.png", "install.ini", "install.txt",
+                                                    "readme.txt", "setup"}));
+}
+
+TEST_F(TDesignSessionTest, SaveKeepsTheNamesFoundAndAddsTheReadableText) {
+  WriteMediumFiles(Medium);
+  WriteStored(Medium / "INSTALL.INI", CleanText);
+  std::string Problem;
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
+  EXPECT_TRUE(LoadsAs(Medium / "INSTALL.INI", Session.Model().Document()));
+  EXPECT_FALSE(fs::exists(Medium / "install.ini"));
+}
+
+TEST_F(TDesignSessionTest, NewMenuSavesAReadableTextThatLoads) {
+  WriteMediumFiles(Medium);
+  std::string Problem;
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Fresh"));
+  ASSERT_TRUE(Session.Model().SetBackGroundPic("\\back.png"));
+  ASSERT_TRUE(Session.Model().AddPushButton());
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  const std::string Text = TextOf(Medium / "install.txt");
+  EXPECT_EQ(Text.front(), ';');
+  EXPECT_NE(Text.find("Caption=Fresh\r\n"), std::string::npos) << Text;
+  EXPECT_TRUE(LoadsAs(Medium / "install.ini", Session.Model().Document()));
+}
+
+TEST_F(TDesignSessionTest, FailedSaveLeavesTheFolderAsItWas) {
+  struct TFailure {
+    const char* Name;
+    void (*Break)(const TTempFolder&);
+    void (*Mend)(const TTempFolder&);
+  };
+  const TFailure Failures[] = {
+      {"a folder where install.ini goes",
+       [](const TTempFolder& Folder) { fs::create_directory(Folder / "install.ini"); },
+       [](const TTempFolder&) {}},
+      {"a read-only folder", [](const TTempFolder& Folder) { chmod(Folder.Path().c_str(), 0555); },
+       [](const TTempFolder& Folder) { chmod(Folder.Path().c_str(), 0755); }},
+  };
+  for (const TFailure& Failure : Failures) {
+    SCOPED_TRACE(Failure.Name);
+    // The owner's permissions do not hold for root.
+    if (geteuid() == 0 && std::string(Failure.Name) == "a read-only folder") continue;
+    TTempFolder Folder;
+    WriteText(Folder / "install.txt", CleanText);
+    TDesignSession Opened;
+    std::string Problem;
+    ASSERT_TRUE(Opened.Open(Folder.Path().string(), Problem)) << Problem;
+    ASSERT_TRUE(Opened.Model().SetMenuCaption("Changed"));
+    Failure.Break(Folder);
+    const std::set<std::string> Before = NamesIn(Folder);
+    EXPECT_FALSE(Opened.Save(Problem));
+    EXPECT_FALSE(Problem.empty());
+    EXPECT_EQ(NamesIn(Folder), Before);
+    EXPECT_EQ(TextOf(Folder / "install.txt"), CleanText);
+    EXPECT_TRUE(Opened.Model().IsModified());
+    Failure.Mend(Folder);
+  }
+}
+
+TEST_F(TDesignSessionTest, ChangedOnDiskSeesOutsideWrites) {
+  OpenClean();
+  EXPECT_FALSE(Session.ChangedOnDisk());
+  WriteText(Medium / "install.txt", CleanText + "; touched\r\n");
+  EXPECT_TRUE(Session.ChangedOnDisk());
+  std::string Problem;
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_FALSE(Session.ChangedOnDisk());
+  WriteStored(Medium / "install.ini", CleanText + "; packed by hand\r\n");
+  EXPECT_TRUE(Session.ChangedOnDisk());
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  EXPECT_FALSE(Session.ChangedOnDisk());
+  fs::remove(Medium / "install.ini");
+  EXPECT_TRUE(Session.ChangedOnDisk());
+}
+
+// --- Paths and findings ----------------------------------------------------------------
+
+TEST_F(TDesignSessionTest, ChosenFilesBecomeDescriptionPaths) {
+  OpenClean();
+  TTempFolder Outside;
+  WriteText(Outside / "elsewhere.exe", "MZ");
+  fs::create_directory_symlink(Outside.Path(), Medium.Path() / "link-out");
+  fs::create_symlink(Medium.Path() / "setup", Medium.Path() / "link-in");
+  const std::string Root = Medium.Path().string();
+  struct TPathCase {
+    std::string Chosen;
+    std::string Path;  // "" when refused
+  };
+  const TPathCase Cases[] = {
+      {Root + "/setup/setup.exe", "\\setup\\setup.exe"},
+      {Root + "/readme.txt", "\\readme.txt"},
+      {Root + "/setup/../readme.txt", "\\readme.txt"},
+      {Root + "/link-in/setup.exe", "\\setup\\setup.exe"},
+      {Root + "/link-out/elsewhere.exe", ""},
+      {Root + "/../" + Outside.Path().filename().string() + "/elsewhere.exe", ""},
+      {Outside / "elsewhere.exe", ""},
+      {Root, ""},
+  };
+  for (const TPathCase& Case : Cases) {
+    SCOPED_TRACE(Case.Chosen);
+    std::string Path = "unchanged", Problem;
+    const bool Taken = Session.DescriptionPath(Case.Chosen, Path, Problem);
+    EXPECT_EQ(Taken, !Case.Path.empty()) << Problem;
+    if (Taken)
+      EXPECT_EQ(Path, Case.Path);
+    else
+      EXPECT_NE(Problem.find("not in the medium's folder"), std::string::npos) << Problem;
+  }
+  TCurrentDirectory InMedium(Root + "/setup");
+  std::string Path, Problem;
+  ASSERT_TRUE(Session.DescriptionPath("../readme.txt", Path, Problem)) << Problem;
+  EXPECT_EQ(Path, "\\readme.txt");
+}
+
+TEST_F(TDesignSessionTest, FindingsNameTheirEntries) {
+  WriteMediumFiles(Medium);
+  // Numbered with a gap: Button4 is the second entry; its document is missing.
+  WriteText(Medium / "install.txt",
+            "[MainForm]\r\nCaption=Gaps\r\nBackGroundPic=\\missing.png\r\nButtonCount=4\r\n"
+            "Button1=2,10,10,100,30,Install,\\setup\\setup.exe\r\n"
+            "Button4=3,50,10,100,30,Read,\\gone.txt\r\n");
+  std::string Problem;
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  std::vector<TDesignFinding> Findings = Session.Findings();
+  auto Find = [&Findings](const std::string& Part) {
+    return std::find_if(Findings.begin(), Findings.end(), [&Part](const TDesignFinding& Found) {
+      return Found.Finding.Text.find(Part) != std::string::npos;
+    });
+  };
+  auto Gone = Find("gone.txt"), Picture = Find("missing.png");
+  ASSERT_NE(Gone, Findings.end());
+  EXPECT_EQ(Gone->Finding.Key, "Button4");
+  EXPECT_EQ(Gone->Entry, 1);
+  EXPECT_EQ(Gone->Finding.File, "install.txt");
+  EXPECT_EQ(Gone->Finding.Line, 6u);
+  ASSERT_NE(Picture, Findings.end());
+  EXPECT_EQ(Picture->Entry, -1);
+
+  // The menu as it stands: once the entry is first, so is its finding.
+  ASSERT_TRUE(Session.Model().MoveEntry(1, 0));
+  Findings = Session.Findings();
+  Gone = Find("gone.txt");
+  ASSERT_NE(Gone, Findings.end());
+  EXPECT_EQ(Gone->Entry, 0);
+  EXPECT_EQ(Session.Model().Document().Entries[0].Target, "\\gone.txt");
+}
+
+}  // namespace

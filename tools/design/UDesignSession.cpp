@@ -1,0 +1,334 @@
+#include "UDesignSession.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "DrivePath.h"
+#include "IniFile.h"
+#include "ScratchFile.h"
+#include "UDescriptionRules.h"
+#include "UErrorCode.h"
+#include "UFileBeside.h"
+#include "UPacking.h"
+#include "UToolOutput.h"
+#include "UUtilities.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new menu's text: what each field means, for the author who opens it in an editor.
+const char* const NewMenuText =
+    "; The menu of this medium. menutool design writes this readable text and install.ini,\r\n"
+    "; its stored form, which is the one the launcher reads ('menutool pack install.txt\r\n"
+    "; install.ini' makes it after an edit by hand).\r\n"
+    ";\r\n"
+    "; Caption: the window's title. BackGroundPic: the picture, stretched to 535 x 336.\r\n"
+    "; ButtonCount: how many of the keys Button1, Button2, ... are read.\r\n"
+    "; Entry fields: kind, top, left, width, height, caption, then the paths the kind needs.\r\n"
+    ";   kind 0 closes the menu; 1 runs the Windows 95/98 or the NT program;\r\n"
+    ";   2 runs a program; 3 opens a document. The caption @@@ makes an invisible click\r\n"
+    ";   area over the picture instead of a push button.\r\n"
+    "; Paths are taken from the root of the medium; backslashes separate folders.\r\n"
+    "\r\n"
+    "[MainForm]\r\n";
+
+TDescriptionMenu MenuOf(const TDesignDocument& Document) {
+  return {Document.Caption, Document.BackGroundPic, Document.Entries};
+}
+
+bool IsFile(const std::string& Path) {
+  std::error_code Error;
+  return fs::is_regular_file(Path, Error);
+}
+
+bool ReadFile(const std::string& Path, std::string& Bytes) {
+  std::vector<uint8_t> Contents;
+  if (ReadWholeFile(Path, Contents) != ecOk) return false;
+  Bytes.assign(Contents.begin(), Contents.end());
+  return true;
+}
+
+std::string Packed(const std::string& Text) {
+  std::string Bytes = Text;
+  ScrambleBuffer(reinterpret_cast<uint8_t*>(Bytes.data()), Bytes.size(), sdScramble);
+  return Bytes;
+}
+
+std::string Unpacked(std::vector<uint8_t> Contents) {
+  ScrambleBuffer(Contents.data(), Contents.size(), sdUnscramble);
+  return std::string(Contents.begin(), Contents.end());
+}
+
+// Writes Bytes to a new private file in the system's temporary folder: its path, or "".
+std::string WriteScratch(const std::string& Bytes) {
+  const std::string Path = CreateScratchFile();
+  if (Path.empty()) return "";
+  std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+  File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  File.close();
+  if (File) return Path;
+  RemoveScratchFile(Path);
+  return "";
+}
+
+// The permissions a file written over Path gets: those it has, else those of a new file.
+unsigned ModeFor(const std::string& Path) {
+  struct stat Status;
+  if (stat(Path.c_str(), &Status) == 0) return Status.st_mode & 07777;
+  const mode_t Mask = umask(0);
+  umask(Mask);
+  return 0666 & ~Mask;
+}
+
+// Why the menu text read from Name cannot be opened in the designer, or "".
+std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
+                        TDescriptionMenu& Menu) {
+  const int32_t Result = Text.GetMenu(Menu);
+  if (Result == ecOk) return "";
+  std::string Problem = Name + " does not load: " + CodeText(Result);
+  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
+    Problem += std::string(", the ") + EntryFieldName(Result) + " of the entry after the " +
+               std::to_string(Menu.Entries.size()) + " loaded";
+  return Problem + "; correct it in a text editor ('menutool lint' says more)";
+}
+
+// The number of each entry of Text as the loader reads it, in the menu's order.
+std::vector<int32_t> EntryNumbers(const std::string& Text) {
+  TIniFile Ini;
+  Ini.Parse(Text);
+  std::vector<int32_t> Numbers;
+  std::string Caption, Picture;
+  int32_t FailedNumber = 0;
+  ReadMenu(
+      Ini, Caption, Picture,
+      [&Numbers](int32_t Number, TButtonInfo&&) { Numbers.push_back(Number); }, FailedNumber);
+  return Numbers;
+}
+
+int EntryIndexOf(const std::string& Key, const std::vector<int32_t>& Numbers) {
+  bool NonCanonical = false;
+  const int64_t Number = EntryKeyNumber(Key, NonCanonical);
+  if (Number < 1 || NonCanonical) return -1;
+  for (std::size_t Index = 0; Index < Numbers.size(); ++Index)
+    if (Numbers[Index] == Number) return static_cast<int>(Index);
+  return -1;
+}
+
+// Reads Folder's description as text: install.txt, else install.ini unpacked, else the
+// new menu's. Name is the file's name as found, for problems.
+bool ReadDescription(const std::string& Folder, std::string& Name, std::string& Text,
+                     std::string& Problem) {
+  const std::string Readable = JoinToFolder(Folder, ReadableDescriptionName);
+  const std::string Stored = DescriptionFileIn(Folder);
+  std::error_code Error;
+  std::vector<uint8_t> Contents;
+  if (IsFile(Readable)) {
+    Name = fs::path(Readable).filename().string();
+    if (ReadWholeFile(Readable, Contents) != ecOk) Problem = "cannot read " + Quoted(Readable);
+    // An empty install.txt is a menu yet to be made.
+    else if (!Contents.empty() && !ReadableProblem(Contents).empty())
+      Problem = Quoted(Readable) + " " + ReadableProblem(Contents);
+    else
+      Text.assign(Contents.begin(), Contents.end());
+  } else if (fs::exists(Stored, Error)) {
+    Name = fs::path(Stored).filename().string();
+    if (ReadWholeFile(Stored, Contents) != ecOk)
+      Problem = "cannot read " + Quoted(Stored);
+    else if (!StoredProblem(Contents).empty())
+      Problem = Quoted(Stored) + " " + StoredProblem(Contents);
+    else
+      Text = Unpacked(std::move(Contents));
+  } else {
+    Name = ReadableDescriptionName;
+  }
+  if (Text.empty()) Text = NewMenuText;
+  return Problem.empty();
+}
+
+}  // namespace
+
+TDesignSession::~TDesignSession() {
+  RemoveStoredFile();
+}
+
+std::string TDesignSession::ReadablePath() const {
+  return JoinToFolder(MediumFolder, ReadableDescriptionName);
+}
+
+std::string TDesignSession::StoredDescriptionPath() const {
+  return DescriptionFileIn(MediumFolder);
+}
+
+bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
+  std::error_code Error;
+  if (!fs::is_directory(Folder, Error)) {
+    Problem = Quoted(Folder) + " is not a folder";
+    return false;
+  }
+  if (access(Folder.c_str(), R_OK | X_OK) != 0) {
+    Problem = "cannot read the folder " + Quoted(Folder);
+    return false;
+  }
+  std::string Name, Bytes;
+  if (!ReadDescription(Folder, Name, Bytes, Problem)) return false;
+  TDescriptionText Text;
+  Text.Read(Bytes);
+  TDescriptionMenu Menu;
+  Problem = LoadProblem(Name, Text, Menu);
+  if (!Problem.empty()) return false;
+  RemoveStoredFile();
+  MediumFolder = Folder;
+  SavedText = Text;
+  Edit = TDesignModel(TDesignDocument{Menu.Caption, Menu.BackGroundPic, Menu.Entries});
+  OnDisk = ReadDiskState();
+  return true;
+}
+
+std::string TDesignSession::Title() const {
+  return (Edit.IsModified() ? "*" : "") + MediumFolder + " - menu designer";
+}
+
+bool TDesignSession::WrittenText(TDescriptionText& Text, std::string& Problem) const {
+  Text = SavedText;
+  return Text.SetMenu(MenuOf(Edit.Document()), Problem);
+}
+
+bool TDesignSession::Apply(std::string& Problem) const {
+  TDescriptionText Text;
+  return WrittenText(Text, Problem);
+}
+
+std::string TDesignSession::TextBytes() const {
+  TDescriptionText Text;
+  std::string Problem;
+  // SetMenu leaves the text as it was when it refuses: the last document written.
+  WrittenText(Text, Problem);
+  return Text.Bytes();
+}
+
+void TDesignSession::RemoveStoredFile() {
+  if (!StoredPath.empty()) RemoveScratchFile(StoredPath);
+  StoredPath.clear();
+}
+
+std::string TDesignSession::StoredFile() {
+  RemoveStoredFile();
+  const std::string Text = TextBytes();
+  if (!ReadableProblem(std::vector<uint8_t>(Text.begin(), Text.end())).empty()) return "";
+  StoredPath = WriteScratch(Packed(Text));
+  return StoredPath;
+}
+
+std::vector<TDesignFinding> TDesignSession::Findings() {
+  const std::string Text = TextBytes();
+  std::vector<TDesignFinding> Found;
+  std::string Problem;
+  if (!Apply(Problem)) Found.push_back({{ReadableDescriptionName, 0, "", true, Problem}, -1});
+  const std::string Scratch = WriteScratch(Text);
+  if (Scratch.empty()) {
+    Found.push_back({{ReadableDescriptionName, 0, "", true,
+                      "cannot check the menu: no temporary file can be made"},
+                     -1});
+    return Found;
+  }
+  const std::vector<TLintFinding> Findings = LintMedium(MediumFolder, Scratch);
+  RemoveScratchFile(Scratch);
+  const std::vector<int32_t> Numbers = EntryNumbers(Text);
+  for (TLintFinding Finding : Findings) {
+    // Lint names the file it was given; the author knows it as install.txt.
+    Finding.File = ReadableDescriptionName;
+    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbers)});
+  }
+  return Found;
+}
+
+std::string TDesignSession::PicturePath() const {
+  const std::string& Picture = Edit.Document().BackGroundPic;
+  return Picture.empty() ? "" : JoinToFolder(MediumFolder, Picture);
+}
+
+TDesignSession::TDiskState TDesignSession::ReadDiskState() const {
+  TDiskState State;
+  State.HasReadable = ReadFile(ReadablePath(), State.Readable);
+  State.HasStored = ReadFile(StoredDescriptionPath(), State.Stored);
+  return State;
+}
+
+bool TDesignSession::ChangedOnDisk() const {
+  return !(ReadDiskState() == OnDisk);
+}
+
+bool TDesignSession::Save(std::string& Problem) {
+  TDescriptionText Text;
+  if (!WrittenText(Text, Problem)) return false;
+  const std::string Bytes = Text.Bytes();
+  const std::string NotPackable = ReadableProblem(std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
+  if (!NotPackable.empty()) {
+    Problem = "the text " + NotPackable;
+    return false;
+  }
+  const std::string Destinations[] = {ReadablePath(), StoredDescriptionPath()};
+  const std::string Contents[] = {Bytes, Packed(Bytes)};
+  std::error_code Error;
+  for (const std::string& Destination : Destinations) {
+    if (fs::exists(Destination, Error) && !IsFile(Destination)) {
+      Problem = "cannot write " + Quoted(Destination) + ": it is not a file";
+      return false;
+    }
+  }
+  // Both are made in full beside their places before either replaces what is there.
+  std::string Temporary[2];
+  for (int Index = 0; Index < 2; ++Index) {
+    Temporary[Index] = WriteFileBeside(Destinations[Index], Contents[Index],
+                                       ModeFor(Destinations[Index]), Problem);
+    if (Temporary[Index].empty()) {
+      Problem = "cannot write " + Quoted(Destinations[Index]) + ": " + Problem;
+      if (Index == 1) fs::remove(Temporary[0], Error);
+      return false;
+    }
+  }
+  for (int Index = 0; Index < 2; ++Index) {
+    if (!MoveOver(Temporary[Index], Destinations[Index], Problem)) {
+      Problem = "cannot write " + Quoted(Destinations[Index]) + ": " + Problem;
+      if (Index == 0) fs::remove(Temporary[1], Error);
+      return false;
+    }
+  }
+  SavedText = Text;
+  Edit.MarkSaved();
+  OnDisk = ReadDiskState();
+  return true;
+}
+
+bool TDesignSession::DescriptionPath(const std::string& ChosenFile, std::string& Path,
+                                     std::string& Problem) const {
+  std::error_code Error;
+  const fs::path Root = fs::weakly_canonical(fs::absolute(MediumFolder, Error), Error);
+  const fs::path Chosen = fs::weakly_canonical(fs::absolute(ChosenFile, Error), Error);
+  if (Error) {
+    Problem = "cannot find " + Quoted(ChosenFile) + ": " + Error.message();
+    return false;
+  }
+  const fs::path Inside = Chosen.lexically_relative(Root);
+  if (Inside.empty() || *Inside.begin() == ".." || Inside == ".") {
+    Problem = Quoted(ChosenFile) + " is not in the medium's folder " + Quoted(MediumFolder) +
+              ": the launcher finds only files on the medium; copy it there first";
+    return false;
+  }
+  std::string Written;
+  for (const fs::path& Component : Inside) {
+    if (Component.string().find('\\') != std::string::npos) {
+      Problem = Quoted(ChosenFile) + " has a backslash in a name, which the description " +
+                "reads as a folder's end; rename it";
+      return false;
+    }
+    Written += "\\" + Component.string();
+  }
+  Path = Written;
+  return true;
+}

@@ -1,0 +1,100 @@
+// One menu folder open in the designer: its description as the author wrote it, the
+// editing model over it, the findings and saving. No toolkit.
+//
+// The text kept is install.txt as opened or last saved; the model's document is written
+// into a copy of it (TDescriptionText::SetMenu, changed lines only) on every read of
+// TextBytes, StoredFile, Findings and Save, so that an edit undone gives the bytes back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "UDescriptionText.h"
+#include "UDesignModel.h"
+#include "ULint.h"
+
+// A finding of lint, with the index of its entry in the model's document where it has
+// one (-1 for the menu as a whole).
+struct TDesignFinding {
+  TLintFinding Finding;
+  int Entry = -1;
+};
+
+class TDesignSession {
+ public:
+  TDesignSession() = default;
+  // Removes the file StoredFile made.
+  ~TDesignSession();
+  TDesignSession(const TDesignSession&) = delete;
+  TDesignSession& operator=(const TDesignSession&) = delete;
+
+  // Opens Folder: install.txt (any case), else install.ini unpacked, else a new, empty
+  // menu. False with Problem set when the folder cannot be read or its description is
+  // not one (the designer then says so and does not open); the session keeps what it
+  // had. Called again on the same folder, it reads the folder afresh.
+  bool Open(const std::string& Folder, std::string& Problem);
+  TDesignModel& Model() { return Edit; }
+  const TDesignModel& Model() const { return Edit; }
+  const std::string& Folder() const { return MediumFolder; }
+  // "FOLDER - menu designer", with a leading "*" while there are unsaved changes.
+  std::string Title() const;
+
+  // Whether the model's document can be written into install.txt so that it reads back
+  // the same; false with Problem set when it cannot (a comma in a caption or path, a
+  // line break, an empty caption before a path). The model takes any value: the view
+  // calls this after an edit and, on false, shows Problem and undoes the edit, so that
+  // the field keeps its last good value. While it is false, TextBytes, StoredFile and
+  // Findings stand for the last document that could be written, and Save refuses.
+  bool Apply(std::string& Problem) const;
+
+  // install.txt's bytes as they would be saved now (changed lines only).
+  std::string TextBytes() const;
+  // The stored form of the menu as it stands, in a file the launcher's loader can open
+  // (for drawing the menu with the launcher's own code and for Try); "" on failure. The
+  // file is private to its owner, in the system's temporary folder (never in Folder),
+  // and is replaced on the next call and removed with the session.
+  std::string StoredFile();
+  // Lint's findings for the menu as it stands (in memory, against the folder's files),
+  // each with the index of its entry where it has one (-1 for the menu). A document
+  // that cannot be written adds Apply's Problem as an error of the menu.
+  std::vector<TDesignFinding> Findings();
+  // The background picture's path on this machine, as the launcher finds it, or "" when
+  // the menu names none.
+  std::string PicturePath() const;
+
+  // True when install.txt or install.ini changed on disk (written, made or removed)
+  // since opened or last saved. Save does not ask: the view asks the author first.
+  bool ChangedOnDisk() const;
+  // Writes install.txt and install.ini, each whole or not at all; marks the model saved.
+  // install.txt is written even when the folder had install.ini only, so that the
+  // author has the readable text. Nothing else is left in Folder, on failure neither.
+  bool Save(std::string& Problem);
+
+  // A file chosen in the folder as the description writes it ("\dir\file"); false
+  // with Problem set for a file outside Folder (symbolic links and ".." resolved first).
+  // A relative ChosenFile is taken from the current folder, as a file chooser gives it.
+  bool DescriptionPath(const std::string& ChosenFile, std::string& Path,
+                       std::string& Problem) const;
+
+ private:
+  // What install.txt and install.ini held when last read or written: none or their bytes.
+  struct TDiskState {
+    bool HasReadable = false;
+    std::string Readable;
+    bool HasStored = false;
+    std::string Stored;
+    bool operator==(const TDiskState&) const = default;
+  };
+
+  std::string MediumFolder;
+  TDescriptionText SavedText;  // install.txt as opened or last saved
+  TDesignModel Edit;
+  TDiskState OnDisk;
+  std::string StoredPath;  // the file StoredFile made last, or ""
+
+  TDiskState ReadDiskState() const;
+  std::string ReadablePath() const;
+  std::string StoredDescriptionPath() const;
+  bool WrittenText(TDescriptionText& Text, std::string& Problem) const;
+  void RemoveStoredFile();
+};
