@@ -135,16 +135,12 @@ std::vector<std::vector<uint8_t>> PictureFiles() {
                          {4, 4, 32, MakeDib(IconDib(4, 32))}})),
       Tagged(3, MakeIco({{16, 8, 32, EncodePng(Rgba)}})),
   };
-  // Pictures of the most pixels allowed in the thinnest shapes, in a few bytes. Once
-  // each took long enough to fail the run: resampling a row again for every output
-  // row cost their product.
-  for (int BitCount : {8, 4})
-    for (auto [Width, Height] : {std::pair{14'876'678, 2},
-                                 {40'000'000, 1},
-                                 {19'990'000, 2},
-                                 {1, 40'000'000},
-                                 {2, 19'990'000}})
-      Files.push_back(Tagged(0, MakeShortRunLengthBmp(Width, Height, BitCount)));
+  // Run-length pictures of millions of pixels by two, in a few bytes, as fuzzing found
+  // them: each once took long enough to fail the run, as resampling a row again for
+  // every output row cost their product. Thinner shapes are timed by the benchmarks.
+  Files.push_back(Tagged(0, MakeShortRunLengthBmp(14'876'678, 2, 8)));
+  Files.push_back(Tagged(0, MakeShortRunLengthBmp(19'990'000, 2, 4)));
+  Files.push_back(Tagged(0, MakeShortRunLengthBmp(2, 19'990'000, 8)));
   return Files;
 }
 

@@ -14,7 +14,8 @@ BUILD=build-fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAUNCHER_FUZZ=ON -DLAUNCHER_SANITIZE=ON -DLAUNCHER_TESTS=OFF -DLAUNCHER_SHELL=OFF \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$(pwd)/fuzz/coverage-ignore.txt"
 cmake --build "$BUILD" -j"$JOBS" --target fuzz_targets
 
 rm -rf "$BUILD/seeds"
@@ -29,10 +30,10 @@ export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # With -malloc_limit_mb one allocation of more than 1 GB is a fault: a size that a
 # file claims must be checked before it is allocated. The slowest inputs allowed, a
-# picture of the most pixels in any shape, take up to about 6 s here under the
-# sanitizers on a busy machine (0.3 s in a release build, bench/README.md): the time
-# limit leaves three times that, so that only a real hang fails the run.
-LIMITS="-timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024"
+# picture of the most pixels in any shape, take about 1 s here under the sanitizers
+# (0.3 s in a release build, bench/README.md): the time limit leaves ten times that, so
+# that only a real hang fails the run.
+LIMITS="-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024"
 
 # report_finding TARGET LOG: what the fuzzer found, the input that did it, how to run
 # that input again, and where it goes once fixed.
