@@ -282,13 +282,7 @@ bool TDesignModel::SetNumber(TEntryProperty Property, int32_t Value) {
   }
   // The launcher refuses a description with any other kind.
   if (Property == epButtonType && !IsKnownButtonType(Value)) return false;
-  TChangeEntries::TChanges Changes;
-  for (std::size_t Index : Selected.Items()) {
-    TButtonInfo Entry = Doc.Entries[Index];
-    Entry.*Field = Value;
-    Changes.emplace_back(Index, std::move(Entry));
-  }
-  return ChangeEntries(std::move(Changes));
+  return SetField(Field, Value);
 }
 
 bool TDesignModel::SetText(TEntryProperty Property, const std::string& Value) {
@@ -306,6 +300,11 @@ bool TDesignModel::SetText(TEntryProperty Property, const std::string& Value) {
     default:
       return false;
   }
+  return SetField(Field, Value);
+}
+
+template <typename TValue>
+bool TDesignModel::SetField(TValue TButtonInfo::*Field, const TValue& Value) {
   TChangeEntries::TChanges Changes;
   for (std::size_t Index : Selected.Items()) {
     TButtonInfo Entry = Doc.Entries[Index];

@@ -102,6 +102,9 @@ class TDesignModel {
   void Execute(std::unique_ptr<TDesignCommand> Command);
   bool ChangeEntries(TChangeEntries::TChanges Changes);
   bool AddEntry(TButtonInfo Entry);
+  // Sets Field of every selected entry to Value, as one step.
+  template <typename TValue>
+  bool SetField(TValue TButtonInfo::*Field, const TValue& Value);
   std::vector<TDesignRect> UnselectedAtDragStart() const;
   TDesignRect SelectionBounds(const std::vector<TButtonInfo>& Entries) const;
   void DragMove(TDesignPoint Point, bool SnapOn);
