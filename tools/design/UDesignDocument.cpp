@@ -12,10 +12,6 @@ TDesignDocument DocumentFrom(const TMainFormInfo& Info) {
   return Document;
 }
 
-bool IsClickArea(const TButtonInfo& Entry) {
-  return Entry.Caption == ClickAreaCaption;
-}
-
 bool IsPushButton(const TButtonInfo& Entry) {
   return !IsClickArea(Entry);
 }

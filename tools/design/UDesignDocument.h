@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UDescriptionRules.h"  // IsClickArea
 #include "UMainFormInfo.h"
 
 struct TDesignDocument {
@@ -15,7 +16,6 @@ struct TDesignDocument {
 // A copy of a loaded description, to edit.
 TDesignDocument DocumentFrom(const TMainFormInfo& Info);
 
-bool IsClickArea(const TButtonInfo& Entry);
 bool IsPushButton(const TButtonInfo& Entry);
 bool IsKnownButtonType(int32_t ButtonType);
 // Whether two entries say the same (the control's name aside).
