@@ -15,7 +15,7 @@ namespace {
 // The kinds in the order of their numbers, as the choice lists them.
 const char* const KindNames[] = {"Exit", "Run by OS family", "Run a program", "Open a document"};
 
-constexpr int LabelWidth = 80;
+constexpr int LabelWidth = 100;
 constexpr int RowHeight = 25;
 constexpr int RowStep = 30;
 

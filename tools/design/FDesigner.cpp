@@ -18,7 +18,7 @@ namespace {
 
 constexpr int MenuBarHeight = 25;
 constexpr int StatusHeight = 22;
-constexpr int PanelWidth = 330;
+constexpr int PanelWidth = 350;
 constexpr int FindingsHeight = 150;
 constexpr int ButtonRowHeight = 28;
 constexpr int CanvasMargin = 10;
@@ -42,9 +42,26 @@ bool SameDocument(const TDesignDocument& A, const TDesignDocument& B) {
                     SameEntry);
 }
 
+// The background alone, as the launcher stretches it over the window, kept while the
+// picture stays the same: X keeps the first drawing of a window's picture, so the
+// window cannot be drawn a second time without its controls.
+const TBitmap& BarePicture(TPlatform& Platform, const std::string& BackGroundPic,
+                           TBarePicture& Cache) {
+  if (Cache.Loaded && Cache.Path == BackGroundPic) return Cache.Picture;
+  TBitmap Source;
+  std::string Problem;
+  Cache.Picture = {};
+  if (LoadPicture(Platform.JoinToDrive(BackGroundPic), MenuClientWidth, MenuClientHeight, Source,
+                  Problem))
+    Cache.Picture = StretchBitmap(Source, MenuClientWidth, MenuClientHeight);
+  Cache.Path = BackGroundPic;
+  Cache.Loaded = true;
+  return Cache.Picture;
+}
+
 // The menu drawn off screen by the launcher's own window code; what it would have
 // said in message boxes (a picture that does not load) goes to Note.
-TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
+TMenuPictures DrawMenu(TDesignSession& Session, TBarePicture& Bare, std::string& Note) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
   const std::string Stored = Session.StoredFile();
@@ -58,10 +75,8 @@ TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
   Fl_Group::current(nullptr);
   TFormMain Form(Platform);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
-  Form.ButtonControls.clear();
-  Form.ImageControls.clear();
-  DrawWindowPicture(Form.Window(), Pictures.Bare);
   SetMessageAnswerer(nullptr);
+  Pictures.Bare = BarePicture(Platform, Pictures.Built.BackGroundPic, Bare);
   return Pictures;
 }
 
@@ -214,7 +229,7 @@ void TFormDesigner::Edited() {
 
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  const TMenuPictures Pictures = DrawMenu(Session, BuildNote);
+  const TMenuPictures Pictures = DrawMenu(Session, Bare, BuildNote);
   Drawn = Pictures.Built;
   EverDrawn = true;
   Canvas->SetPictures(Pictures);

@@ -15,6 +15,13 @@
 #include "FDesignProperties.h"
 #include "UDesignSession.h"
 
+// The menu's background picture alone, as last loaded.
+struct TBarePicture {
+  bool Loaded = false;
+  std::string Path;
+  TBitmap Picture;
+};
+
 class TFormDesigner : public Fl_Double_Window {
  public:
   explicit TFormDesigner(TDesignSession& Session);
@@ -55,6 +62,7 @@ class TFormDesigner : public Fl_Double_Window {
   std::vector<TDesignFinding> Findings;
   std::string PointerText;
   std::string BuildNote;
+  TBarePicture Bare;
 
   void BuildMenuBar();
   void Edited();
