@@ -19,7 +19,7 @@ namespace {
 constexpr int MenuBarHeight = 25;
 constexpr int StatusHeight = 22;
 constexpr int PanelWidth = 350;
-constexpr int FindingsHeight = 150;
+constexpr int FindingsHeight = 100;
 constexpr int ButtonRowHeight = 28;
 constexpr int CanvasMargin = 10;
 
