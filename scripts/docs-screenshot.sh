@@ -1,7 +1,8 @@
 #!/bin/sh
-# Remakes docs/demo-menu.png, the README's picture of the demo menu, with menutool
-# preview --screenshot. The display is left out on purpose, so that the picture is
-# drawn on a virtual display of the same size and fonts wherever it is remade.
+# Remakes the README's pictures: docs/demo-menu.png, the demo menu, with menutool
+# preview --screenshot; docs/designer.png, menutool design on a copy of the demo with
+# its Install button selected. The display is left out on purpose, so that both are
+# drawn on a virtual display of the same size and fonts wherever they are remade.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -11,3 +12,29 @@ scripts/install-deps.sh linux
 build_linux "$BUILD" "menutool example_demo"
 mkdir -p docs
 env -u DISPLAY "$BUILD/tools/menutool" preview --screenshot docs/demo-menu.png "$BUILD/demo"
+
+# The designer is worked by hand, so it needs a display: a private Xvfb, stopped at
+# the end with the designer, working on a copy so that the demo is never written.
+work=$(mktemp -d)
+trap 'kill $designer $server 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r examples/demo "$work/demo"
+display=:$(( $$ % 500 + 300 ))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+export DISPLAY="$display"
+designer=
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+"$BUILD/tools/menutool" design "$work/demo" &
+designer=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name ' - menu designer$' 2>/dev/null | head -1) || true
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "docs-screenshot: the designer did not open" >&2; exit 1; }
+# The canvas shows the menu from 10, 35 of the window; Install is at 345, 64 in it.
+xdotool mousemove --window "$window" 440 117 click 1 mousemove --window "$window" 300 500
+sleep 1
+import -window "$window" docs/designer.png
+echo "Screenshot of the designer: docs/designer.png"

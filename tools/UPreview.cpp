@@ -95,6 +95,17 @@ void TellStoredNote(const TMediumDescription& Description) {
 
 }  // namespace
 
+bool TryMenu(TSimulatingPlatform& Platform, std::string& Problem) {
+  TMainFormInfo Check;  // a menu that does not load would end the whole program
+  if (Check.LoadInfo(Platform.DescriptionFile()) != 0) {
+    Problem = "the menu does not load; the findings tell why";
+    return false;
+  }
+  auto Form = CreateCentred<TPreviewForm>(Platform);
+  Form->Window().ShowModal();
+  return true;
+}
+
 int Preview(const TPreviewOptions& Options) {
   std::error_code Error;
   const auto Medium = std::filesystem::canonical(Options.MediumFolder, Error);

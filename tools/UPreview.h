@@ -15,6 +15,13 @@ struct TPreviewOptions {
   std::string ScreenshotFile;
 };
 
+class TSimulatingPlatform;
+
+// Runs the menu of Platform's description in the launcher's window, above the program's
+// other windows, until it is closed: each control says what it would do, as with
+// --simulate. False, with Problem set, when the description does not load.
+bool TryMenu(TSimulatingPlatform& Platform, std::string& Problem);
+
 // Runs the preview until the menu is closed (or the screenshot is written). Returns
 // the exit status: 0 shown (or written), 1 failed; the reason went to standard error.
 int Preview(const TPreviewOptions& Options);

@@ -1,13 +1,14 @@
 // menutool, the authoring tool: pack, unpack and check the stored description, lint a
 // medium's folder against it, write its autorun files, preview its menu in the
-// launcher's own window, and build the finished medium. This file reads the command
-// line and hands each verb to its unit.
+// launcher's own window, design it in a window of its own, and build the finished
+// medium. This file reads the command line and hands each verb to its unit.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "UAutorun.h"
+#include "UDesign.h"
 #include "UIsoImage.h"
 #include "ULint.h"
 #include "UMedium.h"
@@ -127,6 +128,13 @@ int RunPreview(const TCommandLine& CommandLine) {
   return Preview(Options);
 }
 
+int RunDesign(const TCommandLine& CommandLine) {
+  if (!CommandLine.Options.empty())
+    return WrongCommandLine("unknown option " + CommandLine.Options[0] + " for design");
+  if (CommandLine.Operands.size() != 1) return WrongCommandLine("design takes one menu folder");
+  return Design(CommandLine.Operands[0]);
+}
+
 int RunMedium(const TCommandLine& CommandLine) {
   TMediumOptions Options;
   for (const std::string& Option : CommandLine.Options) {
@@ -181,6 +189,7 @@ int Run(const TCommandLine& CommandLine) {
   if (Verb == "autorun") return RunAutorun(CommandLine);
   if (Verb == "preview") return RunPreview(CommandLine);
   if (Verb == "medium") return RunMedium(CommandLine);
+  if (Verb == "design") return RunDesign(CommandLine);
   return UnknownCommand(Verb);
 }
 

@@ -1,0 +1,198 @@
+// menutool design from outside, on a private Xvfb, worked with the real pointer and
+// keyboard through xdotool: what it saves, what it asks before losing changes, and a
+// new menu made in an empty folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "LauncherRun.h"
+#include "MenuToolRun.h"
+#include "PictureWriters.h"
+#include "TestFiles.h"
+#include "UDescriptionText.h"
+#include "UErrorCode.h"
+#include "Xvfb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Where the designer's canvas puts the menu's top left corner in its window.
+constexpr int CanvasX = 10, CanvasY = 35;
+
+// menutool design FOLDER in the background on the suite's display; killed at the end
+// if it is still running.
+class TDesignerRun : public TChildRun {
+ public:
+  explicit TDesignerRun(const std::string& Folder) {
+    Pid = fork();
+    if (Pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      execl(MENUTOOL_PATH, MENUTOOL_PATH, "design", Folder.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+};
+
+// Polls until File's text differs from Before, for up to ten seconds.
+std::string WaitForChange(const std::string& File, const std::string& Before) {
+  const auto End = std::chrono::steady_clock::now() + 10s;
+  std::string Text = ReadText(File);
+  while (Text == Before && std::chrono::steady_clock::now() < End) {
+    std::this_thread::sleep_for(100ms);
+    Text = ReadText(File);
+  }
+  return Text;
+}
+
+// Keys to the designer, with the pointer over its window so that it has the focus.
+void Keys(const std::string& Window, const std::string& Keys) {
+  Output("xdotool mousemove --window " + Window + " 300 500 key --delay 80 " + Keys);
+}
+
+void DragInWindow(const std::string& Window, int FromX, int FromY, int ToX, int ToY) {
+  const std::string At = "mousemove --window " + Window + " ";
+  Output("xdotool " + At + std::to_string(FromX) + " " + std::to_string(FromY) +
+         " mousedown 1 sleep 0.1 " + At + std::to_string((FromX + ToX) / 2) + " " +
+         std::to_string((FromY + ToY) / 2) + " sleep 0.1 " + At + std::to_string(ToX) + " " +
+         std::to_string(ToY) + " sleep 0.1 mouseup 1");
+}
+
+// The entries that install.ini in Folder loads, through the launcher's loader.
+TDescriptionMenu LoadedMenu(const std::string& Folder) {
+  const TRun Run = RunMenuTool({"unpack", Folder + "/install.ini", Folder + "/unpacked.txt"});
+  EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+  TDescriptionText Text;
+  Text.Read(ReadText(Folder + "/unpacked.txt"));
+  std::filesystem::remove(Folder + "/unpacked.txt");
+  TDescriptionMenu Menu;
+  EXPECT_EQ(Text.GetMenu(Menu), ecOk);
+  return Menu;
+}
+
+class TDesignerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
+    setenv("DISPLAY", Server->Display().c_str(), 1);
+  }
+  static void TearDownTestSuite() { Server.reset(); }
+
+  void SetUp() override {
+    WriteBytes(Folder / "back.bmp",
+               MakeBmp(MakeQuadrants(535, 336, {0x204060, 0x204060, 0x406080, 0x406080})));
+    WriteText(Folder / "setup.sh", "#!/bin/sh\n", true);
+    WriteText(Folder / "install.txt", Original);
+  }
+
+  TTempFolder Folder;
+  const std::string Original =
+      "; A small menu.\n"
+      "[MainForm]\n"
+      "Caption=Designed\n"
+      "BackGroundPic=\\back.bmp\n"
+      "ButtonCount=3\n"
+      "Button1=2,40,40,160,40,Setup,\\setup.sh\n"
+      "Button2=0,40,300,160,40,Exit\n"
+      "Button3=0,200,300,160,40,Close\n";
+  static std::unique_ptr<TXvfb> Server;
+};
+
+std::unique_ptr<TXvfb> TDesignerTest::Server;
+
+// A click selects Setup, a drag moves it by (24, 16), arrows add (10, 1); Close is
+// deleted and the deletion undone. Saved, only Setup's line changed, and the packed
+// menu loads with it in its new place and lints clean.
+TEST_F(TDesignerTest, EditsSaveOnlyTheChangedLine) {
+  const std::string Text = Folder / "install.txt";
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  DragInWindow(Window, CanvasX + 120, CanvasY + 60, CanvasX + 144, CanvasY + 76);
+  ASSERT_FALSE(WindowNamed("\\*" + Folder.Path().string() + " - menu designer").empty())
+      << "the title shows no unsaved change";
+  Keys(Window, "shift+Right Down");
+  // Close: selected by a click, deleted, and back with undo; then redo and undo again.
+  ClickWindowAt(Window, CanvasX + 380, CanvasY + 220);
+  Keys(Window, "Delete ctrl+z ctrl+y ctrl+shift+z ctrl+z Escape");
+  EXPECT_FALSE(Output("xdotool search --onlyvisible --name ' - menu designer$'").empty())
+      << "Escape closed the designer";
+  Keys(Window, "ctrl+s");
+
+  const std::string Saved = WaitForChange(Text, Original);
+  std::string Expected = Original;
+  Expected.replace(Expected.find("2,40,40,"), 8, "2,57,74,");
+  EXPECT_EQ(Saved, Expected);
+  EXPECT_FALSE(WindowNamed(Folder.Path().string() + " - menu designer").empty())
+      << "the title still shows unsaved changes";
+  const TDescriptionMenu Menu = LoadedMenu(Folder.Path().string());
+  ASSERT_EQ(Menu.Entries.size(), 3u);
+  EXPECT_EQ(Menu.Entries[0].Left, 74);
+  EXPECT_EQ(Menu.Entries[0].Top, 57);
+  const TRun Lint = RunMenuTool({"lint", Folder.Path().string()});
+  EXPECT_EQ(Lint.ExitCode, 0) << Lint.Out;
+  EXPECT_NE(Lint.Out.find("0 errors, 0 warnings"), std::string::npos) << Lint.Out;
+
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
+// Quitting with unsaved changes asks; Discard leaves the folder as it was.
+TEST_F(TDesignerTest, QuittingWithChangesAsksAndDiscardWritesNothing) {
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  Keys(Window, "Right ctrl+q");
+  const std::string Question = WindowNamed("Unsaved changes");
+  ASSERT_FALSE(Question.empty()) << "quitting did not ask";
+  Output("xdotool mousemove --window " + Question + " 10 10 key d");
+  int Status = 0;
+  EXPECT_TRUE(Designer.WaitForEnd(10s, Status));
+  EXPECT_EQ(ReadText(Folder / "install.txt"), Original);
+  EXPECT_FALSE(std::filesystem::exists(Folder / "install.ini"));
+}
+
+// An empty folder starts a new menu: a push button added and saved loads.
+TEST_F(TDesignerTest, ANewMenuInAnEmptyFolder) {
+  TTempFolder Empty;
+  TDesignerRun Designer(Empty.Path().string());
+  const std::string Window = WindowNamed(Empty.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  Keys(Window, "ctrl+n ctrl+s");
+  WaitForChange(Empty / "install.txt", "");
+  WaitForChange(Empty / "install.ini", "");
+  const TDescriptionMenu Menu = LoadedMenu(Empty.Path().string());
+  ASSERT_EQ(Menu.Entries.size(), 1u);
+  EXPECT_NE(Menu.Entries[0].Caption, "@@@") << "a push button, not a click area";
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Empty.Path().string() + " - menu designer"));
+}
+
+// Without a display the designer says so and opens nothing.
+TEST(DesignerCommandTest, NeedsADisplayAndAFolder) {
+  TTempFolder Folder;
+  const std::string Display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  const TRun NoDisplay = RunMenuTool({"design", Folder.Path().string()});
+  if (!Display.empty()) setenv("DISPLAY", Display.c_str(), 1);
+  EXPECT_EQ(NoDisplay.ExitCode, 1);
+  EXPECT_NE(NoDisplay.Err.find("menutool: design: no display"), std::string::npos) << NoDisplay.Err;
+
+  const TRun NoFolder = RunMenuTool({"design", Folder / "gone"});
+  EXPECT_EQ(NoFolder.ExitCode, 1);
+  EXPECT_NE(NoFolder.Err.find("menutool: design:"), std::string::npos) << NoFolder.Err;
+  EXPECT_EQ(RunMenuTool({"design"}).ExitCode, 2);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "UDesign.h"
+
+#include "Application.h"
+#include "FDesigner.h"
+#include "UDesignSession.h"
+#include "UToolOutput.h"
+
+// Unlike a screenshot, the designer is worked by hand: without a display it stops,
+// rather than start a virtual one that nobody could see.
+int Design(const std::string& Folder) {
+  TDesignSession Session;
+  std::string Problem;
+  if (!Session.Open(Folder, Problem)) return Failed("design", Problem);
+  if (!Application().Initialize()) return Failed("design", "no display to show the designer on");
+  Application().Title = LauncherTitle;
+  TFormDesigner Designer(Session);
+  Designer.Run();
+  return ExitOk;
+}

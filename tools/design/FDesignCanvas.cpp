@@ -1,0 +1,272 @@
+#include "FDesignCanvas.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cmath>
+
+#include "UMainFormInfo.h"
+
+namespace {
+
+const Fl_Color OutlineColour = fl_rgb_color(40, 110, 230);
+const Fl_Color ErrorColour = fl_rgb_color(230, 20, 20);
+const Fl_Color SelectionColour = fl_rgb_color(255, 140, 0);
+const Fl_Color GuideColour = fl_rgb_color(230, 0, 200);
+const Fl_Color HatchColour = fl_rgb_color(40, 110, 230);
+
+// A tile of diagonal stripes with see-through gaps, laid over click areas.
+constexpr int HatchTile = 16;
+const Fl_RGB_Image& HatchImage() {
+  static uint8_t Pixels[HatchTile * HatchTile * 4];
+  static Fl_RGB_Image Image(Pixels, HatchTile, HatchTile, 4);
+  static bool Made = false;
+  if (!Made) {
+    for (int Y = 0; Y < HatchTile; ++Y)
+      for (int X = 0; X < HatchTile; ++X) {
+        uint8_t* Pixel = Pixels + (Y * HatchTile + X) * 4;
+        const bool Stripe = (X + Y) % 8 < 2;
+        Pixel[0] = 40, Pixel[1] = 110, Pixel[2] = 230;
+        Pixel[3] = Stripe ? 150 : 40;
+      }
+    Made = true;
+  }
+  return Image;
+}
+
+std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Picture, std::vector<uint8_t>& Pixels) {
+  if (Picture.Width <= 0 || Picture.Height <= 0) return nullptr;
+  Pixels = Picture.Pixels;
+  return std::make_unique<Fl_RGB_Image>(Pixels.data(), Picture.Width, Picture.Height,
+                                        Picture.Depth);
+}
+
+}  // namespace
+
+TDesignCanvas::TDesignCanvas(int X, int Y, TDesignModel& Model)
+    : Fl_Widget(X, Y, MenuClientWidth, MenuClientHeight), Model(Model) {}
+
+void TDesignCanvas::SetZoom(double NewScale) {
+  Scale = NewScale;
+  size(static_cast<int>(std::lround(MenuClientWidth * Scale)),
+       static_cast<int>(std::lround(MenuClientHeight * Scale)));
+  ScaleImages();
+  redraw();
+}
+
+void TDesignCanvas::SetPictures(const TMenuPictures& Pictures) {
+  MenuSource = Pictures.Menu;
+  BareSource = Pictures.Bare;
+  Built = Pictures.Built;
+  ScaleImages();
+  redraw();
+}
+
+// The pictures are stretched once per picture and zoom, so that a frame only copies.
+void TDesignCanvas::ScaleImages() {
+  const auto Scaled = [this](const TBitmap& Source) {
+    if (Scale == 1 || Source.Width <= 0) return Source;
+    return StretchBitmap(Source, w(), h());
+  };
+  MenuImage = ImageOf(Scaled(MenuSource), MenuPixels);
+  BareImage = ImageOf(Scaled(BareSource), BarePixels);
+}
+
+int TDesignCanvas::ToScreenX(int X) const {
+  return x() + static_cast<int>(std::lround(X * Scale));
+}
+
+int TDesignCanvas::ToScreenY(int Y) const {
+  return y() + static_cast<int>(std::lround(Y * Scale));
+}
+
+TDesignPoint TDesignCanvas::DesignPoint() const {
+  return {static_cast<int>(std::floor((Fl::event_x() - x()) / Scale)),
+          static_cast<int>(std::floor((Fl::event_y() - y()) / Scale))};
+}
+
+void TDesignCanvas::draw() {
+  fl_push_clip(x(), y(), w(), h());
+  DrawMenu();
+  for (std::size_t Index = 0; Index < Model.Document().Entries.size(); ++Index) DrawEntry(Index);
+  DrawGuides();
+  DrawRubberBand();
+  fl_pop_clip();
+}
+
+// While controls are dragged the menu is not rebuilt: the last picture is drawn, and
+// each moved control's pixels are taken from their old place to their new one.
+void TDesignCanvas::DrawMenu() {
+  if (!MenuImage) {
+    fl_rectf(x(), y(), w(), h(), FL_DARK3);
+    fl_color(FL_WHITE);
+    fl_font(FL_HELVETICA, 14);
+    fl_draw("The menu cannot be drawn: see the findings", x(), y(), w(), h(), FL_ALIGN_CENTER);
+    return;
+  }
+  MenuImage->draw(x(), y());
+  if (Model.Dragging() == dmMove || Model.Dragging() == dmResize) DrawMovedControls();
+}
+
+void TDesignCanvas::DrawMovedControls() {
+  const auto& Entries = Model.Document().Entries;
+  for (std::size_t Index : Model.Selection().Items()) {
+    if (Index >= Built.Entries.size() || Index >= Entries.size()) continue;
+    const TDesignRect Old = EntryRect(Built.Entries[Index]);
+    if (Old == EntryRect(Entries[Index])) continue;
+    if (BareImage) DrawPart(*BareImage, Old, Old.Left, Old.Top);
+  }
+  for (std::size_t Index : Model.Selection().Items()) {
+    if (Index >= Built.Entries.size() || Index >= Entries.size()) continue;
+    const TDesignRect Old = EntryRect(Built.Entries[Index]);
+    const TDesignRect New = EntryRect(Entries[Index]);
+    if (Old.Width == New.Width && Old.Height == New.Height)
+      DrawPart(*MenuImage, Old, New.Left, New.Top);
+  }
+}
+
+void TDesignCanvas::DrawPart(Fl_RGB_Image& Image, const TDesignRect& From, int ToLeft, int ToTop) {
+  const int X = ToScreenX(ToLeft), Y = ToScreenY(ToTop);
+  const int W = ToScreenX(From.Right()) - ToScreenX(From.Left);
+  const int H = ToScreenY(From.Bottom()) - ToScreenY(From.Top);
+  Image.draw(X, Y, W, H, ToScreenX(From.Left) - x(), ToScreenY(From.Top) - y());
+}
+
+void TDesignCanvas::DrawEntry(std::size_t Index) {
+  const TButtonInfo& Entry = Model.Document().Entries[Index];
+  const TDesignRect Rect = EntryRect(Entry);
+  const int X = ToScreenX(Rect.Left), Y = ToScreenY(Rect.Top);
+  const int W = std::max(1, ToScreenX(Rect.Right()) - X),
+            H = std::max(1, ToScreenY(Rect.Bottom()) - Y);
+  if (IsClickArea(Entry)) DrawClickArea(Entry, X, Y, W, H);
+  const bool Selected = Model.Selection().Contains(Index);
+  const bool Error = ErrorEntries.count(Index) != 0;
+  fl_color(Error ? ErrorColour : Selected ? SelectionColour : OutlineColour);
+  fl_line_style(FL_SOLID, Error || Selected ? 2 : 1);
+  fl_rect(X, Y, W, H);
+  fl_line_style(0);
+  if (Selected) DrawHandles(Rect);
+}
+
+void TDesignCanvas::DrawClickArea(const TButtonInfo& Entry, int X, int Y, int W, int H) {
+  fl_push_clip(X, Y, W, H);
+  auto& Hatch = const_cast<Fl_RGB_Image&>(HatchImage());
+  for (int TileY = Y; TileY < Y + H; TileY += HatchTile)
+    for (int TileX = X; TileX < X + W; TileX += HatchTile) Hatch.draw(TileX, TileY);
+  fl_font(FL_HELVETICA, 12);
+  const std::string Label = Entry.Target.empty() ? "click area" : Entry.Target;
+  const int TextWidth = static_cast<int>(fl_width(Label.c_str())) + 6;
+  fl_color(FL_WHITE);
+  fl_rectf(X + 2, Y + 2, std::min(TextWidth, W - 4), fl_height() + 2);
+  fl_color(HatchColour);
+  fl_draw(Label.c_str(), X + 5, Y + 2 + fl_height() - fl_descent());
+  fl_pop_clip();
+}
+
+void TDesignCanvas::DrawHandles(const TDesignRect& Rect) {
+  for (THandle Handle : AllHandles) {
+    const TDesignPoint Point = HandlePoint(Rect, Handle);
+    const int X = ToScreenX(Point.X) - HandleSize / 2, Y = ToScreenY(Point.Y) - HandleSize / 2;
+    fl_color(FL_WHITE);
+    fl_rectf(X, Y, HandleSize, HandleSize);
+    fl_color(SelectionColour);
+    fl_rect(X, Y, HandleSize, HandleSize);
+  }
+}
+
+void TDesignCanvas::DrawGuides() {
+  fl_color(GuideColour);
+  fl_line_style(FL_DASH, 1);
+  for (const TGuide& Guide : Model.Guides()) {
+    if (Guide.Vertical)
+      fl_line(ToScreenX(Guide.Position), ToScreenY(Guide.From), ToScreenX(Guide.Position),
+              ToScreenY(Guide.To));
+    else
+      fl_line(ToScreenX(Guide.From), ToScreenY(Guide.Position), ToScreenX(Guide.To),
+              ToScreenY(Guide.Position));
+  }
+  fl_line_style(0);
+}
+
+void TDesignCanvas::DrawRubberBand() {
+  const auto Band = Model.RubberBand();
+  if (!Band) return;
+  fl_color(SelectionColour);
+  fl_line_style(FL_DOT, 1);
+  fl_rect(ToScreenX(Band->Left), ToScreenY(Band->Top),
+          ToScreenX(Band->Right()) - ToScreenX(Band->Left) + 1,
+          ToScreenY(Band->Bottom()) - ToScreenY(Band->Top) + 1);
+  fl_line_style(0);
+}
+
+int TDesignCanvas::handle(int Event) {
+  switch (Event) {
+    case FL_PUSH:
+      if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
+      take_focus();
+      Model.PressAt(DesignPoint(), Fl::event_state(FL_SHIFT | FL_CTRL) != 0);
+      if (OnEdited) OnEdited();
+      redraw();
+      return 1;
+    case FL_DRAG:
+      Model.DragTo(DesignPoint(), !Fl::event_state(FL_ALT));
+      if (OnPointer) OnPointer(DesignPoint().X, DesignPoint().Y);
+      redraw();
+      return 1;
+    case FL_RELEASE:
+      Model.EndDrag();
+      if (OnEdited) OnEdited();
+      redraw();
+      return 1;
+    case FL_ENTER:
+    case FL_MOVE:
+      if (OnPointer) OnPointer(DesignPoint().X, DesignPoint().Y);
+      return 1;
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+      return 1;
+    case FL_KEYBOARD:
+      return HandleKey();
+    default:
+      return Fl_Widget::handle(Event);
+  }
+}
+
+// The keys that act on the selection while the canvas has the focus; the others are
+// the menu bar's shortcuts.
+bool TDesignCanvas::HandleKey() {
+  const int Step = Fl::event_state(FL_SHIFT) ? LargeNudgeStep : NudgeStep;
+  switch (Fl::event_key()) {
+    case FL_Left:
+      Model.MoveSelection(-Step, 0);
+      break;
+    case FL_Right:
+      Model.MoveSelection(Step, 0);
+      break;
+    case FL_Up:
+      Model.MoveSelection(0, -Step);
+      break;
+    case FL_Down:
+      Model.MoveSelection(0, Step);
+      break;
+    case FL_Delete:
+    case FL_BackSpace:
+      Model.DeleteSelection();
+      break;
+    case FL_Tab:
+      if (Fl::event_state(FL_SHIFT))
+        Model.SelectPrevious();
+      else
+        Model.SelectNext();
+      break;
+    case FL_Escape:
+      Model.ClearSelection();
+      break;
+    default:
+      return false;
+  }
+  if (OnEdited) OnEdited();
+  redraw();
+  return true;
+}

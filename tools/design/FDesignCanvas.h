@@ -1,0 +1,68 @@
+// The designer's canvas: the menu as the launcher draws it, scaled by the zoom, with
+// the controls' outlines, click areas, the selection and its handles, guides and the
+// rubber band drawn over it. Mouse and the selection keys go to the editing model.
+#pragma once
+
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Widget.H>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+#include "UDesignModel.h"
+
+// The launcher's window as last built: the whole menu, and its picture alone (what
+// lies beneath the controls), for the document it was built from.
+struct TMenuPictures {
+  TBitmap Menu;
+  TBitmap Bare;
+  TDesignDocument Built;
+};
+
+class TDesignCanvas : public Fl_Widget {
+ public:
+  TDesignCanvas(int X, int Y, TDesignModel& Model);
+
+  // Scale: 1 or 2, or the largest that fits FitWidth x FitHeight when Fit is set.
+  void SetZoom(double Scale);
+  double Zoom() const { return Scale; }
+  // Takes a new picture of the menu (empty when it could not be built).
+  void SetPictures(const TMenuPictures& Pictures);
+  // The entries lint finds an error in, outlined in red.
+  void SetErrorEntries(std::set<std::size_t> Entries) { ErrorEntries = std::move(Entries); }
+
+  // Told after the mouse or a key may have changed the document or the selection.
+  std::function<void()> OnEdited;
+  // Told the pointer's position in window units while it is over the canvas.
+  std::function<void(int X, int Y)> OnPointer;
+
+  int handle(int Event) override;
+  void draw() override;
+
+ private:
+  TDesignModel& Model;
+  double Scale = 1;
+  TDesignDocument Built;
+  std::vector<uint8_t> MenuPixels, BarePixels;
+  std::unique_ptr<Fl_RGB_Image> MenuImage, BareImage;
+  TBitmap MenuSource, BareSource;
+  std::set<std::size_t> ErrorEntries;
+
+  void ScaleImages();
+  TDesignPoint DesignPoint() const;
+  int ToScreenX(int X) const;
+  int ToScreenY(int Y) const;
+  void DrawMenu();
+  void DrawMovedControls();
+  void DrawPart(Fl_RGB_Image& Image, const TDesignRect& From, int ToLeft, int ToTop);
+  void DrawEntry(std::size_t Index);
+  void DrawClickArea(const TButtonInfo& Entry, int X, int Y, int W, int H);
+  void DrawHandles(const TDesignRect& Rect);
+  void DrawGuides();
+  void DrawRubberBand();
+  bool HandleKey();
+};
