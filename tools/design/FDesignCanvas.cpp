@@ -45,12 +45,12 @@ std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Picture, std::vector<uint8_
 }  // namespace
 
 TDesignCanvas::TDesignCanvas(int X, int Y, TDesignModel& Model)
-    : Fl_Widget(X, Y, MenuClientWidth, MenuClientHeight), Model(Model) {}
+    : Fl_Widget(X, Y, ClientWidth, ClientHeight), Model(Model) {}
 
 void TDesignCanvas::SetZoom(double NewScale) {
   Scale = NewScale;
-  size(static_cast<int>(std::lround(MenuClientWidth * Scale)),
-       static_cast<int>(std::lround(MenuClientHeight * Scale)));
+  size(static_cast<int>(std::lround(ClientWidth * Scale)),
+       static_cast<int>(std::lround(ClientHeight * Scale)));
   ScaleImages();
   redraw();
 }

@@ -51,9 +51,9 @@ const TBitmap& BarePicture(TPlatform& Platform, const std::string& BackGroundPic
   TBitmap Source;
   std::string Problem;
   Cache.Picture = {};
-  if (LoadPicture(Platform.JoinToDrive(BackGroundPic), MenuClientWidth, MenuClientHeight, Source,
+  if (LoadPicture(Platform.JoinToDrive(BackGroundPic), ClientWidth, ClientHeight, Source,
                   Problem))
-    Cache.Picture = StretchBitmap(Source, MenuClientWidth, MenuClientHeight);
+    Cache.Picture = StretchBitmap(Source, ClientWidth, ClientHeight);
   Cache.Path = BackGroundPic;
   Cache.Loaded = true;
   return Cache.Picture;
@@ -98,11 +98,11 @@ void ZoomTo(Fl_Widget* Widget, void*) {
 }  // namespace
 
 TFormDesigner::TFormDesigner(TDesignSession& Session)
-    : Fl_Double_Window(MenuClientWidth + 2 * CanvasMargin + PanelWidth,
-                       MenuBarHeight + MenuClientHeight + 2 * CanvasMargin + ButtonRowHeight +
+    : Fl_Double_Window(ClientWidth + 2 * CanvasMargin + PanelWidth,
+                       MenuBarHeight + ClientHeight + 2 * CanvasMargin + ButtonRowHeight +
                            FindingsHeight + StatusHeight),
       Session(Session) {
-  const int CanvasW = MenuClientWidth + 2 * CanvasMargin;
+  const int CanvasW = ClientWidth + 2 * CanvasMargin;
   const int CanvasH = h() - MenuBarHeight - StatusHeight - FindingsHeight - ButtonRowHeight;
   MenuBar = new Fl_Menu_Bar(0, 0, w(), MenuBarHeight);
   BuildMenuBar();
@@ -315,8 +315,8 @@ void TFormDesigner::Arrange(TArrangement Arrangement) {
 void TFormDesigner::SetZoom(double Scale) {
   ZoomChosen = Scale;
   if (Scale == 0)
-    Scale = std::min((CanvasArea->w() - 2.0 * CanvasMargin) / MenuClientWidth,
-                     (CanvasArea->h() - 2.0 * CanvasMargin) / MenuClientHeight);
+    Scale = std::min((CanvasArea->w() - 2.0 * CanvasMargin) / ClientWidth,
+                     (CanvasArea->h() - 2.0 * CanvasMargin) / ClientHeight);
   Canvas->SetZoom(Scale);
   CanvasArea->scroll_to(0, 0);
   CanvasArea->redraw();
