@@ -291,6 +291,13 @@ bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::str
 }
 
 void CheckBackgroundPicture(TLintContext& Context) {
+  if (Context.Info.BackGroundPic.empty()) {
+    Context.Add(true, "",
+                "the menu names no background picture (BackGroundPic); without one it would "
+                "show no picture and no controls",
+                BackGroundPicKey);
+    return;
+  }
   if (!StaysOnMedium(Context, "", "background picture", Context.Info.BackGroundPic)) return;
   const std::string Path = OnMedium(Context, Context.Info.BackGroundPic);
   TBitmap Picture;
