@@ -51,8 +51,7 @@ const TBitmap& BarePicture(TPlatform& Platform, const std::string& BackGroundPic
   TBitmap Source;
   std::string Problem;
   Cache.Picture = {};
-  if (LoadPicture(Platform.JoinToDrive(BackGroundPic), ClientWidth, ClientHeight, Source,
-                  Problem))
+  if (LoadPicture(Platform.JoinToDrive(BackGroundPic), ClientWidth, ClientHeight, Source, Problem))
     Cache.Picture = StretchBitmap(Source, ClientWidth, ClientHeight);
   Cache.Path = BackGroundPic;
   Cache.Loaded = true;
@@ -76,6 +75,9 @@ TMenuPictures DrawMenu(TDesignSession& Session, TBarePicture& Bare, std::string&
   TFormMain Form(Platform);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
   SetMessageAnswerer(nullptr);
+  // A new menu has no picture yet: say what to do rather than why none loads.
+  if (Pictures.Built.BackGroundPic.empty())
+    Note = "choose the menu's picture (Picture, on the right)";
   Pictures.Bare = BarePicture(Platform, Pictures.Built.BackGroundPic, Bare);
   return Pictures;
 }
