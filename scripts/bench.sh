@@ -3,7 +3,8 @@
 # (Release) and the Windows launchers (scripts/build-windows.sh), runs every benchmark
 # on a virtual display of its own, the Windows ones under Wine, and prints a table.
 # Each figure is a ratio of two things measured side by side in this run, so that a
-# busy machine slows both sides alike. Exits 1 when a figure misses its target.
+# busy machine slows both sides alike; the designer's drag step alone is a time, as it
+# is held to a frame at 60 Hz. Exits 1 when a figure misses its target.
 #
 #   scripts/bench.sh
 # BENCH_REPETITIONS (default 20) sets the timed runs of each program; BENCH_LAUNCHER
