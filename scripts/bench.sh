@@ -3,7 +3,8 @@
 # (Release) and the Windows launchers (scripts/build-windows.sh), runs every benchmark
 # on a virtual display of its own, the Windows ones under Wine, and prints a table.
 # Each figure is a ratio of two things measured side by side in this run, so that a
-# busy machine slows both sides alike. Exits 1 when a figure misses its target.
+# busy machine slows both sides alike; the designer's drag step alone is a time, as it
+# is held to a frame at 60 Hz. Exits 1 when a figure misses its target.
 #
 #   scripts/bench.sh
 # BENCH_REPETITIONS (default 20) sets the timed runs of each program; BENCH_LAUNCHER
@@ -22,7 +23,7 @@ if [ "${1:-}" != "--measure" ]; then
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
   { build_linux "$BUILD" "launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window first_frame \
-      on_virtual_display win32_floor_window" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
+      on_virtual_display win32_floor_window menutool designer_drag_benchmark" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
       -DLAUNCHER_TESTS=OFF && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
   # Each test medium gets a volume of its own, in a mount namespace of its own, and
@@ -66,6 +67,26 @@ make_medium() {
 make_medium "$WORK/demo" "$DEMO/$PICTURE"
 make_medium "$WORK/big" "$BIG_PICTURE"
 
+# A menu folder for the designer, on a volume of its own: 200 controls, push buttons
+# and click areas by turns, 20 across and 10 down, over the 24-megapixel picture, as
+# readable text (which the designer and the preview both take).
+DESIGN=$WORK/design
+mkdir -p "$DESIGN"
+mount -t tmpfs bench-design "$DESIGN"
+mkdir "$DESIGN/setup"
+cp "$BIG_PICTURE" "$DESIGN/back.jpg"
+: >"$DESIGN/readme.txt"
+: >"$DESIGN/setup/setup.sh"
+awk 'BEGIN {
+  print "[MainForm]\nCaption=Two hundred controls\nBackGroundPic=\\back.jpg\nButtonCount=200"
+  for (i = 0; i < 200; i++) {
+    left = 4 + (i % 20) * 26
+    top = 4 + int(i / 20) * 33
+    if (i % 2 == 0) printf "Button%d=2,%d,%d,22,26,B%d,\\setup\\setup.sh\n", i + 1, top, left, i + 1
+    else printf "Button%d=3,%d,%d,22,26,@@@,\\readme.txt\n", i + 1, top, left
+  }
+}' >"$DESIGN/install.txt"
+
 # The pointer rests in a corner that no centred window covers, so no window gets
 # the focus or a hint.
 xdotool mousemove 1023 767
@@ -102,6 +123,9 @@ yad_buttons() {
 # sh -c "$QUIET_WINE" sh PROGRAM [ARGUMENT...] runs a Windows program with its output
 # to /dev/null; the shell execs into Wine, so the probe's child is the program itself.
 QUIET_WINE='exec wine "$@" >/dev/null 2>&1'
+# The same for menutool, whose preview notes on stderr that the folder has no stored
+# description beside its text.
+QUIET='exec "$@" 2>/dev/null'
 
 # run NAME MODE: one run of the program of that name under the probe.
 run() {
@@ -109,6 +133,8 @@ run() {
     floor) (cd "$WORK/demo" && probe "$2" floor "$BENCH/floor_window" "$PICTURE") ;;
     launcher) (cd "$WORK/demo" && probe "$2" launcher ./launcher) ;;
     big) (cd "$WORK/big" && probe "$2" big ./launcher) ;;
+    design) probe "$2" design sh -c "$QUIET" sh "$BUILD/tools/menutool" design "$DESIGN" ;;
+    preview) probe "$2" preview sh -c "$QUIET" sh "$BUILD/tools/menutool" preview "$DESIGN" ;;
     wine_launcher)
       (cd "$WORK/demo" && probe "$2" wine_launcher sh -c "$QUIET_WINE" sh 'D:\launcher.exe')
       ;;
@@ -132,7 +158,7 @@ EOF
   esac
 }
 
-PROGRAMS="launcher floor yad big wine_launcher wine_floor"
+PROGRAMS="launcher floor yad big design preview wine_launcher wine_floor"
 echo "== settled frames of each program (pictures in $WORK)"
 for program in $PROGRAMS; do
   run "$program" save >/dev/null
@@ -157,6 +183,9 @@ echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
 # by side like the programs above.
 "$BENCH/loadinfo_benchmark" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv >loadinfo.csv 2>/dev/null
+
+echo "== 200 steps of two drags in the designer, of one control and of 20"
+"$BENCH/designer_drag_benchmark" "$DESIGN" >designer_drag.txt
 
 echo "== pictures of the most pixels allowed, in an ordinary shape and one or two pixels thin"
 "$BENCH/picture_shapes_benchmark" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
@@ -191,6 +220,9 @@ thinnest_picture() {
   done | sort -g | tail -n 1
 }
 
+# designer_drag NAME: a figure of the drag benchmark's line, such as single_ms.
+designer_drag() { tr ' ' '\n' <designer_drag.txt | sed -n "s/^$1=//p"; }
+
 MISSED=0
 # figure TITLE MEASURED VALUE RELATION TARGET: one row of the table.
 figure() {
@@ -224,6 +256,11 @@ LOAD1000=$(loadinfo 1000)
 LOAD100000=$(loadinfo 100000)
 ORDINARY_PICTURE=$(picture_shape 8000 5000)
 THIN_PICTURE=$(thinnest_picture)
+DESIGN_OPEN=$(median design 2)
+PREVIEW_OPEN=$(median preview 2)
+DRAG_SINGLE=$(designer_drag single_ms)
+DRAG_GROUP=$(designer_drag group_ms)
+DRAG_SLOWER=$(awk -v a="$DRAG_SINGLE" -v b="$DRAG_GROUP" 'BEGIN { print (a > b) ? a : b }')
 
 echo
 echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
@@ -248,9 +285,15 @@ figure "LoadInfo 100,000 entries, seconds" "$(awk -v t="$LOAD100000" 'BEGIN { pr
   "$(awk -v t="$LOAD100000" 'BEGIN { printf "%.3f", t / 1000 }')" "<" 1
 figure "40 MP picture: thinnest shape / 8000 x 5000" "$(pair "$THIN_PICTURE" "$ORDINARY_PICTURE" ms 0)" \
   "$(ratio "$THIN_PICTURE" "$ORDINARY_PICTURE")" "<=" 2
+figure "Designer drag step, ms: 1 / 20 controls" "$(pair "$DRAG_SINGLE" "$DRAG_GROUP" ms 2)" \
+  "$DRAG_SLOWER" "<=" 16
+figure "Designer open / preview, 200 controls" "$(pair "$DESIGN_OPEN" "$PREVIEW_OPEN" ms 1)" \
+  "$(ratio "$DESIGN_OPEN" "$PREVIEW_OPEN")" "<=" 1.5
 figure "Peak memory: 24 MP background / demo" "$(pair "$BIG_KB" "$LAUNCHER_KB" kB 0)" \
   "$(ratio "$BIG_KB" "$LAUNCHER_KB")" "<=" 2
 echo "(peak memory of the FLTK window $(median floor 3) kB, of yad $(median yad 3) kB;" \
+  "of the designer $(median design 3) kB and the preview $(median preview 3) kB;" \
+  "letting go of a drag $(designer_drag single_release_ms) ms;" \
   "the loader's processor time alone grows $(per_tenfold "$(loadinfo 100000 4)" \
   "$(loadinfo 1000 4)" 2) times per tenfold from 1,000 to 100,000 entries)"
 exit $MISSED
