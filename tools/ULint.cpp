@@ -310,9 +310,8 @@ void CheckBackgroundPicture(TLintContext& Context) {
                 BackGroundPicKey);
     return;
   }
-  // A large JPEG comes out at a reduced scale; its own size shows when decoded whole.
-  TBitmap Whole;
-  if (LoadPicture(Path, 0, 0, Whole, Message)) Picture = std::move(Whole);
+  // A large JPEG comes out at a reduced scale; its own size is in its header.
+  if (!ReadPictureSize(Path, Picture.Width, Picture.Height, Message)) return;
   if (Picture.Width == ClientWidth && Picture.Height == ClientHeight) return;
   std::string Text = "background picture " + Quoted(Context.Info.BackGroundPic) + " is " +
                      SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +

@@ -152,7 +152,8 @@ std::size_t TDescriptionText::SectionEnd(std::size_t Start) const {
 std::size_t TDescriptionText::IndexOf(std::string_view Key) const {
   const std::size_t Start = SectionStart();
   if (Start == Lines.size()) return None;
-  for (std::size_t Index = Start + 1; Index < SectionEnd(Start); ++Index) {
+  const std::size_t End = SectionEnd(Start);
+  for (std::size_t Index = Start + 1; Index < End; ++Index) {
     TIniLine Read = ReadIniLine(Lines[Index].Text);
     if (Read.Kind == ilKey && SameIniName(Read.Name, Key)) return Index;
   }

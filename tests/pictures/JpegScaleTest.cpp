@@ -40,12 +40,29 @@ TEST(JpegScaleTest, LargePictureIsDecodedAtReducedScaleButNeverBelowFitSize) {
     EXPECT_EQ(Picture.Width, Case.ExpectedWidth);
     EXPECT_EQ(Picture.Height, Case.ExpectedHeight);
     ExpectQuadrants(Picture, Quadrants);
+    // Its own size comes from the header, whatever it is decoded at.
+    int Width = 0, Height = 0;
+    ASSERT_TRUE(ReadPictureSize(Path, Width, Height, Message)) << Message;
+    EXPECT_EQ(Width, Case.Width);
+    EXPECT_EQ(Height, Case.Height);
     // The corners, where a reduced picture's blocks may be partial, keep their colour.
     const int Right = Picture.Width - 1, Bottom = Picture.Height - 1;
     EXPECT_TRUE(Near(PixelAt(Picture, 0, 0), Quadrants[0])) << std::hex << PixelAt(Picture, 0, 0);
     EXPECT_TRUE(Near(PixelAt(Picture, Right, Bottom), Quadrants[3]))
         << std::hex << PixelAt(Picture, Right, Bottom);
   }
+}
+
+TEST(JpegScaleTest, SizeOfAFileThatIsNoJpegFailsAsLoadingDoes) {
+  TTempFolder Folder;
+  const std::string Path = Folder.File("back.jpg");
+  WriteBytes(Path, {'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'});
+  int Width = 0, Height = 0;
+  std::string Message;
+  EXPECT_FALSE(ReadPictureSize(Path, Width, Height, Message));
+  EXPECT_EQ(Message.rfind("Cannot load picture " + Path + ": ", 0), 0u) << Message;
+  EXPECT_FALSE(ReadPictureSize(Folder.File("missing.jpg"), Width, Height, Message));
+  EXPECT_EQ(Message, "Cannot open file " + Folder.File("missing.jpg"));
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBi
   }
 }
 
-// Decodes the JPEG at Path as it reads it; false with ErrorMessage set on any failure.
-bool StreamAndDecodeJpeg(const std::string& Path, uint64_t FileBytes, int FitWidth, int FitHeight,
-                         TBitmap& Picture, std::string& ErrorMessage) {
+// Opens the JPEG at Path and hands it to Read; false with ErrorMessage set on any failure.
+template <typename TRead>
+bool ReadJpegFile(const std::string& Path, TRead Read, std::string& ErrorMessage) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
                                                        &std::fclose);
   if (!File) {
@@ -68,10 +68,21 @@ bool StreamAndDecodeJpeg(const std::string& Path, uint64_t FileBytes, int FitWid
     return false;
   }
   std::string Problem = "the file is empty";
-  if (FileBytes > 0 && DecodeJpeg(File.get(), FitWidth, FitHeight, Picture, Problem)) return true;
+  if (Read(File.get(), Problem)) return true;
   ErrorMessage = std::ferror(File.get()) ? "Cannot read file " + Path
                                          : "Cannot load picture " + Path + ": " + Problem;
   return false;
+}
+
+// Decodes the JPEG at Path as it reads it; false with ErrorMessage set on any failure.
+bool StreamAndDecodeJpeg(const std::string& Path, uint64_t FileBytes, int FitWidth, int FitHeight,
+                         TBitmap& Picture, std::string& ErrorMessage) {
+  return ReadJpegFile(
+      Path,
+      [&](std::FILE* File, std::string& Problem) {
+        return FileBytes > 0 && DecodeJpeg(File, FitWidth, FitHeight, Picture, Problem);
+      },
+      ErrorMessage);
 }
 
 // Reads Path whole and decodes it; false with ErrorMessage set on any failure.
@@ -166,5 +177,20 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
     return false;
   }
   Picture = std::move(Decoded);
+  return true;
+}
+
+bool ReadPictureSize(const std::string& Path, int& Width, int& Height, std::string& ErrorMessage) {
+  if (FormatOfExtension(ExtensionOf(Path)) == pfJpeg)
+    return ReadJpegFile(
+        Path,
+        [&](std::FILE* File, std::string& Problem) {
+          return ReadJpegSize(File, Width, Height, Problem);
+        },
+        ErrorMessage);
+  TBitmap Picture;
+  if (!LoadPicture(Path, 0, 0, Picture, ErrorMessage)) return false;
+  Width = Picture.Width;
+  Height = Picture.Height;
   return true;
 }

@@ -24,6 +24,11 @@ struct TBitmap {
 bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
                  std::string& ErrorMessage);
 
+// The size of the picture at Path as its file gives it: a JPEG's from its header
+// alone, which costs nothing beside decoding it; other formats are decoded whole. On
+// failure returns false and sets ErrorMessage as LoadPicture does.
+bool ReadPictureSize(const std::string& Path, int& Width, int& Height, std::string& ErrorMessage);
+
 // A copy of Source resampled to Width x Height with area averaging (good quality
 // when shrinking, bilinear when enlarging), of the same Depth. Alpha weights the
 // colours, so transparent pixels lend none. Empty when either size is not positive.

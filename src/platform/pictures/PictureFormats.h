@@ -25,6 +25,8 @@ bool CheckPictureSize(int64_t Width, int64_t Height, std::string& Problem);
 // its decoding at a reduced scale takes; read as it decodes, it costs a small buffer.
 bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
                 std::string& Problem);
+// The size a JPEG's header gives, without decoding its pixels.
+bool ReadJpegSize(std::FILE* File, int& Width, int& Height, std::string& Problem);
 bool DecodePng(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeBmp(TBytes File, TBitmap& Picture, std::string& Problem);
 bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem);

@@ -173,15 +173,42 @@ bool DecodeWith(TJpegDecoder& Decoder, std::FILE* File, int FitWidth, int FitHei
   return true;
 }
 
-}  // namespace
+// The header alone, with the same jump back from an error as DecodeWith.
+bool ReadSizeWith(TJpegDecoder& Decoder, std::FILE* File, int& Width, int& Height,
+                  std::string& Problem) {
+  jpeg_decompress_struct& Info = Decoder.Info;
+  if (setjmp(Decoder.Errors.Return)) {
+    Problem = Decoder.Errors.Message;
+    return false;
+  }
+  jpeg_create_decompress(&Info);
+  UseFileSource(Info, File);
+  jpeg_read_header(&Info, TRUE);
+  Width = static_cast<int>(Info.image_width);
+  Height = static_cast<int>(Info.image_height);
+  return true;
+}
 
-bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
-                std::string& Problem) {
-  TJpegDecoder Decoder;
+// A decoder whose errors come back as text.
+void ReportErrorsAsText(TJpegDecoder& Decoder) {
   Decoder.Info.err = jpeg_std_error(&Decoder.Errors.Manager);
   Decoder.Errors.Manager.error_exit = ExitWithError;
   Decoder.Errors.Manager.emit_message = EmitMessage;
   Decoder.Errors.Manager.output_message = OutputMessage;
+}
+
+}  // namespace
+
+bool ReadJpegSize(std::FILE* File, int& Width, int& Height, std::string& Problem) {
+  TJpegDecoder Decoder;
+  ReportErrorsAsText(Decoder);
+  return ReadSizeWith(Decoder, File, Width, Height, Problem);
+}
+
+bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
+                std::string& Problem) {
+  TJpegDecoder Decoder;
+  ReportErrorsAsText(Decoder);
   std::vector<uint8_t> CmykRow;
   return DecodeWith(Decoder, File, FitWidth, FitHeight, Picture, CmykRow, Problem);
 }

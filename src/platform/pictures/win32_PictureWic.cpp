@@ -341,14 +341,41 @@ bool DecodeIco(TBytes File, TBitmap& Picture, std::string& Problem) {
   return Decode(File, Ico, 0, 0, Picture, Problem);
 }
 
-bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
-                std::string& Problem) {
-  // Read whole first: the imaging component reads from memory, and a file within the
-  // size cap fits there.
-  std::vector<uint8_t> Contents;
+namespace {
+
+// Read whole: the imaging component reads from memory, and a file within the size cap
+// fits there.
+bool ReadWhole(std::FILE* File, std::vector<uint8_t>& Contents) {
   uint8_t Block[65536];
   for (std::size_t Count; (Count = std::fread(Block, 1, sizeof Block, File)) > 0;)
     Contents.insert(Contents.end(), Block, Block + Count);
-  if (std::ferror(File)) return false;
-  return Decode(Contents, Jpeg, FitWidth, FitHeight, Picture, Problem);
+  return !std::ferror(File);
+}
+
+}  // namespace
+
+bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
+                std::string& Problem) {
+  std::vector<uint8_t> Contents;
+  return ReadWhole(File, Contents) && Decode(Contents, Jpeg, FitWidth, FitHeight, Picture, Problem);
+}
+
+bool ReadJpegSize(std::FILE* File, int& Width, int& Height, std::string& Problem) {
+  std::vector<uint8_t> Contents;
+  if (!ReadWhole(File, Contents)) return false;
+  if (!StartsWithSignature(Contents, Jpeg)) {
+    Problem = std::string("not ") + Jpeg.FileKind;
+    return false;
+  }
+  TComScope Com;
+  TOpenFrame Open;
+  if (!OpenFrame(Contents, Jpeg, Open, Problem)) return false;
+  UINT FrameWidth = 0, FrameHeight = 0;
+  if (const HRESULT Result = Open.Frame->GetSize(&FrameWidth, &FrameHeight); FAILED(Result)) {
+    Problem = ProblemOf(Result, Jpeg);
+    return false;
+  }
+  Width = static_cast<int>(FrameWidth);
+  Height = static_cast<int>(FrameHeight);
+  return true;
 }
