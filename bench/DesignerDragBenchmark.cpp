@@ -141,10 +141,11 @@ int main(int Count, char** Arguments) {
   Application().Title = LauncherTitle;
   TFormDesigner Designer(Session);
   Designer.show();
-  // FLTK draws a window only once the X server has told it that it is exposed.
   // FLTK draws a window only once the X server has told it that it is exposed, and
-  // clears its damage when it has drawn it.
+  // clears its damage when it has drawn it. The findings and the background under
+  // moved controls follow in the next turn of the loop.
   while (Designer.damage()) Fl::wait(0.05);
+  Fl::wait(0);
   Fl::flush();
   XSync(fl_display, False);
   Fl_Widget* Canvas = FindCanvas(Designer);

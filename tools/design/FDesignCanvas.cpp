@@ -63,6 +63,11 @@ void TDesignCanvas::SetPictures(const TMenuPictures& Pictures) {
   redraw();
 }
 
+void TDesignCanvas::SetBare(const TBitmap& Bare) {
+  BareSource = Bare;
+  ScaleImages();
+}
+
 // The pictures are stretched once per picture and zoom, so that a frame only copies.
 void TDesignCanvas::ScaleImages() {
   const auto Scaled = [this](const TBitmap& Source) {

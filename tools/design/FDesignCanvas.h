@@ -32,6 +32,8 @@ class TDesignCanvas : public Fl_Widget {
   double Zoom() const { return Scale; }
   // Takes a new picture of the menu (empty when it could not be built).
   void SetPictures(const TMenuPictures& Pictures);
+  // The background alone, drawn where moved controls were.
+  void SetBare(const TBitmap& Bare);
   // The entries lint finds an error in, outlined in red.
   void SetErrorEntries(std::set<std::size_t> Entries) { ErrorEntries = std::move(Entries); }
 

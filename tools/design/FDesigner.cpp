@@ -45,22 +45,21 @@ bool SameDocument(const TDesignDocument& A, const TDesignDocument& B) {
 // The background alone, as the launcher stretches it over the window, kept while the
 // picture stays the same: X keeps the first drawing of a window's picture, so the
 // window cannot be drawn a second time without its controls.
-const TBitmap& BarePicture(TPlatform& Platform, const std::string& BackGroundPic,
-                           TBarePicture& Cache) {
-  if (Cache.Loaded && Cache.Path == BackGroundPic) return Cache.Picture;
+const TBitmap& BarePicture(const std::string& PicturePath, TBarePicture& Cache) {
+  if (Cache.Loaded && Cache.Path == PicturePath) return Cache.Picture;
   TBitmap Source;
   std::string Problem;
   Cache.Picture = {};
-  if (LoadPicture(Platform.JoinToDrive(BackGroundPic), ClientWidth, ClientHeight, Source, Problem))
+  if (LoadPicture(PicturePath, ClientWidth, ClientHeight, Source, Problem))
     Cache.Picture = StretchBitmap(Source, ClientWidth, ClientHeight);
-  Cache.Path = BackGroundPic;
+  Cache.Path = PicturePath;
   Cache.Loaded = true;
   return Cache.Picture;
 }
 
 // The menu drawn off screen by the launcher's own window code; what it would have
 // said in message boxes (a picture that does not load) goes to Note.
-TMenuPictures DrawMenu(TDesignSession& Session, TBarePicture& Bare, std::string& Note) {
+TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
   const std::string Stored = Session.StoredFile();
@@ -78,7 +77,6 @@ TMenuPictures DrawMenu(TDesignSession& Session, TBarePicture& Bare, std::string&
   // A new menu has no picture yet: say what to do rather than why none loads.
   if (Pictures.Built.BackGroundPic.empty())
     Note = "choose the menu's picture (Picture, on the right)";
-  Pictures.Bare = BarePicture(Platform, Pictures.Built.BackGroundPic, Bare);
   return Pictures;
 }
 
@@ -229,12 +227,30 @@ void TFormDesigner::Edited() {
   Canvas->redraw();
 }
 
+// The menu's picture at once; the findings and the background under moved controls
+// right after the frame that shows it, so that the designer opens as fast as the menu.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  const TMenuPictures Pictures = DrawMenu(Session, Bare, BuildNote);
+  TMenuPictures Pictures = DrawMenu(Session, BuildNote);
+  const std::string PicturePath = Session.PicturePath();
+  if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
   Drawn = Pictures.Built;
   EverDrawn = true;
   Canvas->SetPictures(Pictures);
+  Fl::remove_timeout(AfterFrame, this);
+  Fl::add_timeout(0.0, AfterFrame, this);
+}
+
+TFormDesigner::~TFormDesigner() {
+  Fl::remove_timeout(AfterFrame, this);
+}
+
+void TFormDesigner::AfterFrame(void* Designer) {
+  static_cast<TFormDesigner*>(Designer)->FindAndLoadBackground();
+}
+
+void TFormDesigner::FindAndLoadBackground() {
+  Canvas->SetBare(BarePicture(Session.PicturePath(), Bare));
   Findings = Session.Findings();
   std::set<std::size_t> ErrorEntries;
   for (const TDesignFinding& Found : Findings)

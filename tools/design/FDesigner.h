@@ -25,6 +25,7 @@ struct TBarePicture {
 class TFormDesigner : public Fl_Double_Window {
  public:
   explicit TFormDesigner(TDesignSession& Session);
+  ~TFormDesigner() override;
 
   // Shows the window and handles events until the author quits.
   void Run();
@@ -67,6 +68,8 @@ class TFormDesigner : public Fl_Double_Window {
   void BuildMenuBar();
   void Edited();
   void Rebuild();
+  static void AfterFrame(void* Designer);
+  void FindAndLoadBackground();
   void ShowFindings();
   void ShowStatus();
   bool SaveIfWanted();
