@@ -114,6 +114,14 @@ struct TWin32Probe {
     EXPECT_TRUE(IsDialogMessageA(FormOf(Form), &Tab));
   }
   static TControl* Focused(TFormMain& Form) { return ControlOf(Form, GetFocus()); }
+  // The background picture covers the client area.
+  static uint32_t PixelAt(TFormMain& Form, int X, int Y) {
+    const TBitmap Printed = PrintedClient(Win32Handle(*Form.Image1));
+    const std::size_t At = (static_cast<std::size_t>(Y) * Printed.Width + X) * 3;
+    if (X < 0 || Y < 0 || X >= Printed.Width || Y >= Printed.Height) return 0xFFFFFFFF;
+    return static_cast<uint32_t>(Printed.Pixels[At]) << 16 | Printed.Pixels[At + 1] << 8 |
+           Printed.Pixels[At + 2];
+  }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TMenuWindowContract, TWin32Probe);

@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DisplayScale.h"
 #include "FMain.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
@@ -72,7 +73,11 @@ TMenuPictures DrawMenu(TDesignSession& Session, TBarePicture& Bare, std::string&
   SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
   TDesignPlatform Platform(Session.Folder(), Stored);
   Fl_Group::current(nullptr);
+  // The canvas shows the menu in description units, whatever the display's scale.
+  const double DisplayScale = DisplayScaleOverride();
+  OverrideDisplayScale(1);
   TFormMain Form(Platform);
+  OverrideDisplayScale(DisplayScale);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
   SetMessageAnswerer(nullptr);
   // A new menu has no picture yet: say what to do rather than why none loads.
