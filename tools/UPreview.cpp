@@ -1,5 +1,6 @@
 #include "UPreview.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DisplayScale.h"
 #include "FMain.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
@@ -16,7 +18,8 @@
 
 namespace {
 
-// The screen of the virtual display: large enough for the menu and its boxes.
+// The screen of the virtual display: large enough for the menu and its boxes, at
+// the scale asked for.
 constexpr int VirtualScreenWidth = 1024;
 constexpr int VirtualScreenHeight = 768;
 
@@ -64,10 +67,12 @@ std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, b
 }
 
 // A screenshot is drawn where there is no display too, on a virtual one of our own.
-bool EnsureDisplay(TVirtualDisplay& VirtualDisplay, std::string& Problem) {
+bool EnsureDisplay(TVirtualDisplay& VirtualDisplay, double Scale, std::string& Problem) {
   const char* Display = std::getenv("DISPLAY");
   if (Display && *Display) return true;
-  if (!VirtualDisplay.Start(VirtualScreenWidth, VirtualScreenHeight, Problem)) {
+  Scale = std::max(Scale, 1.0);
+  if (!VirtualDisplay.Start(ScaledLength(Scale, VirtualScreenWidth),
+                            ScaledLength(Scale, VirtualScreenHeight), Problem)) {
     Problem = "no display, and " + Problem;
     return false;
   }
@@ -117,7 +122,9 @@ int Preview(const TPreviewOptions& Options) {
 
   TVirtualDisplay VirtualDisplay;
   std::string Problem;
-  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Problem)) return Failed("preview", Problem);
+  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Options.Scale, Problem))
+    return Failed("preview", Problem);
+  OverrideDisplayScale(Options.Scale);
   if (!Application().Initialize()) return Failed("preview", "no display to show the menu on");
   Application().Title = LauncherTitle;
 

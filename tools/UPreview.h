@@ -13,6 +13,9 @@ struct TPreviewOptions {
   // boxes go to standard error instead of the screen. Without a display, a virtual
   // one is started.
   std::string ScreenshotFile;
+  // Draws the menu at this scale instead of the display's (0); on a virtual display,
+  // made large enough for it.
+  double Scale = 0;
 };
 
 class TSimulatingPlatform;

@@ -3,6 +3,7 @@
 // launcher's own window, design it in a window of its own, and build the finished
 // medium. This file reads the command line and hands each verb to its unit.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ namespace {
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
-const char* const ValueOptions[] = {"--label", "--icon", "--screenshot", "--iso", "--volume-id"};
+const char* const ValueOptions[] = {"--label", "--icon",      "--screenshot",
+                                    "--iso",   "--volume-id", "--scale"};
 
 struct TCommandLine {
   std::string Verb;
@@ -113,13 +115,26 @@ int RunAutorun(const TCommandLine& CommandLine) {
   return ExitOk;
 }
 
+// A scale such as 1.5 or 2: from 1 to 4, as a display's scale goes.
+bool ReadScale(const std::string& Text, double& Scale) {
+  char* End = nullptr;
+  Scale = std::strtod(Text.c_str(), &End);
+  return !Text.empty() && *End == '\0' && Scale >= 1 && Scale <= 4;
+}
+
 int RunPreview(const TCommandLine& CommandLine) {
   TPreviewOptions Options;
   for (const std::string& Option : CommandLine.Options) {
-    if (Option == "--simulate")
+    std::string Scale;
+    if (Option == "--simulate") {
       Options.Simulate = true;
-    else if (!OptionValue(Option, "--screenshot", Options.ScreenshotFile))
+    } else if (OptionValue(Option, "--scale", Scale)) {
+      if (!ReadScale(Scale, Options.Scale))
+        return WrongCommandLine("--scale takes a number from 1 to 4, such as 1.5, not '" + Scale +
+                                "'");
+    } else if (!OptionValue(Option, "--screenshot", Options.ScreenshotFile)) {
       return WrongCommandLine("unknown option " + Option + " for preview");
+    }
   }
   if (CommandLine.Operands.size() != 1) return WrongCommandLine("preview takes one medium folder");
   if (Options.Simulate && !Options.ScreenshotFile.empty())

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DisplayScale.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
 #include "UDescriptionRules.h"
@@ -66,7 +67,11 @@ bool TFormMain::LoadBackground() {
   TBitmap Picture;
   std::string ErrorMessage;
   const auto Path = Platform.JoinToDrive(FormInfo->BackGroundPic);
-  if (!LoadPicture(Path, Layout().ClientWidth, Layout().ClientHeight, Picture, ErrorMessage)) {
+  // Decoded for the size it is shown at, in pixels: a large JPEG at the reduced scale
+  // that size needs.
+  const double Scale = Form->Scale();
+  if (!LoadPicture(Path, ScaledLength(Scale, Layout().ClientWidth),
+                   ScaledLength(Scale, Layout().ClientHeight), Picture, ErrorMessage)) {
     ShowErrorReport(ErrorMessage);
     return false;
   }

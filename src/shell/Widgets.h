@@ -29,7 +29,7 @@ struct TFormLayout {
   int Height = 0;
   TBorderStyle BorderStyle = bsDialog;
   std::string FontName;  // asked for by name; the system substitutes a face it has
-  int FontHeight = 0;    // in pixels, never scaled with the screen's density
+  int FontHeight = 0;    // in description units, as every length of the layout
 
   bool GivesOuterSize() const { return Width > 0 || Height > 0; }
 };
@@ -109,7 +109,8 @@ class TRadioButton : public TControl {
 enum TModalResult : int32_t { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 // A top-level window. The controls it creates are placed on it in creation order and
-// belong to the caller.
+// belong to the caller. Controls' places and sizes are in description units (see
+// DisplayScale.h); the window's own place and size are in pixels of the screen.
 class TWindow {
  public:
   virtual ~TWindow() = default;
@@ -124,6 +125,9 @@ class TWindow {
   virtual int Left() const = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // Pixels to a description unit: the display's scale, or less where the window would
+  // not fit the screen at it.
+  virtual double Scale() const = 0;
 
   virtual std::unique_ptr<TButton> CreateButton() = 0;
   virtual std::unique_ptr<TImage> CreateImage() = 0;

@@ -6,10 +6,12 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
 
 #include <map>
 
+#include "DisplayScale.h"
 #include "StretchedPicture.h"
 // FLTK draws UTF-8, and texts from the description may be Windows-1252: every text
 // goes to FLTK through AnsiToUtf8.
@@ -133,7 +135,8 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
   Fl_Widget* Widget() override { return Widget_; }
 
   void SetBounds(int Left, int Top, int Width, int Height) override {
-    Widget_->resize(Left, Top, Width, Height);
+    const auto Pixels = ScaledRect(Scale, Left, Top, Width, Height);
+    Widget_->resize(Pixels.Left, Pixels.Top, Pixels.Width, Pixels.Height);
     if (Widget_->parent()) Widget_->parent()->redraw();
   }
   void SetHint(const std::string& Hint) override {
@@ -155,6 +158,7 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
  protected:
   TWidget* Widget_;
   TNotifyEvent Click;
+  double Scale;  // the window's, kept: the control may outlive its window
 };
 
 class TFltkButton final : public TFltkControl<TButton, TCursorWidget<Fl_Button>> {
@@ -224,17 +228,35 @@ int ClientHeight(const TFormLayout& Layout) {
   return Layout.GivesOuterSize() ? Layout.Height : Layout.ClientHeight;
 }
 
+// The display's scale, or the largest that fits the screen's work area. The window
+// manager's frame is not known before the window is shown, so it is left out.
+double WindowScale(const TFormLayout& Layout) {
+  int X = 0;
+  int Y = 0;
+  int RoomWidth = 0;
+  int RoomHeight = 0;
+  Fl::screen_work_area(X, Y, RoomWidth, RoomHeight, 0);
+  return FittingScale(FltkDisplayScale(), {.Width = ClientWidth(Layout),
+                                           .Height = ClientHeight(Layout),
+                                           .RoomWidth = RoomWidth,
+                                           .RoomHeight = RoomHeight});
+}
+
 class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
  public:
   explicit TFltkWindow(const TFormLayout& Layout)
-      : Window(Layout.Left, Layout.Top, ClientWidth(Layout), ClientHeight(Layout)),
+      : PixelScale(WindowScale(Layout)),
+        Window(Layout.Left, Layout.Top, ScaledLength(PixelScale, ClientWidth(Layout)),
+               ScaledLength(PixelScale, ClientHeight(Layout))),
         Font(FltkFont(Layout.FontName)),
-        FontSize(Layout.FontHeight) {
+        FontSize(ScaledLength(PixelScale, Layout.FontHeight)) {
     Window.end();
     Window.callback(OnCloseRequest, this);
     SetCaption(Layout.Caption);
     Window.labelfont(Font);
     Window.labelsize(FontSize);
+    // The hints of every window share one size: that of the latest window's scale.
+    Fl_Tooltip::size(ScaledLength(PixelScale, FL_NORMAL_SIZE));
     Window.resizable(nullptr);
     if (Layout.BorderStyle == bsDialog)
       Window.size_range(Window.w(), Window.h(), Window.w(), Window.h());
@@ -262,6 +284,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   int Left() const override { return Window.x(); }
   int Width() const override { return const_cast<Fl_Double_Window&>(Window).decorated_w(); }
   int Height() const override { return const_cast<Fl_Double_Window&>(Window).decorated_h(); }
+  double Scale() const override { return PixelScale; }
 
   std::unique_ptr<TButton> CreateButton() override { return std::make_unique<TFltkButton>(*this); }
   std::unique_ptr<TImage> CreateImage() override { return std::make_unique<TFltkImage>(*this); }
@@ -296,6 +319,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   void EndModal() override { Window.hide(); }
 
  private:
+  double PixelScale;  // before Window, which is made at its scale
   Fl_Double_Window Window;
   std::string Text;
   Fl_Font Font;
@@ -311,7 +335,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
 };
 
 template <class TInterface, class TWidget>
-TFltkControl<TInterface, TWidget>::TFltkControl(TFltkWindow& Owner) {
+TFltkControl<TInterface, TWidget>::TFltkControl(TFltkWindow& Owner) : Scale(Owner.Scale()) {
   Fl_Group::current(nullptr);
   if constexpr (std::is_same_v<TWidget, TPictureBox>)
     Widget_ = new TWidget();

@@ -21,6 +21,10 @@ class TFltkWidgetHolder {
 Fl_Widget* FltkWidget(TControl& Control);
 Fl_Window* FltkWindow(TWindow& Window);
 
+// The scale of the display the next window goes on: the one overridden, else the X
+// resource Xft.dpi over 96 (as GNOME, KDE and Xfce set it), else 1.
+double FltkDisplayScale();
+
 // The font of that name, registered with FLTK on first use.
 Fl_Font FltkFont(const std::string& Name);
 

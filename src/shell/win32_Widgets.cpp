@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DisplayScale.h"
 #include "StretchedPicture.h"
 #include "win32_Hints.h"
 
@@ -53,8 +54,15 @@ class TWin32ControlBase {
   virtual ~TWin32ControlBase() = default;
   virtual void Click() = 0;
 
+  // Where the control goes in description units, placed again when the scale changes.
+  void Place(double Scale) {
+    const auto Pixels = ScaledRect(Scale, Units.left, Units.top, Units.right, Units.bottom);
+    MoveWindow(Handle, Pixels.Left, Pixels.Top, Pixels.Width, Pixels.Height, TRUE);
+  }
+
   HWND Handle = nullptr;
   TCursor Cursor = crDefault;
+  RECT Units = {};  // left, top, width, height
 };
 
 TWin32ControlBase* ControlOf(HWND Window) {
@@ -99,20 +107,79 @@ DWORD FormExStyle(TBorderStyle Border) {
   return Border == bsDialog ? WS_EX_DLGMODALFRAME : 0;
 }
 
-// The outer size the layout gives, or its client area with the frame around it.
-SIZE OuterSize(const TFormLayout& Layout, DWORD Style, DWORD ExStyle) {
-  if (Layout.GivesOuterSize()) return {Layout.Width, Layout.Height};
-  RECT Rect = {0, 0, Layout.ClientWidth, Layout.ClientHeight};
-  AdjustWindowRectEx(&Rect, Style, FALSE, ExStyle);
+// Functions of Windows 10 (1607) and later, looked up where they are called, so that the
+// launcher still starts on older Windows.
+template <class TFunction>
+TFunction* User32Function(const char* Name) {
+  static const HMODULE User32 = GetModuleHandleA("user32.dll");
+  return User32 ? reinterpret_cast<TFunction*>(
+                      reinterpret_cast<void (*)()>(GetProcAddress(User32, Name)))
+                : nullptr;
+}
+
+// The dots per inch of the screen the window is on; before Windows 10, those of the
+// whole system.
+UINT WindowDpi(HWND Window) {
+  static auto* const GetDpiForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");
+  if (GetDpiForWindow)
+    if (const UINT Dpi = GetDpiForWindow(Window)) return Dpi;
+  const HDC Screen = GetDC(nullptr);
+  const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
+  ReleaseDC(nullptr, Screen);
+  return Dpi > 0 ? static_cast<UINT>(Dpi) : UnitDpi;
+}
+
+// The frame's size around a client area at Dpi.
+SIZE FrameSize(DWORD Style, DWORD ExStyle, UINT Dpi) {
+  static auto* const AdjustForDpi =
+      User32Function<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  RECT Rect = {0, 0, 0, 0};
+  if (!AdjustForDpi || !AdjustForDpi(&Rect, Style, FALSE, ExStyle, Dpi))
+    AdjustWindowRectEx(&Rect, Style, FALSE, ExStyle);
   return {Rect.right - Rect.left, Rect.bottom - Rect.top};
 }
 
-HFONT CreateFormFont(const TFormLayout& Layout) {
+// The work area of the screen the window is on, in pixels.
+SIZE WorkArea(HWND Window) {
+  MONITORINFO Monitor = {};
+  Monitor.cbSize = sizeof Monitor;
+  if (!GetMonitorInfoA(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor))
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &Monitor.rcWork, 0);
+  return {Monitor.rcWork.right - Monitor.rcWork.left, Monitor.rcWork.bottom - Monitor.rcWork.top};
+}
+
+// The layout's outer size at Scale, or its client area at Scale with Frame around it.
+SIZE OuterSize(const TFormLayout& Layout, double Scale, SIZE Frame) {
+  if (Layout.GivesOuterSize())
+    return {ScaledLength(Scale, Layout.Width), ScaledLength(Scale, Layout.Height)};
+  return {ScaledLength(Scale, Layout.ClientWidth) + Frame.cx,
+          ScaledLength(Scale, Layout.ClientHeight) + Frame.cy};
+}
+
+// The display's scale, or the largest at which the window fits its screen's work area.
+double WindowScale(HWND Window, const TFormLayout& Layout, SIZE Frame) {
+  const double Overridden = DisplayScaleOverride();
+  const double Wanted = Overridden ? Overridden : ScaleOfDpi(WindowDpi(Window));
+  const SIZE Room = WorkArea(Window);
+  if (Layout.GivesOuterSize())
+    return FittingScale(Wanted, {.Width = Layout.Width,
+                                 .Height = Layout.Height,
+                                 .RoomWidth = Room.cx,
+                                 .RoomHeight = Room.cy});
+  return FittingScale(Wanted, {.Width = Layout.ClientWidth,
+                               .Height = Layout.ClientHeight,
+                               .FrameWidth = Frame.cx,
+                               .FrameHeight = Frame.cy,
+                               .RoomWidth = Room.cx,
+                               .RoomHeight = Room.cy});
+}
+
+HFONT CreateFormFont(const TFormLayout& Layout, double Scale) {
   if (Layout.FontName.empty()) return nullptr;
   // A negative height asks for the character height in pixels, not the cell height.
-  return CreateFontA(-Layout.FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, Layout.FontName.c_str());
+  return CreateFontA(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Layout.FontName.c_str());
 }
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -140,6 +207,7 @@ class TWin32Window final : public TWindow {
   int Left() const override { return Outer().left; }
   int Width() const override { return Outer().right - Outer().left; }
   int Height() const override { return Outer().bottom - Outer().top; }
+  double Scale() const override { return PixelScale; }
 
   std::unique_ptr<TButton> CreateButton() override;
   std::unique_ptr<TImage> CreateImage() override;
@@ -170,6 +238,8 @@ class TWin32Window final : public TWindow {
   void EndModal() override;
 
  private:
+  TFormLayout Layout;  // the font is made again when the scale changes
+  double PixelScale = 1;
   HFONT Font = nullptr;
   int NextControlId = FirstControlId;
   HWND SavedFocus = nullptr;
@@ -183,6 +253,7 @@ class TWin32Window final : public TWindow {
   void MoveTo(int Left, int Top) {
     SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  void ScaleTo(double Scale, const RECT& Outer);
   HWND LastAbovePictures() const;
   void FocusControl();
   HWND EnterButton() const;
@@ -205,7 +276,8 @@ class TWin32Control : public TInterface, public TWin32ControlBase {
   }
 
   void SetBounds(int Left, int Top, int Width, int Height) override {
-    MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+    Units = {Left, Top, Width, Height};
+    Place(Owner->Scale());
   }
   void SetHint(const std::string& Hint) override { Owner->Hints->SetHint(Handle, Hint); }
   void SetCursor(TCursor NewCursor) override { Cursor = NewCursor; }
@@ -316,14 +388,32 @@ class TWin32RadioButton final : public TWin32Control<TRadioButton> {
   }
 };
 
-TWin32Window::TWin32Window(const TFormLayout& Layout) : Font(CreateFormFont(Layout)) {
+// The window is made first and sized after, at the scale of the screen it went on.
+TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
   RegisterWin32Classes();
   const DWORD Style = FormStyle(Layout.BorderStyle);
   const DWORD ExStyle = FormExStyle(Layout.BorderStyle);
-  const SIZE Outer = OuterSize(Layout, Style, ExStyle);
   Handle = CreateWindowExA(ExStyle, FormClassName, Layout.Caption.c_str(), Style, Layout.Left,
-                           Layout.Top, Outer.cx, Outer.cy, nullptr, nullptr, Instance(), this);
+                           Layout.Top, 0, 0, nullptr, nullptr, Instance(), this);
+  const SIZE Frame = FrameSize(Style, ExStyle, WindowDpi(Handle));
+  const double Scale = WindowScale(Handle, Layout, Frame);
+  const SIZE Outer = OuterSize(Layout, Scale, Frame);
+  ScaleTo(Scale, {Layout.Left, Layout.Top, Layout.Left + Outer.cx, Layout.Top + Outer.cy});
   Hints = std::make_unique<TWin32Hints>(Handle);
+}
+
+// The window at Outer, its font and every control laid out again at Scale.
+void TWin32Window::ScaleTo(double Scale, const RECT& Outer) {
+  PixelScale = Scale;
+  const HFONT OldFont = Font;
+  Font = CreateFormFont(Layout, Scale);
+  SetWindowPos(Handle, nullptr, Outer.left, Outer.top, Outer.right - Outer.left,
+               Outer.bottom - Outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (HWND Child : ChildrenOf(Handle)) {
+    if (auto* Control = ControlOf(Child)) Control->Place(Scale);
+    if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+  }
+  if (OldFont) DeleteObject(OldFont);
 }
 
 HWND TWin32Window::LastAbovePictures() const {
@@ -465,6 +555,9 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_TIMER:
       if (Hints->HandleTimer(WParam)) return 0;
       break;
+    case WM_DPICHANGED:  // moved to a screen of another scale, or its scale changed
+      ScaleTo(ScaleOfDpi(LOWORD(WParam)), *reinterpret_cast<const RECT*>(LParam));
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(WParam) == WA_INACTIVE) {
         Hints->Hide();

@@ -27,14 +27,15 @@ class LauncherResourcesTest : public testing::Test {
   HMODULE Launcher = nullptr;
 };
 
-TEST_F(LauncherResourcesTest, ManifestAsksForNoElevationThemedControlsAndNoDpiScaling) {
+TEST_F(LauncherResourcesTest, ManifestAsksForNoElevationThemedControlsAndPerMonitorDpiAwareness) {
   const std::string Manifest = Resource(MAKEINTRESOURCEA(24));  // RT_MANIFEST
   ASSERT_FALSE(Manifest.empty()) << "no manifest";
   for (const char* Part : {
            "<requestedExecutionLevel level=\"asInvoker\"",
            "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
            "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
-           ">false</dpiAware>",
+           ">true/pm</dpiAware>",
+           ">PerMonitorV2,PerMonitor</dpiAwareness>",
        })
     EXPECT_NE(Manifest.find(Part), std::string::npos) << Part;
 }

@@ -20,6 +20,7 @@
 //     static void Focus(TControl& Button);
 //     static void PressTab(TFormMain& Form);
 //     static TControl* Focused(TFormMain& Form);
+//     static uint32_t PixelAt(TFormMain& Form, int X, int Y);    // 0xRRGGBB, client area
 //   };
 //
 // Each backend's test program includes this header once and instantiates the suite
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayScale.h"
 #include "MenuMedium.h"
 #include "PictureWriters.h"
 
@@ -175,8 +177,69 @@ TYPED_TEST_P(TMenuWindowContract, KeyboardFocusMovesThroughPushButtonsInEntryOrd
                                              this->Button(1)}));
 }
 
+// The description's units are pixels of a 96-dpi display. At 144 dpi the window, every
+// control, the font and the picture are drawn half as large again, controls that touch
+// still touching; at 192 dpi the menu would not fit the test screen, so it is drawn at
+// the largest scale that fits.
+TYPED_TEST_P(TMenuWindowContract, DrawsAtTheDisplaysScale) {
+  struct TCase {
+    int Dpi;
+    double Scale;  // 0: the largest that fits, between 1.5 and 2
+  };
+  for (const TCase& Case : {TCase{96, 1.0}, TCase{144, 1.5}, TCase{192, 0}}) {
+    SCOPED_TRACE(Case.Dpi);
+    OverrideDisplayScale(ScaleOfDpi(Case.Dpi));
+    this->OpenMenu({"0,0,0,101,33,One", "0,0,101,99,33,Two", "3,100,10,200,50,@@@,\\a.txt"});
+    OverrideDisplayScale(0);
+    TFormMain& Form = *this->FormMain;
+    const double Scale = Form.Window().Scale();
+    if (Case.Scale > 0) {
+      EXPECT_DOUBLE_EQ(Scale, Case.Scale);
+    } else {
+      EXPECT_GT(Scale, 1.5);
+      EXPECT_LT(Scale, 2.0);
+      int ScreenWidth = 0;
+      int ScreenHeight = 0;
+      GetScreenSize(ScreenWidth, ScreenHeight);
+      EXPECT_LE(Form.Window().Width(), ScreenWidth);
+      EXPECT_LE(Form.Window().Height(), ScreenHeight);
+    }
+    const auto Scaled = [Scale](int Left, int Top, int Width, int Height) {
+      const auto Pixels = ScaledRect(Scale, Left, Top, Width, Height);
+      return TPlace{Pixels.Left, Pixels.Top, Pixels.Width, Pixels.Height};
+    };
+    const TPlace Client = TypeParam::ClientArea(Form);
+    EXPECT_EQ(Client.Width, ScaledLength(Scale, 535));
+    EXPECT_EQ(Client.Height, ScaledLength(Scale, 336));
+    EXPECT_EQ(TypeParam::Place(*Form.Image1), Scaled(0, 0, 535, 336));
+    EXPECT_EQ(TypeParam::Place(*this->Button(0)), Scaled(0, 0, 101, 33));
+    EXPECT_EQ(TypeParam::Place(*this->Button(1)), Scaled(101, 0, 99, 33));
+    EXPECT_EQ(TypeParam::Place(*this->Area(0)), Scaled(10, 100, 200, 50));
+    EXPECT_EQ(TypeParam::ButtonFont(*this->Button(0)).PixelHeight, ScaledLength(Scale, 20));
+
+    // The picture fills the scaled client area, up to its far corners.
+    const int Right = Client.Width - 3;
+    const int Bottom = Client.Height - 3;
+    EXPECT_EQ(TypeParam::PixelAt(Form, Right, 2), 0x00FF00u);
+    EXPECT_EQ(TypeParam::PixelAt(Form, 2, Bottom), 0x0000FFu);
+    EXPECT_EQ(TypeParam::PixelAt(Form, Right, Bottom), 0u);
+
+    // The pointer finds each control over its scaled area, the buttons on either side
+    // of the edge they share.
+    const int Edge = ScaledLength(Scale, 101);
+    const int Row = ScaledLength(Scale, 15);
+    EXPECT_EQ(TypeParam::ControlAt(Form, Edge - 1, Row), this->Button(0));
+    EXPECT_EQ(TypeParam::ControlAt(Form, Edge, Row), this->Button(1));
+    EXPECT_EQ(TypeParam::ControlAt(Form, ScaledLength(Scale, 205), ScaledLength(Scale, 145)),
+              this->Area(0));
+    EXPECT_NE(TypeParam::ControlAt(Form, ScaledLength(Scale, 200), Row), this->Button(1));
+    this->FormMain.reset();
+    TypeParam::Settle();
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(TMenuWindowContract, WindowHasItsFixedLayoutAndTheDescriptionsCaption,
-                            EmptyCaptionGivesAnEmptyTitleBar,
+                            DrawsAtTheDisplaysScale, EmptyCaptionGivesAnEmptyTitleBar,
                             BuildsOneControlPerEntryWithItsNamePlaceLabelAndHint,
                             ClickAreasLieAbovePictureAndBeneathEveryButton,
                             KeyboardFocusMovesThroughPushButtonsInEntryOrder);

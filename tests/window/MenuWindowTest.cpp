@@ -5,6 +5,7 @@
 // clang-format off
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 // clang-format on
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "DisplayScale.h"
 #include "MenuFixture.h"
 #include "MenuWindowContract.h"
 #include "PictureWriters.h"
@@ -32,6 +34,10 @@ class TMenuWindowTest : public TMenuFixture {
   }
 
   void Open() { FormMain = CreateCentred<TFormMain>(Platform); }
+  static TPlace PlaceOf(TControl& Control) {
+    Fl_Widget& Widget = *FltkWidget(Control);
+    return {Widget.x(), Widget.y(), Widget.w(), Widget.h()};
+  }
   void OpenMenu(const std::vector<std::string>& Entries) {
     WriteMenu(MenuText("Setup", "\\back.bmp", Entries));
     Open();
@@ -100,12 +106,64 @@ struct TFltkProbe {
     Fl::handle(FL_KEYBOARD, &WindowOf(Form));
   }
   static TControl* Focused(TFormMain& Form) { return ControlOf(Form, Fl::focus()); }
+  static uint32_t PixelAt(TFormMain& Form, int X, int Y) { return ::PixelAt(WindowOf(Form), X, Y); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Fltk, TMenuWindowContract, TFltkProbe);
 
 // Beyond the contract: the window tells the window manager it cannot be resized, and
 // is centred on the 1024 x 768 screen, halves truncated; click areas refuse the focus.
+// The display's resources as xrdb -merge leaves them, on the root window; empty
+// removes them.
+void SetResources(const std::string& Resources) {
+  const Window Root = DefaultRootWindow(fl_display);
+  if (Resources.empty())
+    XDeleteProperty(fl_display, Root, XA_RESOURCE_MANAGER);
+  else
+    XChangeProperty(fl_display, Root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Resources.data()),
+                    static_cast<int>(Resources.size()));
+  XSync(fl_display, False);
+}
+
+// The desktop tells its scale through the X resource Xft.dpi, set after the launcher
+// connected as well as before.
+TEST_F(TMenuWindowTest, TheDisplaysScaleComesFromItsXftDpiResource) {
+  struct TCase {
+    const char* Resources;
+    double Scale;
+  };
+  const TCase Cases[] = {
+      {"", 1.0},
+      {"Xft.dpi:\t96\n", 1.0},
+      {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 1.5},
+      {"Xft.dpi: 192\n", 2.0},
+      {"Xft.dpi:\t120.0\n", 1.25},
+      {"Xft.dpi:\tlarge\n", 1.0},
+      {"*dpi:\t144\n", 1.5},  // as xrdb matches it
+      {"Xcursor.size:\t48\n", 1.0},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Resources);
+    SetResources(Case.Resources);
+    EXPECT_DOUBLE_EQ(FltkDisplayScale(), Case.Scale);
+  }
+
+  SetResources("Xft.dpi:\t144\n");
+  OpenMenu({"0,10,20,100,30,Exit"});
+  SetResources("");
+  ShowAndSettle(Window());
+  EXPECT_EQ(Window().w(), 803);
+  EXPECT_EQ(Window().h(), 504);
+  EXPECT_EQ(TMenuWindowTest::PlaceOf(*FormMain->ButtonControls.at(0)), (TPlace{30, 15, 150, 45}));
+  // The scale given for the authoring tool's preview wins over the display's.
+  OverrideDisplayScale(1.25);
+  SetResources("Xft.dpi:\t144\n");
+  EXPECT_DOUBLE_EQ(FltkDisplayScale(), 1.25);
+  OverrideDisplayScale(0);
+  SetResources("");
+}
+
 TEST_F(TMenuWindowTest, WindowIsCentredInAFrameThatCannotBeResized) {
   OpenMenu({"3,50,10,100,30,@@@,\\a.txt"});
   ShowAndSettle(Window());

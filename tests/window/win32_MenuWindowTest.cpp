@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "DisplayScale.h"
 #include "MenuMedium.h"
 #include "MenuWindowContract.h"
 #include "PictureWriters.h"
@@ -114,6 +115,10 @@ struct TWin32Probe {
     EXPECT_TRUE(IsDialogMessageA(FormOf(Form), &Tab));
   }
   static TControl* Focused(TFormMain& Form) { return ControlOf(Form, GetFocus()); }
+  // The background picture covers the client area.
+  static uint32_t PixelAt(TFormMain& Form, int X, int Y) {
+    return ::PixelAt(PrintedClient(Win32Handle(*Form.Image1)), X, Y);
+  }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TMenuWindowContract, TWin32Probe);
@@ -135,6 +140,44 @@ TEST_F(TWin32MenuTest, WindowHasAFixedFrameAroundItsClientAreaAndIsCentred) {
 
 // Beyond the contract: push buttons are the system's buttons, click areas a class of
 // the launcher's own.
+// Moved to a screen of another scale, the window takes the place Windows suggests and
+// lays out its controls, font and picture again at that scale; and back.
+TEST_F(TWin32MenuTest, DpiChangeLaysTheWindowOutAgainAtTheSuggestedPlace) {
+  OpenMenu({"0,10,20,101,33,One", "0,10,121,99,33,Two", "3,100,10,200,50,@@@,\\a.txt"});
+  struct TCase {
+    int Dpi;
+    RECT Suggested;
+  };
+  const TCase Cases[] = {{144, {40, 30, 40 + 820, 30 + 540}},
+                         {192, {0, 0, 1100, 720}},
+                         {96, {100, 120, 100 + 545, 120 + 370}}};
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Dpi);
+    RECT Suggested = Case.Suggested;
+    SendMessageA(Form(), WM_DPICHANGED, MAKEWPARAM(Case.Dpi, Case.Dpi),
+                 reinterpret_cast<LPARAM>(&Suggested));
+    Settle();
+    const double Scale = Case.Dpi / 96.0;
+    EXPECT_DOUBLE_EQ(FormMain->Window().Scale(), Scale);
+    EXPECT_EQ(BoundsOf(Form()),
+              (TBounds{Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                       Suggested.bottom - Suggested.top}));
+    const auto Want = [Scale](int Left, int Top, int Width, int Height) {
+      const auto Pixels = ScaledRect(Scale, Left, Top, Width, Height);
+      return TBounds{Pixels.Left, Pixels.Top, Pixels.Width, Pixels.Height};
+    };
+    EXPECT_EQ(BoundsOf(Button(0)), Want(20, 10, 101, 33));
+    EXPECT_EQ(BoundsOf(Button(1)), Want(121, 10, 99, 33));
+    EXPECT_EQ(BoundsOf(Area(0)), Want(10, 100, 200, 50));
+    EXPECT_EQ(BoundsOf(Background()), Want(0, 0, 535, 336));
+    EXPECT_EQ(TWin32Probe::ButtonFont(*FormMain->ButtonControls.at(0)).PixelHeight,
+              ScaledLength(Scale, 20));
+    const TBitmap Printed = PrintedClient(Background());
+    ASSERT_EQ(Printed.Width, ScaledLength(Scale, 535));
+    EXPECT_EQ(::PixelAt(Printed, Printed.Width - 2, Printed.Height - 2), White);
+  }
+}
+
 TEST_F(TWin32MenuTest, PushButtonsAreSystemButtonsAndClickAreasTheLaunchersClass) {
   OpenMenu({"2,10,20,100,30,Run,\\setup\\setup.exe", "3,50,60,70,40,@@@,\\readme.txt"});
   EXPECT_STRCASEEQ(ClassOf(Button(0)).c_str(), "Button");

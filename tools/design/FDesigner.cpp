@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "DisplayScale.h"
 #include "FMain.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
@@ -71,7 +72,11 @@ TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
   SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
   TDesignPlatform Platform(Session.Folder(), Stored);
   Fl_Group::current(nullptr);
+  // The canvas shows the menu in description units, whatever the display's scale.
+  const double DisplayScale = DisplayScaleOverride();
+  OverrideDisplayScale(1);
   TFormMain Form(Platform);
+  OverrideDisplayScale(DisplayScale);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
   SetMessageAnswerer(nullptr);
   // A new menu has no picture yet: say what to do rather than why none loads.
