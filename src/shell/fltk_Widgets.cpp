@@ -113,8 +113,12 @@ class TFormWindow : public Fl_Double_Window {
         ShowKeyboardCues(false);
         break;
       case FL_KEYBOARD:
-        if (!(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) && HandleKey(Fl::event_key()))
-          return 1;
+        if (HandleKey()) return 1;
+        break;
+      case FL_SHORTCUT:
+        // Keys reach a window where no control has the focus as shortcuts: where no
+        // window manager gave the window the focus, for one. It takes it as it would.
+        if (!contains(Fl::focus()) && take_focus() && HandleKey()) return 1;
         break;
       default:
         break;
@@ -164,7 +168,9 @@ class TFormWindow : public Fl_Double_Window {
     Next->do_callback();
   }
 
-  bool HandleKey(int Key) {
+  bool HandleKey() {
+    if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return false;
+    const int Key = Fl::event_key();
     Fl_Widget* Focus = Fl::focus();
     switch (Key) {
       case FL_Tab:
