@@ -77,7 +77,11 @@ struct TWin32Probe {
     const TBounds Bounds = BoundsOf(Win32Handle(Control));
     return {Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height};
   }
-  static std::string Label(TControl& Control) { return TextOf(Win32Handle(Control)); }
+  // A click area's window text is no label: it names the area for screen readers.
+  static std::string Label(TControl& Control) {
+    const HWND Window = Win32Handle(Control);
+    return ClassOf(Window) == "LauncherPicture" ? "" : TextOf(Window);
+  }
   static std::string Hint(TFormMain& Form, TControl& Control) {
     return HintOf(Win32HintWindow(Form.Window()), FormOf(Form), Win32Handle(Control));
   }
@@ -175,6 +179,18 @@ TEST_F(TWin32MenuTest, PushButtonsAreSystemButtonsAndClickAreasTheLaunchersClass
   OpenMenu({"2,10,20,100,30,Run,\\setup\\setup.exe", "3,50,60,70,40,@@@,\\readme.txt"});
   EXPECT_STRCASEEQ(ClassOf(Button(0)).c_str(), "Button");
   EXPECT_STRCASEEQ(ClassOf(Area(0)).c_str(), "LauncherPicture");
+}
+
+// Beyond the contract: screen readers (MSAA) announce a window that is a tab stop by
+// its text, so a click area's text is its hint; the picture beneath is no stop.
+TEST_F(TWin32MenuTest, ClickAreasAreTabStopsNamedByTheirHints) {
+  OpenMenu({"3,50,60,70,40,@@@,\\readme.txt", "1,100,60,70,40,@@@,\\a.exe,\\b.exe"});
+  EXPECT_EQ(TextOf(Area(0)), Root() + "/readme.txt");
+  EXPECT_EQ(TextOf(Area(1)), "");  // an entry by family shows no hint
+  for (HWND Control : {Area(0), Area(1)})
+    EXPECT_TRUE(GetWindowLongPtrA(Control, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(GetWindowLongPtrA(Background(), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(GetFocus(), Area(0));  // the first entry has the focus when the menu opens
 }
 
 // Beyond the contract: where no control is, the pointer finds the picture.
