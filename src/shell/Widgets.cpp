@@ -28,3 +28,14 @@ void TWindow::CloseBoxClicked() {
   else
     Close();
 }
+
+int NextInFocusOrder(int Count, int Current, bool Forward, const std::function<bool(int)>& Takes) {
+  if (Count <= 0) return -1;
+  const int Step = Forward ? 1 : Count - 1;
+  int Index = Current >= 0 && Current < Count ? Current : (Forward ? Count - 1 : 0);
+  for (int Tried = 0; Tried < Count; ++Tried) {
+    Index = (Index + Step) % Count;
+    if (Takes(Index)) return Index;
+  }
+  return -1;
+}

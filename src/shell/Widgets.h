@@ -158,6 +158,14 @@ class TWindow {
   TModalResult ModalResult = mrNone;
 };
 
+// The keyboard focus, as both systems move it: Tab and Shift+Tab walk the controls in
+// the order they were created (push buttons, radio buttons and click areas alike),
+// wrapping round; of a group of radio buttons only the checked one is a stop, and the
+// arrow keys move within the group. Returns the index, among Count controls in
+// creation order, of the one after Current (before it when not Forward) that Takes
+// says can take the focus now; Current -1 starts from outside. -1 when none can.
+int NextInFocusOrder(int Count, int Current, bool Forward, const std::function<bool(int)>& Takes);
+
 // A new window built from Layout, not yet shown.
 std::unique_ptr<TWindow> CreateFormWindow(const TFormLayout& Layout);
 

@@ -9,7 +9,9 @@
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
@@ -71,8 +73,143 @@ std::unique_ptr<TFltkPicture> MakeFltkPicture(TBitmap Stretched) {
   return Shown;
 }
 
-// A picture, or, without one, an area that draws nothing. It never takes the focus;
-// it takes the pointer only where it has a click, a hint or a cursor of its own.
+bool IsPushButton(const Fl_Widget* Widget) {
+  const auto* Button = dynamic_cast<const Fl_Button*>(Widget);
+  return Button && Button->type() == FL_NORMAL_BUTTON;
+}
+
+bool IsRadioButton(const Fl_Widget* Widget) {
+  const auto* Button = dynamic_cast<const Fl_Button*>(Widget);
+  return Button && Button->type() == FL_RADIO_BUTTON;
+}
+
+bool IsClickArea(const Fl_Widget* Widget);
+
+// A form's window, with the keyboard that both systems share (see NextInFocusOrder).
+// FLTK on its own would move the focus in paint order, where click areas lie beneath
+// every push button, move it among push buttons with the arrow keys, and leave Enter
+// to the default button alone.
+class TFormWindow : public Fl_Double_Window {
+ public:
+  using Fl_Double_Window::Fl_Double_Window;
+
+  // True from a key that moves the focus until the next click: a click area shows its
+  // focus ring only then, as Windows hides focus rectangles from users of the mouse.
+  bool KeyboardCues() const { return Cues; }
+
+  // Widgets that may take the focus, in creation order.
+  void JoinFocusOrder(Fl_Widget& Widget) { FocusOrder.push_back(&Widget); }
+  void Forget(Fl_Widget& Widget) { std::erase(FocusOrder, &Widget); }
+
+  int handle(int Event) override {
+    switch (Event) {
+      case FL_FOCUS:
+        // The first time, the first control in creation order; later FLTK gives back
+        // the control that had the focus.
+        if (!FocusSettled) {
+          FocusSettled = true;
+          if (MoveFocus(true)) return 1;
+        }
+        break;
+      case FL_PUSH:
+        ShowKeyboardCues(false);
+        break;
+      case FL_KEYBOARD:
+        if (HandleKey()) return 1;
+        break;
+      case FL_SHORTCUT:
+        // Keys reach a window where no control has the focus as shortcuts: where no
+        // window manager gave the window the focus, for one. It takes it as it would.
+        if (!contains(Fl::focus()) && take_focus() && HandleKey()) return 1;
+        break;
+      default:
+        break;
+    }
+    return Fl_Double_Window::handle(Event);
+  }
+
+ private:
+  std::vector<Fl_Widget*> FocusOrder;
+  bool Cues = false;
+  bool FocusSettled = false;
+
+  int IndexOf(const Fl_Widget* Widget) const {
+    const auto Found = std::find(FocusOrder.begin(), FocusOrder.end(), Widget);
+    return Found == FocusOrder.end() ? -1 : static_cast<int>(Found - FocusOrder.begin());
+  }
+
+  // Of a group of radio buttons only the checked one is a stop.
+  static bool Takes(Fl_Widget* Widget) {
+    return Widget->visible() && Widget->active() && Widget->visible_focus() &&
+           (!IsRadioButton(Widget) || static_cast<const Fl_Button*>(Widget)->value());
+  }
+
+  bool MoveFocus(bool Forward) {
+    const int Next =
+        NextInFocusOrder(static_cast<int>(FocusOrder.size()), IndexOf(Fl::focus()), Forward,
+                         [this](int Index) { return Takes(FocusOrder[Index]); });
+    return Next >= 0 && FocusOrder[Next]->take_focus();
+  }
+
+  // The arrow keys move to the next or previous radio button of the group, wrapping
+  // round, and check it; elsewhere they do nothing.
+  void MoveInGroup(bool Forward) {
+    const int Current = IndexOf(Fl::focus());
+    if (Current < 0 || !IsRadioButton(FocusOrder[Current])) return;
+    int First = Current;
+    int Last = Current;
+    while (First > 0 && IsRadioButton(FocusOrder[First - 1])) --First;
+    while (Last + 1 < static_cast<int>(FocusOrder.size()) && IsRadioButton(FocusOrder[Last + 1]))
+      ++Last;
+    const int Size = Last - First + 1;
+    auto* Next = static_cast<Fl_Button*>(
+        FocusOrder[First + (Current - First + (Forward ? 1 : Size - 1)) % Size]);
+    Next->take_focus();
+    if (Next->value()) return;
+    Next->setonly();
+    Next->do_callback();
+  }
+
+  bool HandleKey() {
+    if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return false;
+    const int Key = Fl::event_key();
+    Fl_Widget* Focus = Fl::focus();
+    switch (Key) {
+      case FL_Tab:
+        ShowKeyboardCues(true);
+        MoveFocus(!(Fl::event_state() & FL_SHIFT));
+        return true;
+      case FL_Enter:
+      case FL_KP_Enter:  // the focused push button, else the default button's shortcut
+        if (!IsPushButton(Focus) && !IsClickArea(Focus)) return false;
+        Focus->do_callback();
+        return true;
+      case ' ':  // buttons press themselves
+        if (!IsClickArea(Focus)) return false;
+        Focus->do_callback();
+        return true;
+      case FL_Up:
+      case FL_Left:
+      case FL_Down:
+      case FL_Right:
+        ShowKeyboardCues(true);
+        MoveInGroup(Key == FL_Down || Key == FL_Right);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void ShowKeyboardCues(bool On) {
+    if (Cues == On) return;
+    Cues = On;
+    if (IsClickArea(Fl::focus())) redraw();
+  }
+};
+
+// A picture, or, without one, an area that draws nothing. It takes the pointer only
+// where it has a click, a hint or a cursor of its own, and the focus only where it has
+// a click: a click area with the focus draws a ring around itself, after a key only.
 class TPictureBox : public Fl_Widget {
  public:
   TPictureBox() : Fl_Widget(0, 0, 0, 0) {
@@ -84,6 +221,8 @@ class TPictureBox : public Fl_Widget {
 
   void draw() override {
     if (const auto* Shown = Picture.At(w(), h())) Shown->Image->draw(x(), y());
+    const auto* Form = dynamic_cast<TFormWindow*>(window());
+    if (Fl::focus() == this && Form && Form->KeyboardCues()) DrawFocusRing();
   }
 
   int handle(int Event) override {
@@ -102,9 +241,19 @@ class TPictureBox : public Fl_Widget {
       case FL_RELEASE:
         if (Clickable && Fl::event_inside(this)) do_callback();
         return Clickable;
+      case FL_FOCUS:
+      case FL_UNFOCUS:
+        // The ring comes or goes: what lies beneath shows through the area.
+        if (Clickable && window()) window()->redraw();
+        return Clickable;
       default:
-        return 0;  // FL_FOCUS among others: never focused
+        return 0;
     }
+  }
+
+  void SetClickable(bool On) {
+    Clickable = On;
+    visible_focus(On);
   }
 
   void SetPicture(const TBitmap& Source) {
@@ -113,8 +262,22 @@ class TPictureBox : public Fl_Widget {
   }
 
  private:
+  // Dark outside, light inside, so that it shows on any picture.
+  void DrawFocusRing() {
+    fl_color(FL_BLACK);
+    fl_rect(x(), y(), w(), h());
+    fl_rect(x() + 2, y() + 2, w() - 4, h() - 4);
+    fl_color(FL_WHITE);
+    fl_rect(x() + 1, y() + 1, w() - 2, h() - 2);
+  }
+
   TStretchedPicture<TFltkPicture> Picture{MakeFltkPicture};
 };
+
+bool IsClickArea(const Fl_Widget* Widget) {
+  const auto* Area = dynamic_cast<const TPictureBox*>(Widget);
+  return Area && Area->Clickable;
+}
 
 class TFltkWindow;
 
@@ -125,6 +288,7 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
  public:
   explicit TFltkControl(TFltkWindow& Owner);
   ~TFltkControl() override {
+    if (auto* Form = dynamic_cast<TFormWindow*>(Widget_->parent())) Form->Forget(*Widget_);
     if (Widget_->parent()) {
       Widget_->parent()->redraw();
       Widget_->parent()->remove(Widget_);
@@ -186,7 +350,7 @@ class TFltkImage final : public TFltkControl<TImage, TPictureBox> {
   using TFltkControl::TFltkControl;
   void SetPicture(const TBitmap& Picture) override { Widget_->SetPicture(Picture); }
   void SetOnClick(TNotifyEvent OnClick) override {
-    Widget_->Clickable = static_cast<bool>(OnClick);
+    Widget_->SetClickable(static_cast<bool>(OnClick));
     TFltkControl::SetOnClick(std::move(OnClick));
   }
 };
@@ -195,6 +359,7 @@ class TFltkLabel final : public TFltkControl<TLabel, TCursorWidget<Fl_Box>> {
  public:
   explicit TFltkLabel(TFltkWindow& Owner) : TFltkControl(Owner) {
     Widget_->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+    Widget_->visible_focus(0);
   }
   void SetCaption(const std::string& Caption) override {
     Widget_->copy_label(AnsiToUtf8(Caption).c_str());
@@ -282,8 +447,8 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   void SetLeft(int Left) override { Window.position(Left, Window.y()); }
   int Top() const override { return Window.y(); }
   int Left() const override { return Window.x(); }
-  int Width() const override { return const_cast<Fl_Double_Window&>(Window).decorated_w(); }
-  int Height() const override { return const_cast<Fl_Double_Window&>(Window).decorated_h(); }
+  int Width() const override { return const_cast<TFormWindow&>(Window).decorated_w(); }
+  int Height() const override { return const_cast<TFormWindow&>(Window).decorated_h(); }
   double Scale() const override { return PixelScale; }
 
   std::unique_ptr<TButton> CreateButton() override { return std::make_unique<TFltkButton>(*this); }
@@ -297,10 +462,11 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   void Close() override { Window.hide(); }
   // Up while minimized too, as on Windows: FLTK takes a minimized window as not
   // visible, and the menu's run loop would end when the user minimizes it.
-  bool Visible() const override { return const_cast<Fl_Double_Window&>(Window).shown() != 0; }
+  bool Visible() const override { return const_cast<TFormWindow&>(Window).shown() != 0; }
 
   // Pictures and labels lie beneath every other control, each kind in the order of
-  // creation: FLTK paints children in order and gives the pointer to the last.
+  // creation: FLTK paints children in order and gives the pointer to the last. All
+  // join the focus order in creation order.
   void Adopt(Fl_Widget& Widget, bool Beneath) {
     Widget.labelfont(Font);
     Widget.labelsize(FontSize);
@@ -309,6 +475,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
       Window.insert(Widget, Beneath_++);
     else
       Window.add(Widget);
+    Window.JoinFocusOrder(Widget);
   }
 
  protected:
@@ -320,7 +487,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
 
  private:
   double PixelScale;  // before Window, which is made at its scale
-  Fl_Double_Window Window;
+  TFormWindow Window;
   std::string Text;
   Fl_Font Font;
   int FontSize;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -231,6 +232,14 @@ class TWin32Window final : public TWindow {
   // focus, otherwise the default button.
   void ShowDefaultButton();
 
+  // Tab and Shift+Tab move the focus in creation order (see NextInFocusOrder), where
+  // the dialog keyboard interface would follow the z-order, with click areas beneath
+  // every push button. True when Message was such a key.
+  bool HandleKey(const MSG& Message);
+  // True from a key that moves the focus until the next click: a click area shows its
+  // focus ring only then, as Windows hides focus rectangles from users of the mouse.
+  bool KeyboardCues() const { return Cues; }
+
   LRESULT WindowProc(UINT Message, WPARAM WParam, LPARAM LParam);
 
  protected:
@@ -244,6 +253,8 @@ class TWin32Window final : public TWindow {
   int NextControlId = FirstControlId;
   HWND SavedFocus = nullptr;
   std::vector<HWND> DisabledByModal;
+  std::vector<HWND> FocusOrder;  // every control, in creation order
+  bool Cues = false;
 
   RECT Outer() const {
     RECT Rect = {};
@@ -255,6 +266,8 @@ class TWin32Window final : public TWindow {
   }
   void ScaleTo(double Scale, const RECT& Outer);
   HWND LastAbovePictures() const;
+  HWND NextFocus(HWND From, bool Forward) const;
+  void ShowKeyboardCues(bool On);
   void FocusControl();
   HWND EnterButton() const;
   LRESULT DefaultId() const;
@@ -328,11 +341,32 @@ class TWin32Button final : public TWin32Control<TButton> {
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
-// paints nothing. It never takes the focus.
+// paints nothing. One with a click is a tab stop, named by its hint for screen readers
+// (which read a window's text), and draws a ring around itself while it has the focus
+// from the keyboard. Each is a group of its own: the arrow keys never reach it.
 class TWin32Image final : public TWin32Control<TImage> {
  public:
   explicit TWin32Image(TWin32Window& Owner)
-      : TWin32Control(Owner, PictureClassName, 0, WS_EX_TRANSPARENT) {}
+      : TWin32Control(Owner, PictureClassName, WS_GROUP, WS_EX_TRANSPARENT) {}
+
+  void SetHint(const std::string& Hint) override {
+    TWin32Control::SetHint(Hint);
+    SetWindowTextA(Handle, Hint.c_str());
+  }
+  void SetOnClick(TNotifyEvent OnClick) override {
+    const LONG_PTR Style = GetWindowLongPtrA(Handle, GWL_STYLE) & ~WS_TABSTOP;
+    SetWindowLongPtrA(Handle, GWL_STYLE, OnClick ? Style | WS_TABSTOP : Style);
+    TWin32Control::SetOnClick(std::move(OnClick));
+  }
+
+  // The ring comes or goes: what lies beneath shows through the area.
+  void RepaintRing() {
+    RECT Area = {};
+    GetWindowRect(Handle, &Area);
+    const HWND Form = GetParent(Handle);
+    MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&Area), 2);
+    RedrawWindow(Form, &Area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
 
   void SetPicture(const TBitmap& NewPicture) override {
     Picture.SetPicture(NewPicture);
@@ -347,9 +381,18 @@ class TWin32Image final : public TWin32Control<TImage> {
     GetClientRect(Handle, &Client);
     if (const auto* Shown = Picture.At(Client.right, Client.bottom))
       DrawPixels(Device, *Shown, Client.right, Client.bottom);
+    if (GetFocus() == Handle && Owner->KeyboardCues()) DrawFocusRing(Device, Client);
   }
 
  private:
+  // Dark outside, light inside, so that it shows on any picture.
+  static void DrawFocusRing(HDC Device, RECT Ring) {
+    for (const int Shade : {BLACK_BRUSH, WHITE_BRUSH, BLACK_BRUSH}) {
+      FrameRect(Device, &Ring, static_cast<HBRUSH>(GetStockObject(Shade)));
+      InflateRect(&Ring, -1, -1);
+    }
+  }
+
   // A picture with alpha is laid over the window's colour.
   TStretchedPicture<std::vector<uint8_t>> Picture{[](TBitmap Stretched) {
     return std::make_unique<std::vector<uint8_t>>(
@@ -434,6 +477,7 @@ HWND TWin32Window::CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle
   if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   SetWindowPos(Child, Above ? Above : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  FocusOrder.push_back(Child);
   return Child;
 }
 
@@ -497,8 +541,58 @@ void TWin32Window::EndModal() {
 void TWin32Window::FocusControl() {
   HWND Target = SavedFocus && IsChild(Handle, SavedFocus) && IsWindowVisible(SavedFocus)
                     ? SavedFocus
-                    : GetNextDlgTabItem(Handle, nullptr, FALSE);
+                    : NextFocus(nullptr, true);
   if (Target) SetFocus(Target);
+}
+
+// Tab stops as the dialog keyboard interface knows them; a radio button checked
+// becomes its group's one stop.
+HWND TWin32Window::NextFocus(HWND From, bool Forward) const {
+  const auto Found = std::find(FocusOrder.begin(), FocusOrder.end(), From);
+  const int Current = Found == FocusOrder.end() ? -1 : static_cast<int>(Found - FocusOrder.begin());
+  const int Next =
+      NextInFocusOrder(static_cast<int>(FocusOrder.size()), Current, Forward, [this](int Index) {
+        const HWND Control = FocusOrder[Index];
+        return IsWindow(Control) && IsWindowVisible(Control) && IsWindowEnabled(Control) &&
+               (GetWindowLongPtrA(Control, GWL_STYLE) & WS_TABSTOP);
+      });
+  return Next >= 0 ? FocusOrder[Next] : nullptr;
+}
+
+bool TWin32Window::HandleKey(const MSG& Message) {
+  switch (Message.message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      ShowKeyboardCues(false);
+      return false;
+    case WM_KEYDOWN:
+      break;
+    default:
+      return false;
+  }
+  switch (Message.wParam) {
+    case VK_TAB:
+      if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+      ShowKeyboardCues(true);
+      if (const HWND Next = NextFocus(GetFocus(), GetKeyState(VK_SHIFT) >= 0)) SetFocus(Next);
+      return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+      ShowKeyboardCues(true);
+      return false;  // the dialog keyboard interface moves within a group
+    default:
+      return false;
+  }
+}
+
+void TWin32Window::ShowKeyboardCues(bool On) {
+  if (Cues == On) return;
+  Cues = On;
+  const HWND Focus = GetFocus();
+  if (IsChild(Handle, Focus) && HasClass(Focus, PictureClassName))
+    static_cast<TWin32Image*>(ControlOf(Focus))->RepaintRing();
 }
 
 // Enter presses the push button that has the focus, otherwise the default button.
@@ -604,6 +698,20 @@ LRESULT CALLBACK PictureProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     case WM_LBUTTONDOWN:
       SetCapture(Window);
       return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (Image) Image->RepaintRing();
+      return 0;
+    case WM_GETDLGCODE: {
+      // Enter activates a focused click area rather than the default button.
+      const auto* Key = reinterpret_cast<const MSG*>(LParam);
+      return Key && Key->message == WM_KEYDOWN && Key->wParam == VK_RETURN ? DLGC_WANTMESSAGE : 0;
+    }
+    case WM_KEYDOWN:
+      // Enter or Space, not their repeats, as a click.
+      if (Image && (WParam == VK_RETURN || WParam == VK_SPACE) && !(LParam & (1 << 30)))
+        Image->Click();
+      return 0;
     case WM_LBUTTONUP: {
       if (GetCapture() != Window) return 0;
       ReleaseCapture();
@@ -649,15 +757,21 @@ bool RegisterWin32Classes() {
   return Registered;
 }
 
-// A form's keys go to the dialog keyboard interface (Tab, Enter, Escape, arrows).
+bool HandleFormMessage(MSG& Message) {
+  const HWND Form = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
+  if (!Form || !HasClass(Form, FormClassName)) return false;
+  auto* Window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Form, GWLP_USERDATA));
+  if (Window && Window->HandleKey(Message)) return true;
+  return IsDialogMessageA(Form, &Message) != FALSE;
+}
+
 // WM_QUIT is posted again, so that every loop up to the outermost one ends.
 bool HandleNextEvent() {
   MSG Message;
   const BOOL Got = GetMessageA(&Message, nullptr, 0, 0);
   if (Got == 0) PostQuitMessage(static_cast<int>(Message.wParam));
   if (Got <= 0) return false;
-  const HWND Form = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
-  if (Form && HasClass(Form, FormClassName) && IsDialogMessageA(Form, &Message)) return true;
+  if (HandleFormMessage(Message)) return true;
   TranslateMessage(&Message);
   DispatchMessageA(&Message);
   return true;

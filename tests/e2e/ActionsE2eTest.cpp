@@ -147,6 +147,26 @@ TEST_F(TActionsE2eTest, ProgramThatCannotStartShowsTheMessageBox) {
       Output("xdotool search --onlyvisible --name '^" + std::string(MenuCaption) + "$'").empty());
 }
 
+// The keyboard alone: the focus starts on the first entry; Enter presses the focused
+// push button; Escape cancels the dialog and leaves the menu up, as on Windows.
+TEST_F(TActionsE2eTest, KeyboardPressesTheFocusedButtonAndEscapeCancelsOnlyTheDialog) {
+  std::filesystem::create_directory(Work.File("markers"));
+  const std::string OverPicture = "xdotool mousemove --window " + Menu + " 500 300 ";
+  Output(OverPicture + "key Tab Return");  // onto Tools, which asks
+  const std::string Dialog = WindowNamed("Select OS");
+  ASSERT_FALSE(Dialog.empty()) << "Enter did not press the focused Tools button";
+  Output("xdotool mousemove --window " + Dialog + " 10 10 key Escape");
+  EXPECT_TRUE(WaitUntilGone("Select OS"));
+
+  Output(OverPicture + "key Escape shift+Tab Return");  // back onto Setup
+  EXPECT_EQ(WaitForLineCount(Marker("setup"), 1), (std::vector<std::string>{"ran"}));
+  EXPECT_FALSE(std::filesystem::exists(Marker("9x")));
+  EXPECT_FALSE(std::filesystem::exists(Marker("nt")));
+  EXPECT_TRUE(Launcher->Running()) << "Escape closed the menu";
+  EXPECT_FALSE(
+      Output("xdotool search --onlyvisible --name '^" + std::string(MenuCaption) + "$'").empty());
+}
+
 TEST_F(TActionsE2eTest, ExitEntryEndsTheLauncher) {
   Click(ExitButton);
   int Status = -1;

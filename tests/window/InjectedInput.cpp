@@ -38,9 +38,9 @@ void PointerEvent(Fl_Window& Window, int Event, int X, int Y, int State) {
 
 }  // namespace
 
-void PressKey(Fl_Window& Window, int Key) {
+void PressKey(Fl_Window& Window, int Key, int State) {
   Fl::e_keysym = Key;
-  Fl::e_state = 0;
+  Fl::e_state = State;
   Fl::e_text = const_cast<char*>(TextOf(Key));
   Fl::e_length = static_cast<int>(std::strlen(Fl::e_text));
   Fl::handle(FL_KEYBOARD, &Window);

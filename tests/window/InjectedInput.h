@@ -7,8 +7,9 @@
 #include <functional>
 #include <vector>
 
-// A key pressed while Window has the keyboard: FL_Enter, FL_Escape, FL_Tab or ' '.
-void PressKey(Fl_Window& Window, int Key);
+// A key pressed while Window has the keyboard: FL_Enter, FL_Escape, FL_Tab, ' ' or an
+// arrow key, with the modifiers in State (FL_SHIFT).
+void PressKey(Fl_Window& Window, int Key, int State = 0);
 
 // A left click at X, Y of Window's client area.
 void ClickAt(Fl_Window& Window, int X, int Y);

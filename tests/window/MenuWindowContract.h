@@ -17,10 +17,13 @@
 //     // z-order is the tab order) or beneath them (FLTK, which paints in order).
 //     static constexpr bool EarlierButtonsOnTop;
 //     static TControl* ControlAt(TFormMain& Form, int X, int Y);  // as the pointer finds it
-//     static void Focus(TControl& Button);
-//     static void PressTab(TFormMain& Form);
+//     static void Focus(TControl& Control);                  // as a program would, no key
+//     static void Press(TFormMain& Form, TKey Key);           // down and up, as the user does
+//     static void Click(TFormMain& Form, TControl& Control);  // the left button, in the middle
 //     static TControl* Focused(TFormMain& Form);
 //     static uint32_t PixelAt(TFormMain& Form, int X, int Y);    // 0xRRGGBB, client area
+//     // What is drawn over a click area's rectangle, as one string of pixels.
+//     static std::vector<uint32_t> AreaPixels(TFormMain& Form, TControl& Area);
 //   };
 //
 // Each backend's test program includes this header once and instantiates the suite
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,6 +48,9 @@ struct TPlace {
 inline void PrintTo(const TPlace& Place, std::ostream* Stream) {
   *Stream << Place.Left << "," << Place.Top << " " << Place.Width << "x" << Place.Height;
 }
+
+// The keys the user presses on the menu.
+enum class TKey { Tab, ShiftTab, Enter, Space, Escape, Up, Down, Left, Right };
 
 // The font a push button asks for: its face by name and its height in pixels.
 struct TFontUse {
@@ -161,20 +168,82 @@ TYPED_TEST_P(TMenuWindowContract, ClickAreasLieAbovePictureAndBeneathEveryButton
   EXPECT_EQ(TypeParam::ControlAt(Form, 200, 70), this->Button(1));
 }
 
-// Tab walks the push buttons in entry order; click areas never take the focus.
-TYPED_TEST_P(TMenuWindowContract, KeyboardFocusMovesThroughPushButtonsInEntryOrder) {
-  this->OpenMenu({"0,10,10,100,30,One", "3,50,10,100,30,@@@,\\a.txt", "0,90,10,100,30,Two",
-                  "0,130,10,100,30,Three"});
-  TFormMain& Form = *this->FormMain;
-  TypeParam::Focus(*this->Button(0));
-  ASSERT_EQ(TypeParam::Focused(Form), this->Button(0));
-  std::vector<TControl*> Visited;
-  for (int Press = 0; Press < 4; ++Press) {
-    TypeParam::PressTab(Form);
-    Visited.push_back(TypeParam::Focused(Form));
+// The keyboard, the same on both systems: Tab and Shift+Tab walk push buttons and click
+// areas in entry order, wrapping round; Enter and Space press what has the focus;
+// Escape and the arrow keys do nothing in the menu (no entry is a cancel, and every
+// control is a group of its own).
+TYPED_TEST_P(TMenuWindowContract, KeysMoveTheFocusInEntryOrderAndPressWhatHasIt) {
+  using enum TKey;
+  struct TCase {
+    const char* What;
+    int Start;  // the entry that has the focus first
+    std::vector<TKey> Keys;
+    int End;              // the entry that has the focus at the end
+    std::string Started;  // the program or document started, if any
+  };
+  const std::vector<TCase> Cases = {
+      {"Tab onto a click area", 0, {Tab}, 1, ""},
+      {"Tab from a click area onto a push button", 1, {Tab}, 2, ""},
+      {"Tab wraps round", 0, {Tab, Tab, Tab, Tab}, 0, ""},
+      {"Shift+Tab wraps round backwards", 0, {ShiftTab}, 3, ""},
+      {"Shift+Tab onto a click area", 2, {ShiftTab}, 1, ""},
+      {"Enter presses the focused push button", 2, {Enter}, 2, "/two.exe"},
+      {"Space presses the focused push button", 0, {Space}, 0, "/one.exe"},
+      {"Enter activates the focused click area", 1, {Enter}, 1, "/a.txt"},
+      {"Space activates the focused click area", 3, {Space}, 3, "/three.exe"},
+      {"Tab, then Enter", 0, {Tab, Tab, Tab, Enter}, 3, "/three.exe"},
+      {"Escape does nothing", 0, {Escape}, 0, ""},
+      {"arrow keys do nothing on a push button", 0, {Down, Right, Up, Left}, 0, ""},
+      {"arrow keys do nothing on a click area", 1, {Down, Right, Up, Left}, 1, ""},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    this->OpenMenu({"2,10,10,100,30,One,\\one.exe", "3,10,120,100,30,@@@,\\a.txt",
+                    "2,10,230,100,30,Two,\\two.exe", "2,50,300,100,30,@@@,\\three.exe"});
+    TFormMain& Form = *this->FormMain;
+    const std::vector<TControl*> Entries = {this->Button(0), this->Area(0), this->Button(1),
+                                            this->Area(1)};
+    TypeParam::Focus(*Entries[Case.Start]);
+    ASSERT_EQ(TypeParam::Focused(Form), Entries[Case.Start]);
+    this->Platform.Calls.clear();
+    for (TKey Key : Case.Keys) TypeParam::Press(Form, Key);
+    TypeParam::Settle();
+    EXPECT_EQ(TypeParam::Focused(Form), Entries[Case.End]);
+    std::string Started;
+    for (const auto& Call : this->Platform.Calls) {
+      if (Call.Function == "ExecuteProgram") Started += Call.First;
+      if (Call.Function == "ExecuteWith") Started += Call.Second;
+    }
+    EXPECT_EQ(Started, Case.Started.empty() ? "" : this->Root() + Case.Started);
+    EXPECT_TRUE(Form.Window().Visible());
+    EXPECT_TRUE(this->Messages.empty());
+    this->FormMain.reset();
+    TypeParam::Settle();
   }
-  EXPECT_EQ(Visited, (std::vector<TControl*>{this->Button(1), this->Button(2), this->Button(0),
-                                             this->Button(1)}));
+}
+
+// A click area with the focus from the keyboard draws a ring around its area; one
+// focused otherwise, or clicked since, draws nothing, as before.
+TYPED_TEST_P(TMenuWindowContract, ClickAreaShowsAFocusRingAfterTabOnly) {
+  this->OpenMenu({"0,10,10,100,30,One", "3,100,150,200,100,@@@,\\a.txt"});
+  TFormMain& Form = *this->FormMain;
+  TControl& Area = *this->Area(0);
+  const std::vector<uint32_t> Plain = TypeParam::AreaPixels(Form, Area);
+
+  TypeParam::Focus(Area);  // not by a key
+  EXPECT_EQ(TypeParam::AreaPixels(Form, Area), Plain);
+
+  TypeParam::Focus(*this->Button(0));
+  TypeParam::Press(Form, TKey::Tab);
+  ASSERT_EQ(TypeParam::Focused(Form), &Area);
+  EXPECT_NE(TypeParam::AreaPixels(Form, Area), Plain) << "no ring after Tab";
+
+  TypeParam::Click(Form, Area);
+  EXPECT_EQ(TypeParam::AreaPixels(Form, Area), Plain) << "a ring after a click";
+
+  TypeParam::Press(Form, TKey::ShiftTab);
+  EXPECT_EQ(TypeParam::Focused(Form), this->Button(0));
+  EXPECT_EQ(TypeParam::AreaPixels(Form, Area), Plain) << "the ring stays when the focus leaves";
 }
 
 // The description's units are pixels of a 96-dpi display. At 144 dpi the window, every
@@ -242,4 +311,5 @@ REGISTER_TYPED_TEST_SUITE_P(TMenuWindowContract, WindowHasItsFixedLayoutAndTheDe
                             DrawsAtTheDisplaysScale, EmptyCaptionGivesAnEmptyTitleBar,
                             BuildsOneControlPerEntryWithItsNamePlaceLabelAndHint,
                             ClickAreasLieAbovePictureAndBeneathEveryButton,
-                            KeyboardFocusMovesThroughPushButtonsInEntryOrder);
+                            KeysMoveTheFocusInEntryOrderAndPressWhatHasIt,
+                            ClickAreaShowsAFocusRingAfterTabOnly);

@@ -10,12 +10,14 @@
 // clang-format on
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "DisplayScale.h"
+#include "InjectedInput.h"
 #include "MenuFixture.h"
 #include "MenuWindowContract.h"
 #include "PictureWriters.h"
@@ -97,22 +99,34 @@ struct TFltkProbe {
     MovePointer(WindowOf(Form), X, Y);
     return ControlOf(Form, Fl::belowmouse());
   }
-  static void Focus(TControl& Button) { FltkWidget(Button)->take_focus(); }
-  static void PressTab(TFormMain& Form) {
-    Fl::e_keysym = FL_Tab;
-    Fl::e_state = 0;
-    Fl::e_text = const_cast<char*>("\t");
-    Fl::e_length = 1;
-    Fl::handle(FL_KEYBOARD, &WindowOf(Form));
+  static void Focus(TControl& Control) { FltkWidget(Control)->take_focus(); }
+  static void Press(TFormMain& Form, TKey Key) {
+    static const std::map<TKey, int> Keys = {
+        {TKey::Tab, FL_Tab},   {TKey::ShiftTab, FL_Tab},  {TKey::Enter, FL_Enter},
+        {TKey::Space, ' '},    {TKey::Escape, FL_Escape}, {TKey::Up, FL_Up},
+        {TKey::Down, FL_Down}, {TKey::Left, FL_Left},     {TKey::Right, FL_Right}};
+    PressKey(WindowOf(Form), Keys.at(Key), Key == TKey::ShiftTab ? FL_SHIFT : 0);
+    ::Settle();
+  }
+  static void Click(TFormMain&, TControl& Control) {
+    ClickOn(*FltkWidget(Control));
+    ::Settle();
   }
   static TControl* Focused(TFormMain& Form) { return ControlOf(Form, Fl::focus()); }
   static uint32_t PixelAt(TFormMain& Form, int X, int Y) { return ::PixelAt(WindowOf(Form), X, Y); }
+  static std::vector<uint32_t> AreaPixels(TFormMain& Form, TControl& Area) {
+    ::Settle();
+    const Fl_Widget& Widget = *FltkWidget(Area);
+    std::vector<uint32_t> Pixels;
+    for (int Y = Widget.y(); Y < Widget.y() + Widget.h(); Y += 3)
+      for (int X = Widget.x(); X < Widget.x() + Widget.w(); X += 3)
+        Pixels.push_back(::PixelAt(WindowOf(Form), X, Y));
+    return Pixels;
+  }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Fltk, TMenuWindowContract, TFltkProbe);
 
-// Beyond the contract: the window tells the window manager it cannot be resized, and
-// is centred on the 1024 x 768 screen, halves truncated; click areas refuse the focus.
 // The display's resources as xrdb -merge leaves them, on the root window; empty
 // removes them.
 void SetResources(const std::string& Resources) {
@@ -164,6 +178,8 @@ TEST_F(TMenuWindowTest, TheDisplaysScaleComesFromItsXftDpiResource) {
   SetResources("");
 }
 
+// Beyond the contract: the window tells the window manager it cannot be resized, and
+// is centred on the 1024 x 768 screen, halves truncated.
 TEST_F(TMenuWindowTest, WindowIsCentredInAFrameThatCannotBeResized) {
   OpenMenu({"3,50,10,100,30,@@@,\\a.txt"});
   ShowAndSettle(Window());
@@ -178,7 +194,6 @@ TEST_F(TMenuWindowTest, WindowIsCentredInAFrameThatCannotBeResized) {
   EXPECT_EQ(Hints.max_width, 535);
   EXPECT_EQ(Hints.min_height, 336);
   EXPECT_EQ(Hints.max_height, 336);
-  EXPECT_FALSE(FltkWidget(*FormMain->ImageControls[0])->take_focus());
 }
 
 // A description written on Windows holds Windows-1252 text, one written on Linux

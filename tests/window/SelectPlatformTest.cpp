@@ -63,6 +63,7 @@ TEST(SelectPlatformTest, OpensAtItsStoredPlaceWithItsStoredLayout) {
   EXPECT_FALSE(Dialog.RadioButtonWindowsNT->Checked());
 }
 
+// The two choices are one stop, the checked one, as on Windows.
 TEST(SelectPlatformTest, FocusStartsOnWindows95AndTabFollowsTheStoredOrder) {
   TFormSelectPlatform Dialog;
   Fl_Window& Window = *FltkWindow(Dialog.Window());
@@ -77,7 +78,14 @@ TEST(SelectPlatformTest, FocusStartsOnWindows95AndTabFollowsTheStoredOrder) {
   Fl_Widget* NT = &WidgetOf(*Dialog.RadioButtonWindowsNT);
   Fl_Widget* Ok = &WidgetOf(*Dialog.BitBtnOK);
   Fl_Widget* Cancel = &WidgetOf(*Dialog.BitBtnCancel);
-  EXPECT_EQ(Visited, (std::vector<Fl_Widget*>{Win95, NT, Ok, Cancel, Win95}));
+  EXPECT_EQ(Visited, (std::vector<Fl_Widget*>{Win95, Ok, Cancel, Win95, Ok}));
+  PressKey(Window, FL_Tab, FL_SHIFT);
+  EXPECT_EQ(Fl::focus(), Win95);
+  PressKey(Window, FL_Down);
+  EXPECT_EQ(Fl::focus(), NT);
+  PressKey(Window, FL_Tab);
+  PressKey(Window, FL_Tab, FL_SHIFT);
+  EXPECT_EQ(Fl::focus(), NT);
   Window.hide();
   Settle();
 }
@@ -93,6 +101,12 @@ void Escape(TFormSelectPlatform&, Fl_Window& Window) {
 }
 void Tab(TFormSelectPlatform&, Fl_Window& Window) {
   PressKey(Window, FL_Tab);
+}
+void Up(TFormSelectPlatform&, Fl_Window& Window) {
+  PressKey(Window, FL_Up);
+}
+void Down(TFormSelectPlatform&, Fl_Window& Window) {
+  PressKey(Window, FL_Down);
 }
 void Space(TFormSelectPlatform&, Fl_Window& Window) {
   PressKey(Window, ' ');
@@ -133,7 +147,12 @@ TEST(SelectPlatformTest, KeysClicksAndTheCloseBoxEndItWithTheirResults) {
       {"NT, then Enter", {ClickNT, Enter}, mrOk, 2},
       {"NT, then Windows 95/98: the last choice counts", {ClickNT, ClickWin95, ClickOk}, mrOk, 1},
       {"Windows 95/98 after NT, then NT again", {ClickNT, ClickWin95, ClickNT, Enter}, mrOk, 2},
-      {"NT by the keyboard", {Focus, Tab, Space, Enter}, mrOk, 2},
+      {"NT by the arrow keys", {Focus, Down, Enter}, mrOk, 2},
+      {"up from Windows 95/98 wraps round to NT", {Focus, Up, Enter}, mrOk, 2},
+      {"down twice wraps back to Windows 95/98", {Focus, Down, Down, Enter}, mrOk, 1},
+      {"Tab to Install, then Space", {Focus, Tab, Space}, mrOk, 0},
+      {"Tab to Cancel, then Enter presses Cancel", {Focus, Tab, Tab, Enter}, mrCancel, 0},
+      {"Escape with the focus on Install", {Focus, Tab, Escape}, mrCancel, 0},
       {"a choice, then Escape", {ClickNT, Escape}, mrCancel, 2},
   };
   for (const auto& Case : Cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,11 @@ struct TWin32Probe {
     const TBounds Bounds = BoundsOf(Win32Handle(Control));
     return {Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height};
   }
-  static std::string Label(TControl& Control) { return TextOf(Win32Handle(Control)); }
+  // A click area's window text is no label: it names the area for screen readers.
+  static std::string Label(TControl& Control) {
+    const HWND Window = Win32Handle(Control);
+    return ClassOf(Window) == "LauncherPicture" ? "" : TextOf(Window);
+  }
   static std::string Hint(TFormMain& Form, TControl& Control) {
     return HintOf(Win32HintWindow(Form.Window()), FormOf(Form), Win32Handle(Control));
   }
@@ -109,10 +114,45 @@ struct TWin32Probe {
   static TControl* ControlAt(TFormMain& Form, int X, int Y) {
     return ControlOf(Form, ChildWindowFromPointEx(FormOf(Form), POINT{X, Y}, CWP_SKIPINVISIBLE));
   }
-  static void Focus(TControl& Button) { SetFocus(Win32Handle(Button)); }
-  static void PressTab(TFormMain& Form) {
-    MSG Tab = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
-    EXPECT_TRUE(IsDialogMessageA(FormOf(Form), &Tab));
+  static void Focus(TControl& Control) { SetFocus(Win32Handle(Control)); }
+  // Through the launcher's own loop: its form keys first, then dispatched.
+  static void Deliver(HWND Target, UINT Message, WPARAM WParam, LPARAM LParam) {
+    MSG Sent = {Target, Message, WParam, LParam, 0, {}};
+    if (HandleFormMessage(Sent)) return;
+    TranslateMessage(&Sent);
+    DispatchMessageA(&Sent);
+  }
+  static void Press(TFormMain& Form, TKey Key) {
+    static const std::map<TKey, WPARAM> Keys = {
+        {TKey::Tab, VK_TAB},     {TKey::ShiftTab, VK_TAB},  {TKey::Enter, VK_RETURN},
+        {TKey::Space, VK_SPACE}, {TKey::Escape, VK_ESCAPE}, {TKey::Up, VK_UP},
+        {TKey::Down, VK_DOWN},   {TKey::Left, VK_LEFT},     {TKey::Right, VK_RIGHT}};
+    BYTE State[256] = {};
+    GetKeyboardState(State);
+    State[VK_SHIFT] = Key == TKey::ShiftTab ? 0x80 : 0;
+    SetKeyboardState(State);
+    const HWND Target = GetFocus() ? GetFocus() : FormOf(Form);
+    Deliver(Target, WM_KEYDOWN, Keys.at(Key), 1);
+    Deliver(Target, WM_KEYUP, Keys.at(Key), 1 | 3u << 30);
+    State[VK_SHIFT] = 0;
+    SetKeyboardState(State);
+    ::Settle();
+  }
+  static void Click(TFormMain&, TControl& Control) {
+    const HWND Target = Win32Handle(Control);
+    const TBounds Bounds = BoundsOf(Target);
+    const LPARAM Middle = MAKELPARAM(Bounds.Width / 2, Bounds.Height / 2);
+    Deliver(Target, WM_LBUTTONDOWN, MK_LBUTTON, Middle);
+    Deliver(Target, WM_LBUTTONUP, 0, Middle);
+    ::Settle();
+  }
+  static std::vector<uint32_t> AreaPixels(TFormMain&, TControl& Area) {
+    const TBitmap Drawn = PrintedClient(Win32Handle(Area));
+    std::vector<uint32_t> Pixels;
+    for (std::size_t Index = 0; Index + 2 < Drawn.Pixels.size(); Index += 3)
+      Pixels.push_back(Drawn.Pixels[Index] << 16 | Drawn.Pixels[Index + 1] << 8 |
+                       Drawn.Pixels[Index + 2]);
+    return Pixels;
   }
   static TControl* Focused(TFormMain& Form) { return ControlOf(Form, GetFocus()); }
   // The background picture covers the client area.
@@ -182,6 +222,18 @@ TEST_F(TWin32MenuTest, PushButtonsAreSystemButtonsAndClickAreasTheLaunchersClass
   OpenMenu({"2,10,20,100,30,Run,\\setup\\setup.exe", "3,50,60,70,40,@@@,\\readme.txt"});
   EXPECT_STRCASEEQ(ClassOf(Button(0)).c_str(), "Button");
   EXPECT_STRCASEEQ(ClassOf(Area(0)).c_str(), "LauncherPicture");
+}
+
+// Beyond the contract: screen readers (MSAA) announce a window that is a tab stop by
+// its text, so a click area's text is its hint; the picture beneath is no stop.
+TEST_F(TWin32MenuTest, ClickAreasAreTabStopsNamedByTheirHints) {
+  OpenMenu({"3,50,60,70,40,@@@,\\readme.txt", "1,100,60,70,40,@@@,\\a.exe,\\b.exe"});
+  EXPECT_EQ(TextOf(Area(0)), Root() + "/readme.txt");
+  EXPECT_EQ(TextOf(Area(1)), "");  // an entry by family shows no hint
+  for (HWND Control : {Area(0), Area(1)})
+    EXPECT_TRUE(GetWindowLongPtrA(Control, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(GetWindowLongPtrA(Background(), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(GetFocus(), Area(0));  // the first entry has the focus when the menu opens
 }
 
 // Beyond the contract: where no control is, the pointer finds the picture.

@@ -158,6 +158,27 @@ TEST(Win32SelectPlatformTest, KeysClicksAndTheCloseBoxEndTheDialog) {
          WhenIdle([] { PressKey(VK_RETURN); });
        },
        mrOk, 2},
+      {"up from 95/98 wraps round to NT",
+       [](auto&) {
+         PressKey(VK_UP);
+         WhenIdle([] { PressKey(VK_RETURN); });
+       },
+       mrOk, 2},
+      {"down twice wraps back to 95/98",
+       [](auto&) {
+         PressKey(VK_DOWN);
+         WhenIdle([] {
+           PressKey(VK_DOWN);
+           WhenIdle([] { PressKey(VK_RETURN); });
+         });
+       },
+       mrOk, 1},
+      {"Escape with the focus on Install",
+       [](auto&) {
+         PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+         WhenIdle([] { PressKey(VK_ESCAPE); });
+       },
+       mrCancel, 0},
       {"Tab to Cancel, then Enter",
        [](auto&) {
          PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
