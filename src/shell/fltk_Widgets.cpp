@@ -5,12 +5,12 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Image.H>
-#include <FL/Fl_Round_Button.H>
 #include <FL/fl_draw.H>
 
 #include <map>
 
 #include "StretchedPicture.h"
+#include "fltk_Look.h"
 // FLTK draws UTF-8, and texts from the description may be Windows-1252: every text
 // goes to FLTK through AnsiToUtf8.
 #include "UAnsiText.h"
@@ -157,10 +157,13 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
   TNotifyEvent Click;
 };
 
-class TFltkButton final : public TFltkControl<TButton, TCursorWidget<Fl_Button>> {
+class TFltkButton final : public TFltkControl<TButton, TCursorWidget<TLookButton>> {
  public:
   using TFltkControl::TFltkControl;
-  void SetDefault(bool Default) override { SetKey(Default, FL_Enter); }
+  void SetDefault(bool Default) override {
+    SetKey(Default, FL_Enter);
+    Widget_->SetDefault(Default);
+  }
   void SetCancel(bool Cancel) override { SetKey(Cancel, FL_Escape); }
 
  protected:
@@ -197,7 +200,7 @@ class TFltkLabel final : public TFltkControl<TLabel, TCursorWidget<Fl_Box>> {
   }
 };
 
-class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<Fl_Round_Button>> {
+class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<TLookRadioButton>> {
  public:
   explicit TFltkRadioButton(TFltkWindow& Owner) : TFltkControl(Owner) {
     Widget_->type(FL_RADIO_BUTTON);
@@ -224,17 +227,20 @@ int ClientHeight(const TFormLayout& Layout) {
   return Layout.GivesOuterSize() ? Layout.Height : Layout.ClientHeight;
 }
 
+// The forms ask by name for the interface font that Windows had in their day; on
+// Linux the desktop's own interface face takes its place, at the height asked for.
 class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
  public:
   explicit TFltkWindow(const TFormLayout& Layout)
       : Window(Layout.Left, Layout.Top, ClientWidth(Layout), ClientHeight(Layout)),
-        Font(FltkFont(Layout.FontName)),
+        Font(InterfaceFont()),
         FontSize(Layout.FontHeight) {
     Window.end();
     Window.callback(OnCloseRequest, this);
     SetCaption(Layout.Caption);
     Window.labelfont(Font);
     Window.labelsize(FontSize);
+    Window.color(WindowColour);
     Window.resizable(nullptr);
     if (Layout.BorderStyle == bsDialog)
       Window.size_range(Window.w(), Window.h(), Window.w(), Window.h());
@@ -281,6 +287,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   void Adopt(Fl_Widget& Widget, bool Beneath) {
     Widget.labelfont(Font);
     Widget.labelsize(FontSize);
+    Widget.labelcolor(TextColour);
     Widget.labeltype(LiteralLabel());
     if (Beneath)
       Window.insert(Widget, Beneath_++);
