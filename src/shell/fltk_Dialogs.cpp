@@ -21,6 +21,8 @@ constexpr int WrapWidth = 360;
 constexpr int MinimumWidth = 300;
 constexpr int ButtonWidth = 88;
 constexpr int ButtonHeight = 30;
+// FLTK draws a label aligned left this far inside its box.
+constexpr int LabelInset = 3;
 
 // The icon of a kind of message: a white "i" on an accent disc for a message, a white
 // cross on a red disc (the stop sign) for the error report.
@@ -52,8 +54,8 @@ class TMessageIcon : public Fl_Widget {
   void DrawLetterI() {
     const int Stroke = std::max(2, w() / 8);
     const int Left = x() + (w() - Stroke) / 2;
-    fl_pie(Left - 1, y() + h() / 5, Stroke + 2, Stroke + 2, 0, 360);
-    fl_rectf(Left, y() + h() * 2 / 5, Stroke, h() * 2 / 5);
+    fl_pie(Left - 1, y() + h() * 3 / 16, Stroke + 2, Stroke + 2, 0, 360);
+    fl_rectf(Left, y() + h() * 7 / 16, Stroke, h() * 6 / 16);
   }
 };
 
@@ -83,7 +85,7 @@ std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
   Window->color(WindowColour);
   Window->callback(CloseWindow);  // the close box and Escape answer OK, the only answer
   new TMessageIcon(Margin, Margin, Box.Kind);
-  auto* TextBox = new Fl_Box(TextLeft, Margin, TextWidth, BodyHeight);
+  auto* TextBox = new Fl_Box(TextLeft - LabelInset, Margin, TextWidth + 2 * LabelInset, BodyHeight);
   TextBox->copy_label(Text.c_str());
   TextBox->labelfont(InterfaceFont());
   TextBox->labelsize(TextSize);

@@ -160,21 +160,19 @@ TLookRadioButton::TLookRadioButton(int X, int Y, int W, int H, const char* Label
   align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
 }
 
-// The indicator is as high as the button less room for the focus ring around it.
+// The indicator is as high as the button less room for the focus ring around it; the
+// ring is a lighter accent, so that it shows around a checked indicator too.
 void TLookRadioButton::draw() {
   const int Ring = h();
-  const int Indicator = std::max(6, Ring - 2 * (FocusRingWidth + 1));
+  const int Indicator = std::max(6, Ring - 2 * FocusRingWidth);
   const int RingX = x();
   const int RingY = y() + (h() - Ring) / 2;
   const int IndicatorX = RingX + (Ring - Indicator) / 2;
   const int IndicatorY = RingY + (Ring - Indicator) / 2;
   draw_box();
   if (Fl::focus() == this && visible_focus()) {
-    fl_color(AccentColour);
+    fl_color(fl_color_average(AccentColour, color(), 0.55f));
     fl_pie(RingX, RingY, Ring, Ring, 0, 360);
-    fl_color(color());
-    fl_pie(RingX + FocusRingWidth, RingY + FocusRingWidth, Ring - 2 * FocusRingWidth,
-           Ring - 2 * FocusRingWidth, 0, 360);
   }
   const bool Checked = value() != 0;
   fl_color(Checked ? AccentColour : IndicatorBorderColour);
