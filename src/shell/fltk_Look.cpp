@@ -123,7 +123,6 @@ TLookButton::TLookButton(int X, int Y, int W, int H, const char* Label)
     : Fl_Button(X, Y, W, H, Label) {
   box(RoundedBox());
   down_box(RoundedBox());
-  color(WindowColour);
 }
 
 void TLookButton::SetDefault(bool IsDefault) {
