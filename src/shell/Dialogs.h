@@ -1,6 +1,7 @@
 // Message boxes: the launcher's own messages and the standard error report. Both
 // carry the application's title as caption, one OK button, and open centred on the
-// screen; the error report adds a stop icon.
+// screen; the error report adds a stop icon (and on Linux the simple message an
+// information icon, as desktop message boxes have).
 #pragma once
 
 #include <functional>

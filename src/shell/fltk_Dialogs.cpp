@@ -1,6 +1,5 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
-#include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -9,29 +8,56 @@
 #include "DisplayScale.h"
 #include "UAnsiText.h"
 #include "UCenterForm.h"
+#include "fltk_Look.h"
 #include "fltk_Widgets.h"
 
 namespace {
 
 constexpr int TextSize = 14;
-constexpr int Margin = 16;
+constexpr int Margin = 20;
 constexpr int IconSize = 32;
+constexpr int IconGap = 16;
+// About fifty characters: longer texts wrap, as desktop message boxes do.
+constexpr int WrapWidth = 360;
+constexpr int MinimumWidth = 300;
 constexpr int ButtonWidth = 88;
-constexpr int ButtonHeight = 28;
+constexpr int ButtonHeight = 30;
+// FLTK draws a label aligned left this far inside its box.
+constexpr int LabelInset = 3;
 
-// The stop sign of the error report: a white cross on a red disc.
-class TStopIcon : public Fl_Widget {
+// The icon of a kind of message: a white "i" on an accent disc for a message, a white
+// cross on a red disc (the stop sign) for the error report.
+class TMessageIcon : public Fl_Widget {
  public:
-  TStopIcon(int X, int Y, int Size) : Fl_Widget(X, Y, Size, Size) {}
+  TMessageIcon(int X, int Y, int Size, TMessageKind Kind)
+      : Fl_Widget(X, Y, Size, Size), Kind(Kind) {}
+
   void draw() override {
-    fl_color(fl_rgb_color(204, 0, 0));
+    fl_color(Kind == mkErrorReport ? fl_rgb_color(204, 0, 0) : AccentColour);
     fl_pie(x(), y(), w(), h(), 0, 360);
     fl_color(FL_WHITE);
+    if (Kind == mkErrorReport)
+      DrawCross();
+    else
+      DrawLetterI();
+  }
+
+ private:
+  TMessageKind Kind;
+
+  void DrawCross() {
     fl_line_style(FL_SOLID | FL_CAP_ROUND, std::max(1, w() / 8));
     const int Inset = w() / 3;
     fl_line(x() + Inset, y() + Inset, x() + w() - Inset, y() + h() - Inset);
     fl_line(x() + w() - Inset, y() + Inset, x() + Inset, y() + h() - Inset);
     fl_line_style(0);
+  }
+
+  void DrawLetterI() {
+    const int Stroke = std::max(2, w() / 8);
+    const int Left = x() + (w() - Stroke) / 2;
+    fl_pie(Left - 1, y() + h() * 3 / 16, Stroke + 2, Stroke + 2, 0, 360);
+    fl_rectf(Left, y() + h() * 7 / 16, Stroke, h() * 6 / 16);
   }
 };
 
@@ -41,6 +67,7 @@ void CloseWindow(Fl_Widget* Widget, void*) {
 
 }  // namespace
 
+// The icon at the top left, the text beside it, wrapped, and OK at the bottom right.
 // The texts may hold paths from the description, in Windows-1252; FLTK draws UTF-8.
 // Its sizes are those of a 96-dpi display, drawn at the display's scale.
 std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
@@ -50,29 +77,38 @@ std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
   const int IconSize = ScaledLength(Scale, ::IconSize);
   const int ButtonWidth = ScaledLength(Scale, ::ButtonWidth);
   const int ButtonHeight = ScaledLength(Scale, ::ButtonHeight);
+  const int IconGap = ScaledLength(Scale, ::IconGap);
+  const int WrapWidth = ScaledLength(Scale, ::WrapWidth);
+  const int MinimumWidth = ScaledLength(Scale, ::MinimumWidth);
   const std::string Text = AnsiToUtf8(Box.Text);
-  fl_font(FL_HELVETICA, TextSize);
-  int TextWidth = 0;
+  fl_font(InterfaceFont(), TextSize);
+  int TextWidth = WrapWidth;  // wider only where a word alone is wider
   int TextHeight = 0;
   fl_measure(Text.c_str(), TextWidth, TextHeight, 0);
-  const int TextLeft = Margin + (Box.Kind == mkErrorReport ? IconSize + Margin : 0);
-  const int BodyHeight = std::max(TextHeight, Box.Kind == mkErrorReport ? IconSize : 0);
-  const int Width = std::max(TextLeft + TextWidth + Margin, ButtonWidth + 2 * Margin);
-  const int Height = Margin + BodyHeight + Margin + ButtonHeight + Margin;
+  const int TextLeft = Margin + IconSize + IconGap;
+  const int BodyHeight = std::max(TextHeight, IconSize);
+  const int Width = std::max(TextLeft + TextWidth + Margin, MinimumWidth);
+  const int ButtonTop = Margin + BodyHeight + Margin;
+  const int Height = ButtonTop + ButtonHeight + Margin;
 
   Fl_Group::current(nullptr);
   auto Window = std::make_unique<Fl_Window>(Width, Height);
   Window->copy_label(AnsiToUtf8(Box.Caption).c_str());
+  Window->color(WindowColour);
   Window->callback(CloseWindow);  // the close box and Escape answer OK, the only answer
-  if (Box.Kind == mkErrorReport) new TStopIcon(Margin, Margin, IconSize);
-  auto* TextBox = new Fl_Box(TextLeft, Margin, TextWidth, BodyHeight);
+  new TMessageIcon(Margin, Margin, IconSize, Box.Kind);
+  auto* TextBox = new Fl_Box(TextLeft - LabelInset, Margin, TextWidth + 2 * LabelInset, BodyHeight);
   TextBox->copy_label(Text.c_str());
+  TextBox->labelfont(InterfaceFont());
   TextBox->labelsize(TextSize);
+  TextBox->labelcolor(TextColour);
   TextBox->labeltype(LiteralLabel());
-  TextBox->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-  auto* Ok = new Fl_Button((Width - ButtonWidth) / 2, Height - Margin - ButtonHeight, ButtonWidth,
-                           ButtonHeight, "OK");
+  TextBox->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+  auto* Ok =
+      new TLookButton(Width - Margin - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight, "OK");
+  Ok->labelfont(InterfaceFont());
   Ok->labelsize(TextSize);
+  Ok->SetDefault(true);
   Ok->shortcut(FL_Enter);
   Ok->callback(CloseWindow);
   Window->end();

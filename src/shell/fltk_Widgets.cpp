@@ -5,7 +5,6 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Image.H>
-#include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
 
@@ -15,6 +14,7 @@
 
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
+#include "fltk_Look.h"
 // FLTK draws UTF-8, and texts from the description may be Windows-1252: every text
 // goes to FLTK through AnsiToUtf8.
 #include "UAnsiText.h"
@@ -325,10 +325,13 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
   double Scale;  // the window's, kept: the control may outlive its window
 };
 
-class TFltkButton final : public TFltkControl<TButton, TCursorWidget<Fl_Button>> {
+class TFltkButton final : public TFltkControl<TButton, TCursorWidget<TLookButton>> {
  public:
   using TFltkControl::TFltkControl;
-  void SetDefault(bool Default) override { SetKey(Default, FL_Enter); }
+  void SetDefault(bool Default) override {
+    SetKey(Default, FL_Enter);
+    Widget_->SetDefault(Default);
+  }
   void SetCancel(bool Cancel) override { SetKey(Cancel, FL_Escape); }
 
  protected:
@@ -366,7 +369,7 @@ class TFltkLabel final : public TFltkControl<TLabel, TCursorWidget<Fl_Box>> {
   }
 };
 
-class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<Fl_Round_Button>> {
+class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<TLookRadioButton>> {
  public:
   explicit TFltkRadioButton(TFltkWindow& Owner) : TFltkControl(Owner) {
     Widget_->type(FL_RADIO_BUTTON);
@@ -407,13 +410,15 @@ double WindowScale(const TFormLayout& Layout) {
                                            .RoomHeight = RoomHeight});
 }
 
+// The forms ask by name for the interface font that Windows had in their day; on
+// Linux the desktop's own interface face takes its place, at the height asked for.
 class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
  public:
   explicit TFltkWindow(const TFormLayout& Layout)
       : PixelScale(WindowScale(Layout)),
         Window(Layout.Left, Layout.Top, ScaledLength(PixelScale, ClientWidth(Layout)),
                ScaledLength(PixelScale, ClientHeight(Layout))),
-        Font(FltkFont(Layout.FontName)),
+        Font(InterfaceFont()),
         FontSize(ScaledLength(PixelScale, Layout.FontHeight)) {
     Window.end();
     Window.callback(OnCloseRequest, this);
@@ -422,6 +427,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
     Window.labelsize(FontSize);
     // The hints of every window share one size: that of the latest window's scale.
     Fl_Tooltip::size(ScaledLength(PixelScale, FL_NORMAL_SIZE));
+    Window.color(WindowColour);
     Window.resizable(nullptr);
     if (Layout.BorderStyle == bsDialog)
       Window.size_range(Window.w(), Window.h(), Window.w(), Window.h());
@@ -470,6 +476,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   void Adopt(Fl_Widget& Widget, bool Beneath) {
     Widget.labelfont(Font);
     Widget.labelsize(FontSize);
+    Widget.labelcolor(TextColour);
     Widget.labeltype(LiteralLabel());
     if (Beneath)
       Window.insert(Widget, Beneath_++);

@@ -1,5 +1,6 @@
-// The message boxes as the user sees them: caption, text, one OK button, the stop
-// icon on the error report only, centred on the screen.
+// The message boxes as the user sees them: caption, an icon for the kind of message
+// (the stop sign on the error report only), the text wrapped, one OK button at the
+// right, centred on the screen.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <gtest/gtest.h>
@@ -29,11 +30,26 @@ std::vector<Fl_Button*> ButtonsOf(Fl_Window& Window) {
   return Buttons;
 }
 
+// The icon: the one child without a label.
+Fl_Widget* IconOf(Fl_Window& Window) {
+  for (int Index = 0; Index < Window.children(); ++Index)
+    if (!Window.child(Index)->label()) return Window.child(Index);
+  return nullptr;
+}
+
+Fl_Widget* TextOf(Fl_Window& Window) {
+  for (int Index = 0; Index < Window.children(); ++Index)
+    if (Window.child(Index)->label() && !dynamic_cast<Fl_Button*>(Window.child(Index)))
+      return Window.child(Index);
+  return nullptr;
+}
+
 TEST(DialogsTest, MessageBoxAndErrorReportLookAsTheyShould) {
   struct TCase {
     TMessageKind Kind;
     bool StopIcon;
   };
+  std::vector<uint32_t> IconColours;
   for (const TCase Case : {TCase{mkMessage, false}, TCase{mkErrorReport, true}}) {
     SCOPED_TRACE(Case.Kind);
     auto Window = MakeMessageWindow({Case.Kind, "Install", "Load system info. fail!"});
@@ -43,11 +59,44 @@ TEST(DialogsTest, MessageBoxAndErrorReportLookAsTheyShould) {
     EXPECT_STREQ(Buttons[0]->label(), "OK");
     EXPECT_EQ(Window->x(), (TestScreenWidth - Window->w()) / 2);
     EXPECT_EQ(Window->y(), (TestScreenHeight - Window->h()) / 2);
+    // The icon at the top left, the text to its right, OK in the bottom right corner
+    // with the icon's margins.
+    Fl_Widget* Icon = IconOf(*Window);
+    Fl_Widget* Text = TextOf(*Window);
+    ASSERT_TRUE(Icon && Text);
+    EXPECT_GT(Icon->w(), 0);
+    EXPECT_GE(Text->x(), Icon->x() + Icon->w());
+    EXPECT_EQ(Window->w() - (Buttons[0]->x() + Buttons[0]->w()), Icon->x());
+    EXPECT_EQ(Window->h() - (Buttons[0]->y() + Buttons[0]->h()), Icon->y());
+    EXPECT_GE(Buttons[0]->y(), Text->y() + Text->h());
+
     ShowAndSettle(*Window);
     EXPECT_EQ(HasRed(*Window), Case.StopIcon);
+    // The icon's disc, beside the mark in its middle, stands out from the window.
+    const uint32_t Disc = PixelAt(*Window, Icon->x() + Icon->w() / 4, Icon->y() + Icon->h() / 2);
+    EXPECT_NE(Disc, PixelAt(*Window, Icon->x() - 2, Icon->y() + Icon->h() / 2));
+    IconColours.push_back(Disc);
     Window->hide();
     Settle();
   }
+  EXPECT_NE(IconColours[0], IconColours[1]);  // each kind its own icon
+}
+
+// A long text wraps at a width of its own: twice as much text makes the box taller,
+// not wider.
+TEST(DialogsTest, LongTextWrapsToASensibleWidth) {
+  const std::string Sentence = "The program on this medium could not be started. ";
+  auto Longer = [&](int Times) {
+    std::string Text;
+    for (int Time = 0; Time < Times; ++Time) Text += Sentence;
+    return MakeMessageWindow({mkMessage, "Install", Text});
+  };
+  auto Four = Longer(4);
+  auto Eight = Longer(8);
+  EXPECT_NEAR(Eight->w(), Four->w(), Four->w() / 10);
+  EXPECT_LT(Four->w(), TestScreenWidth / 2);
+  EXPECT_GT(TextOf(*Eight)->h(), TextOf(*Four)->h() * 3 / 2);
+  EXPECT_TRUE(TextOf(*Eight)->align() & FL_ALIGN_WRAP);
 }
 
 TEST(DialogsTest, LongTextWidensTheBox) {

@@ -52,6 +52,14 @@ void ClickAt(Fl_Window& Window, int X, int Y) {
   PointerEvent(Window, FL_RELEASE, X, Y, 0);
 }
 
+void HoldPointerAt(Fl_Window& Window, int X, int Y) {
+  PointerEvent(Window, FL_PUSH, X, Y, FL_BUTTON1);
+}
+
+void ReleasePointerAt(Fl_Window& Window, int X, int Y) {
+  PointerEvent(Window, FL_RELEASE, X, Y, 0);
+}
+
 void ClickOn(Fl_Widget& Widget) {
   ClickAt(*Widget.window(), Widget.x() + Widget.w() / 2, Widget.y() + Widget.h() / 2);
 }

@@ -46,3 +46,7 @@ class TModalDriver {
   static void RunNextStep(void* Driver);
   static void EndAtTimeLimit(void* Driver);
 };
+
+// The left button pressed at X, Y of Window's client area and held there, and let go.
+void HoldPointerAt(Fl_Window& Window, int X, int Y);
+void ReleasePointerAt(Fl_Window& Window, int X, int Y);

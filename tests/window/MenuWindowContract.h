@@ -12,6 +12,9 @@
 //     static std::string Label(TControl& Control);           // empty for click areas
 //     static std::string Hint(TFormMain& Form, TControl& Control);
 //     static TFontUse ButtonFont(TControl& Button);
+//     // Optional: the face a backend draws in instead of the one asked for by name
+//     // (FLTK: the desktop's interface face).
+//     static std::string DesktopInterfaceFace();
 //     static std::vector<TControl*> PaintOrder(TFormMain& Form);  // bottom first
 //     // Whether earlier push buttons lie above later ones (Win32, where their
 //     // z-order is the tab order) or beneath them (FLTK, which paints in order).
@@ -58,6 +61,16 @@ struct TFontUse {
   int PixelHeight = 0;
 };
 
+// The face the buttons' text is drawn in: the one the description asks for by name,
+// unless the backend draws in the desktop's own interface face.
+template <typename TProbe>
+std::string ExpectedButtonFace() {
+  if constexpr (requires { TProbe::DesktopInterfaceFace(); })
+    return TProbe::DesktopInterfaceFace();
+  else
+    return "MS Sans Serif";
+}
+
 template <typename TProbe>
 class TMenuWindowContract : public TMenuMedium {
  public:
@@ -88,9 +101,9 @@ TYPED_TEST_P(TMenuWindowContract, WindowHasItsFixedLayoutAndTheDescriptionsCapti
   const TPlace Client = TypeParam::ClientArea(*this->FormMain);
   EXPECT_EQ(Client.Width, 535);
   EXPECT_EQ(Client.Height, 336);
-  // The buttons' font is asked for by name, 20 pixels high.
+  // The buttons' font, 20 pixels high.
   const TFontUse Font = TypeParam::ButtonFont(*this->Button(0));
-  EXPECT_EQ(Font.Face, "MS Sans Serif");
+  EXPECT_EQ(Font.Face, ExpectedButtonFace<TypeParam>());
   EXPECT_EQ(Font.PixelHeight, 20);
 }
 

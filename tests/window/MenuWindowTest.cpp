@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 // clang-format off
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xft/Xft.h>
 #include <X11/Xutil.h>
 // clang-format on
 
@@ -22,6 +24,10 @@
 #include "MenuWindowContract.h"
 #include "PictureWriters.h"
 #include "Xvfb.h"
+
+// The Xft font that fl_font() opened last: FLTK's header declares it for the library's
+// own use only.
+extern void* fl_xftfont;
 
 namespace {
 
@@ -74,9 +80,32 @@ struct TFltkProbe {
     const char* Hint = FltkWidget(Control)->tooltip();
     return Hint ? Hint : "";
   }
+  // The face and pixel size of the font Xft opened for the button's text.
   static TFontUse ButtonFont(TControl& Button) {
     Fl_Widget& Widget = *FltkWidget(Button);
-    return {Fl::get_font(Widget.labelfont()), Widget.labelsize()};
+    fl_font(Widget.labelfont(), Widget.labelsize());
+    const auto* Opened = static_cast<XftFont*>(fl_xftfont);
+    FcChar8* Family = nullptr;
+    double PixelSize = 0;
+    if (!Opened || FcPatternGetString(Opened->pattern, FC_FAMILY, 0, &Family) != FcResultMatch ||
+        FcPatternGetDouble(Opened->pattern, FC_PIXEL_SIZE, 0, &PixelSize) != FcResultMatch)
+      return {};
+    return {reinterpret_cast<const char*>(Family), static_cast<int>(PixelSize + 0.5)};
+  }
+  // What fontconfig makes of "sans-serif" on this display's desktop.
+  static std::string DesktopInterfaceFace() {
+    FcPattern* Pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
+    FcDefaultSubstitute(Pattern);
+    FcResult Result = FcResultNoMatch;
+    FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result);
+    FcChar8* Family = nullptr;
+    std::string Face;
+    if (Match && FcPatternGetString(Match, FC_FAMILY, 0, &Family) == FcResultMatch)
+      Face = reinterpret_cast<const char*>(Family);
+    if (Match) FcPatternDestroy(Match);
+    FcPatternDestroy(Pattern);
+    return Face;
   }
   // The control of Widget, or nothing.
   static TControl* ControlOf(TFormMain& Form, Fl_Widget* Widget) {
