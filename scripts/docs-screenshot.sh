@@ -18,12 +18,17 @@ env -u DISPLAY "$BUILD/tools/menutool" preview --screenshot docs/demo-menu.png "
 work=$(mktemp -d)
 trap 'kill $designer $server 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r examples/demo "$work/demo"
-display=:$(( $$ % 500 + 300 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 server=$!
-export DISPLAY="$display"
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "docs-screenshot: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 designer=
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$BUILD/tools/menutool" design "$work/demo" &
 designer=$!
 window=
