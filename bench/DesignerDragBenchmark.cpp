@@ -23,6 +23,7 @@
 
 #include "Application.h"
 #include "FDesigner.h"
+#include "Picture.h"
 #include "UDesignSession.h"
 
 // After the designer: Xlib names a type Status, as the designer names its status line.
@@ -139,6 +140,7 @@ int main(int Count, char** Arguments) {
     return 1;
   }
   Application().Title = LauncherTitle;
+  KeepLastPicture(true);  // as menutool design does
   TFormDesigner Designer(Session);
   Designer.show();
   // FLTK draws a window only once the X server has told it that it is exposed, and

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "FDesigner.h"
+#include "Picture.h"
 #include "UDesignSession.h"
 #include "UToolOutput.h"
 
@@ -13,6 +14,8 @@ int Design(const std::string& Folder) {
   if (!Session.Open(Folder, Problem)) return Failed("design", Problem);
   if (!Application().Initialize()) return Failed("design", "no display to show the designer on");
   Application().Title = LauncherTitle;
+  // The menu, its findings and the background under moved controls load one picture.
+  KeepLastPicture(true);
   TFormDesigner Designer(Session);
   Designer.Run();
   return ExitOk;

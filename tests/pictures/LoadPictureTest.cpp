@@ -127,4 +127,30 @@ TEST(LoadPictureTest, ExtensionIsMatchedWithoutRegardToCase) {
   }
 }
 
+// A kept picture is given again only while its file holds the same bytes: a file
+// rewritten at once, of the same size, is decoded again; another fit size too.
+TEST(LoadPictureTest, KeptPictureFollowsTheFilesContents) {
+  TTempFolder Folder;
+  const std::string Path = Folder.File("back.bmp");
+  const auto Load = [&Path](int FitWidth) {
+    TBitmap Picture;
+    std::string Message;
+    EXPECT_TRUE(LoadPicture(Path, FitWidth, 336, Picture, Message)) << Message;
+    return Picture.Pixels.empty() ? 0u : PixelAt(Picture, 0, 0);
+  };
+  KeepLastPicture(true);
+  WriteBytes(Path, MakeBmp(MakeQuadrants(2, 2, {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000})));
+  EXPECT_EQ(Load(535), 0xFF0000u);
+  EXPECT_EQ(Load(535), 0xFF0000u);
+  WriteBytes(Path, MakeBmp(MakeQuadrants(2, 2, {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00})));
+  EXPECT_EQ(Load(535), 0x00FF00u);
+  EXPECT_EQ(Load(100), 0x00FF00u);
+  std::filesystem::remove(Path);
+  TBitmap Picture;
+  std::string Message;
+  EXPECT_FALSE(LoadPicture(Path, 535, 336, Picture, Message));
+  EXPECT_EQ(Message, "Cannot open file " + Path);
+  KeepLastPicture(false);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -120,6 +121,45 @@ bool ReadAndDecode(const std::string& Path, TPictureFormat Format, int FitWidth,
   return true;
 }
 
+// The last picture decoded, while KeepLastPicture asks for it.
+struct TKeptPicture {
+  bool Keep = false;
+  bool Held = false;
+  std::string Path;
+  int FitWidth = 0;
+  int FitHeight = 0;
+  uint64_t Fingerprint = 0;
+  TBitmap Picture;
+};
+
+TKeptPicture& Kept() {
+  static TKeptPicture Picture;
+  return Picture;
+}
+
+// FNV-1a over the file's bytes, read in blocks and taken eight at a time: a file rewritten within
+// the file system's timestamp granularity, with the same size, still tells apart. Only a regular
+// file is opened, as ReadAndDecode does.
+bool FingerprintOf(const std::string& Path, uint64_t& Fingerprint) {
+  uint64_t Size = 0;
+  if (!RegularFileSize(Path, Size)) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
+                                                       &std::fclose);
+  if (!File) return false;
+  Fingerprint = 14695981039346656037u;
+  uint8_t Block[65536];
+  // Eight bytes a step: the designer fingerprints a photo of megabytes on every load.
+  for (std::size_t Count; (Count = std::fread(Block, 1, sizeof Block, File.get())) > 0;) {
+    std::size_t Index = 0;
+    for (uint64_t Word; Index + sizeof Word <= Count; Index += sizeof Word) {
+      std::memcpy(&Word, Block + Index, sizeof Word);
+      Fingerprint = (Fingerprint ^ Word) * 1099511628211u;
+    }
+    for (; Index < Count; ++Index) Fingerprint = (Fingerprint ^ Block[Index]) * 1099511628211u;
+  }
+  return !std::ferror(File.get());
+}
+
 }  // namespace
 
 std::size_t LargestIconEntry(TBytes File, std::size_t Count) {
@@ -168,6 +208,14 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
         "Windows metafile pictures (." + Extension + ") are not supported on this system";
     return false;
   }
+  TKeptPicture& Last = Kept();
+  uint64_t Fingerprint = 0;
+  const bool Keeping = Last.Keep && FingerprintOf(Path, Fingerprint);
+  if (Keeping && Last.Held && Last.Path == Path && Last.FitWidth == FitWidth &&
+      Last.FitHeight == FitHeight && Last.Fingerprint == Fingerprint) {
+    Picture = Last.Picture;
+    return true;
+  }
   // Decoded apart, so that a failure leaves the caller's picture as it was.
   TBitmap Decoded;
   try {
@@ -176,8 +224,14 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
     ErrorMessage = "Not enough memory to load picture " + Path;
     return false;
   }
+  if (Keeping) Last = {true, true, Path, FitWidth, FitHeight, Fingerprint, Decoded};
   Picture = std::move(Decoded);
   return true;
+}
+
+void KeepLastPicture(bool Keep) {
+  Kept() = {};
+  Kept().Keep = Keep;
 }
 
 bool ReadPictureSize(const std::string& Path, int& Width, int& Height, std::string& ErrorMessage) {

@@ -24,6 +24,13 @@ struct TBitmap {
 bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
                  std::string& ErrorMessage);
 
+// A program that loads the same picture again and again (the menu designer draws the
+// menu, lints it and keeps the background under moved controls) asks for the last
+// picture decoded to be kept: LoadPicture then gives it again while the file holds the
+// same bytes, and decodes a file whose contents changed. Off at start: the launcher
+// loads its picture once.
+void KeepLastPicture(bool Keep);
+
 // The size of the picture at Path as its file gives it: a JPEG's from its header
 // alone, which costs nothing beside decoding it; other formats are decoded whole. On
 // failure returns false and sets ErrorMessage as LoadPicture does.
