@@ -152,6 +152,13 @@ bool IsClickArea(const TButtonInfo& Entry) {
   return Entry.Caption == ClickAreaCaption;
 }
 
+bool SameEntry(const TButtonInfo& First, const TButtonInfo& Second) {
+  return First.ButtonType == Second.ButtonType && First.Top == Second.Top &&
+         First.Left == Second.Left && First.Width == Second.Width &&
+         First.Height == Second.Height && First.Caption == Second.Caption &&
+         First.Target == Second.Target && First.TargetNT == Second.TargetNT;
+}
+
 bool IsKnownButtonType(int32_t ButtonType) {
   return ButtonType >= btExit && ButtonType <= btOpenDocument;
 }

@@ -68,6 +68,9 @@ const char* ButtonTypeName(int32_t ButtonType);
 // Whether the entry makes an invisible click area rather than a push button.
 bool IsClickArea(const TButtonInfo& Entry);
 
+// Whether two entries say the same, the name of their control aside.
+bool SameEntry(const TButtonInfo& First, const TButtonInfo& Second);
+
 // Whether ButtonType is one of the action kinds, btExit to btOpenDocument.
 bool IsKnownButtonType(int32_t ButtonType);
 

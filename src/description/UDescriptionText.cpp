@@ -12,13 +12,6 @@ namespace {
 constexpr std::size_t None = std::string::npos;
 const char* const DefaultLineEnd = "\r\n";
 
-bool SameEntry(const TButtonInfo& First, const TButtonInfo& Second) {
-  return First.ButtonType == Second.ButtonType && First.Top == Second.Top &&
-         First.Left == Second.Left && First.Width == Second.Width &&
-         First.Height == Second.Height && First.Caption == Second.Caption &&
-         First.Target == Second.Target && First.TargetNT == Second.TargetNT;
-}
-
 // The text to write after "Key=" so that the reader gives Value back: as it is, or in
 // quotation marks where blanks at its ends or marks around it would otherwise go.
 bool WrittenValue(const std::string& Value, std::string& Written) {
@@ -160,15 +153,17 @@ std::size_t TDescriptionText::IndexOf(std::string_view Key) const {
   return None;
 }
 
+bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
+  return First.Caption == Second.Caption && First.BackGroundPic == Second.BackGroundPic &&
+         std::equal(First.Entries.begin(), First.Entries.end(), Second.Entries.begin(),
+                    Second.Entries.end(), SameEntry);
+}
+
 bool TDescriptionText::SetMenu(const TDescriptionMenu& Menu, std::string& Problem) {
   const std::vector<TLine> Before = Lines;
   if (Apply(Menu, Problem)) {
     TDescriptionMenu Back;
-    const bool Same =
-        GetMenu(Back) == ecOk && Back.Caption == Menu.Caption &&
-        Back.BackGroundPic == Menu.BackGroundPic && Back.Entries.size() == Menu.Entries.size() &&
-        std::equal(Back.Entries.begin(), Back.Entries.end(), Menu.Entries.begin(), SameEntry);
-    if (Same) return true;
+    if (GetMenu(Back) == ecOk && SameMenu(Back, Menu)) return true;
     Problem = "the text would not read back as the menu";
   }
   Lines = Before;

@@ -29,6 +29,9 @@ struct TDescriptionMenu {
   std::vector<TButtonInfo> Entries;  // in the order the controls are made
 };
 
+// Whether two menus say the same, the names of their controls aside.
+bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second);
+
 class TDescriptionText {
  public:
   // Takes Text (the bytes of a readable description) as the document.

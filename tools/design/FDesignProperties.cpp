@@ -192,13 +192,11 @@ void TDesignProperties::Refresh() {
   Order->value(std::to_string(SelectedIndex() + 1).c_str());
 }
 
-// Whether the description can say Menu so that it reads back the same: the description
-// text's owner decides, and its reason is the message.
+// Whether the description can say Menu so that it reads back the same: the session
+// decides, and its reason is the message.
 bool TDesignProperties::Writable(const TDescriptionMenu& Menu) {
-  TDescriptionText Text;
-  Text.Read(Session.TextBytes());
   std::string Problem;
-  if (Text.SetMenu(Menu, Problem)) return true;
+  if (Session.Writable(Menu, Problem)) return true;
   fl_alert("%s", Problem.c_str());
   return false;
 }

@@ -37,12 +37,6 @@ class TDesignPlatform : public TSimulatingPlatform {
   std::string Stored;
 };
 
-bool SameDocument(const TDesignDocument& A, const TDesignDocument& B) {
-  return A.Caption == B.Caption && A.BackGroundPic == B.BackGroundPic &&
-         std::equal(A.Entries.begin(), A.Entries.end(), B.Entries.begin(), B.Entries.end(),
-                    SameEntry);
-}
-
 // The background alone, as the launcher stretches it over the window, kept while the
 // picture stays the same: X keeps the first drawing of a window's picture, so the
 // window cannot be drawn a second time without its controls.
@@ -224,7 +218,7 @@ void TFormDesigner::CloseBox(Fl_Widget* Window, void*) {
 // After anything that may have changed the document or the selection: the menu is
 // drawn again only when the document changed.
 void TFormDesigner::Edited() {
-  if (!EverDrawn || !SameDocument(Drawn, Session.Model().Document())) Rebuild();
+  if (!EverDrawn || !SameMenu(Drawn, Session.Model().Document())) Rebuild();
   Properties->Refresh();
   TitleText = Session.Title();
   label(TitleText.c_str());

@@ -1,21 +1,11 @@
-// The menu a designer edits: the description's contents as plain values.
+// The menu a designer edits: the description's contents as plain values, its entries
+// in the menu's order, which is also its Tab order.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "UDescriptionRules.h"
+#include "UDescriptionText.h"
 #include "UMainFormInfo.h"
 
-struct TDesignDocument {
-  std::string Caption;
-  std::string BackGroundPic;
-  std::vector<TButtonInfo> Entries;  // in the menu's order, which is also its Tab order
-};
-
-// A copy of a loaded description, to edit.
-TDesignDocument DocumentFrom(const TMainFormInfo& Info);
+using TDesignDocument = TDescriptionMenu;
 
 bool IsPushButton(const TButtonInfo& Entry);
-// Whether two entries say the same (the control's name aside).
-bool SameEntry(const TButtonInfo& A, const TButtonInfo& B);

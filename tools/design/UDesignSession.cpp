@@ -37,10 +37,6 @@ const char* const NewMenuText =
     "\r\n"
     "[MainForm]\r\n";
 
-TDescriptionMenu MenuOf(const TDesignDocument& Document) {
-  return {Document.Caption, Document.BackGroundPic, Document.Entries};
-}
-
 bool IsFile(const std::string& Path) {
   std::error_code Error;
   return fs::is_regular_file(Path, Error);
@@ -184,7 +180,7 @@ bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
   RemoveStoredFile();
   MediumFolder = Folder;
   SavedText = Text;
-  Edit = TDesignModel(TDesignDocument{Menu.Caption, Menu.BackGroundPic, Menu.Entries});
+  Edit = TDesignModel(Menu);
   OnDisk = ReadDiskState();
   return true;
 }
@@ -195,12 +191,16 @@ std::string TDesignSession::Title() const {
 
 bool TDesignSession::WrittenText(TDescriptionText& Text, std::string& Problem) const {
   Text = SavedText;
-  return Text.SetMenu(MenuOf(Edit.Document()), Problem);
+  return Text.SetMenu(Edit.Document(), Problem);
 }
 
 bool TDesignSession::Apply(std::string& Problem) const {
-  TDescriptionText Text;
-  return WrittenText(Text, Problem);
+  return Writable(Edit.Document(), Problem);
+}
+
+bool TDesignSession::Writable(const TDescriptionMenu& Menu, std::string& Problem) const {
+  TDescriptionText Text = SavedText;
+  return Text.SetMenu(Menu, Problem);
 }
 
 std::string TDesignSession::TextBytes() const {

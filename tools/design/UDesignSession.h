@@ -47,6 +47,10 @@ class TDesignSession {
   // Findings stand for the last document that could be written, and Save refuses.
   bool Apply(std::string& Problem) const;
 
+  // Whether Menu, a change the view is about to make, can be written; false with
+  // Problem set as for Apply.
+  bool Writable(const TDescriptionMenu& Menu, std::string& Problem) const;
+
   // install.txt's bytes as they would be saved now (changed lines only).
   std::string TextBytes() const;
   // The stored form of the menu as it stands, in a file the launcher's loader can open
