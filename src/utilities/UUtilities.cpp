@@ -1,9 +1,4 @@
-// Sizes of files beyond 2 GiB on 32-bit systems and on Windows, where stat's is 32 bits.
-#define _FILE_OFFSET_BITS 64
-
 #include "UUtilities.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <limits>
@@ -11,6 +6,7 @@
 #include <vector>
 
 #include "UErrorCode.h"
+#include "UFileNames.h"
 
 namespace {
 
@@ -75,21 +71,13 @@ bool ParseDecimal(const std::string& Text, std::size_t Index, int32_t& Value) {
 
 }  // namespace
 
-bool RegularFileSize(const std::string& Name, uint64_t& Size) {
-  // std::filesystem would do the same at the cost of most of the Windows launcher's size.
-  struct stat Status {};
-  if (stat(Name.c_str(), &Status) != 0 || (Status.st_mode & S_IFMT) != S_IFREG) return false;
-  Size = static_cast<uint64_t>(Status.st_size);
-  return true;
-}
-
 int32_t ReadWholeFile(const std::string& Name, std::vector<uint8_t>& Contents) {
   // Only a regular file is read. A folder opens for reading on some systems, a FIFO
   // (easily made on a share) would wait for a writer for ever, and a device has no end.
   uint64_t Size = 0;
   if (!RegularFileSize(Name, Size)) return ecOpenFail;
   if (Size > Contents.max_size()) return E_OUTOFMEMORY;
-  std::FILE* File = std::fopen(Name.c_str(), "rb");
+  std::FILE* File = OpenFile(Name, "rb");
   if (!File) return ecOpenFail;
   try {
     Contents.resize(static_cast<std::size_t>(Size));
@@ -109,7 +97,7 @@ int32_t ReadWholeFile(const std::string& Name, std::vector<uint8_t>& Contents) {
 namespace {
 
 int32_t WriteWholeFile(const std::string& Name, const std::vector<uint8_t>& Contents) {
-  std::FILE* File = std::fopen(Name.c_str(), "wb");
+  std::FILE* File = OpenFile(Name, "wb");
   if (!File) return ecWriteFail;
   std::size_t Written =
       Contents.empty() ? 0 : std::fwrite(Contents.data(), 1, Contents.size(), File);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "UFileNames.h"
+
 // Cuts the next field out of Text. Position is a 1-based index into Text (at least 1);
 // Token is emptied first. Runs of delimiters count as one separator and blanks stay in
 // the token. Afterwards Position stands on the first character of the next field.
@@ -21,9 +23,6 @@ bool GetNextToken(const std::string& Text, std::size_t& Position, const std::str
 // Nothing may follow the digits. Returns false, leaving Value alone, when Text does
 // not follow this syntax or its value does not fit.
 bool TryStrToInt(const std::string& Text, int32_t& Value);
-
-// True when Name is a regular file (not a folder, FIFO or device); Size gets its size.
-bool RegularFileSize(const std::string& Name, uint64_t& Size);
 
 // Reads the whole file into Contents. Returns ecOk, ecOpenFail (it cannot be opened,
 // or is no regular file), E_OUTOFMEMORY, or ecReadFail (fewer bytes than its size

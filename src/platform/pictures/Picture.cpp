@@ -62,8 +62,7 @@ bool Decode(TPictureFormat Format, TBytes File, int FitWidth, int FitHeight, TBi
 // Opens the JPEG at Path and hands it to Read; false with ErrorMessage set on any failure.
 template <typename TRead>
 bool ReadJpegFile(const std::string& Path, TRead Read, std::string& ErrorMessage) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
-                                                       &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(OpenFile(Path, "rb"), &std::fclose);
   if (!File) {
     ErrorMessage = "Cannot open file " + Path;
     return false;
@@ -143,8 +142,7 @@ TKeptPicture& Kept() {
 bool FingerprintOf(const std::string& Path, uint64_t& Fingerprint) {
   uint64_t Size = 0;
   if (!RegularFileSize(Path, Size)) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"),
-                                                       &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(OpenFile(Path, "rb"), &std::fclose);
   if (!File) return false;
   Fingerprint = 14695981039346656037u;
   uint8_t Block[65536];

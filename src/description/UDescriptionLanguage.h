@@ -1,0 +1,30 @@
+// A medium holds its default description, install.ini, and beside it one per language:
+// install.<tag>.ini, where tag is a language ("de") or a language and its region
+// ("pt-br"), in any case. The launcher takes the first of the user's languages that has
+// one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The language tag of a description file's name, lower case: "pt-br" for
+// "INSTALL.PT-BR.INI", "" for "install.ini". Extension is ".ini" or ".txt" (matched in
+// any case). False when Name is no description file of that extension.
+bool DescriptionLanguageOf(const std::string& Name, const std::string& Extension, std::string& Tag);
+
+// A locale name as a language tag: "de_DE.UTF-8@euro" gives "de-de", "pt" gives "pt";
+// "C", "POSIX" and "" give "".
+std::string LanguageTagOfLocale(const std::string& Locale);
+
+// The user's languages on Linux, in order: each of LANGUAGE's colon-separated list, then
+// the locale that messages are shown in (LC_ALL, else LC_MESSAGES, else LANG). Null or
+// empty variables are skipped; so are repeats.
+std::vector<std::string> LanguagesOfLocale(const char* Language, const char* LcAll,
+                                           const char* LcMessages, const char* Lang);
+
+// The description file to show, of the names in a medium's folder: for each of
+// Languages in order, install.<language-region>.ini, then install.<language>.ini; else
+// install.ini. Returns the name as found (its case kept), or "" when there is none of
+// them.
+std::string ChooseDescriptionFile(const std::vector<std::string>& Languages,
+                                  const std::vector<std::string>& Names);
