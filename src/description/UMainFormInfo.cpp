@@ -2,6 +2,8 @@
 
 #include "IniFile.h"
 #include "ScratchFile.h"
+#include "UDescriptionEncoding.h"
+#include "UDescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UUtilities.h"
@@ -24,23 +26,50 @@ int32_t CheckStoredForm(const std::string& FileName) {
   return IsStoredForm(Contents) ? ecOk : ecLoadFail;
 }
 
+// The language of the description file's name: "ru" for install.ru.ini.
+std::string LanguageOfFile(const std::string& FileName) {
+  const std::size_t Separator = FileName.find_last_of("/\\");
+  const std::string Name =
+      Separator == std::string::npos ? FileName : FileName.substr(Separator + 1);
+  std::string Tag;
+  return DescriptionLanguageOf(Name, ".ini", Tag) ? Tag : "";
+}
+
 }  // namespace
 
 bool IsStoredForm(const std::vector<uint8_t>& Contents) {
   return !Contents.empty() && (Contents[0] & 0x80) != 0;
 }
 
-// Reads the description from its readable text in ScratchFileName.
-int32_t TMainFormInfo::ReadReadableText(const std::string& ScratchFileName) {
+// Reads the description from its readable text in ScratchFileName, its texts decoded
+// to UTF-8 as Encoding says.
+int32_t TMainFormInfo::ReadReadableText(const std::string& ScratchFileName,
+                                        const std::string& LanguageTag) {
   TIniFile Ini;
   if (!Ini.Open(ScratchFileName)) return ecOpenFail;
+  std::vector<uint8_t> Text;
+  if (ReadWholeFile(ScratchFileName, Text) != ecOk) return ecOpenFail;
+  Encoding = ChooseTextEncoding(std::string(Text.begin(), Text.end()),
+                                Ini.ReadString(MainSection, CodePageKey, ""), LanguageTag);
   int32_t FailedNumber = 0;
-  return ReadMenu(
+  const int32_t Result = ReadMenu(
       Ini, Caption, BackGroundPic,
       [this](int32_t, TButtonInfo&& Entry) {
         Entries.push_back(std::make_unique<TButtonInfo>(std::move(Entry)));
       },
       FailedNumber);
+  DecodeTexts();
+  return Result;
+}
+
+void TMainFormInfo::DecodeTexts() {
+  Caption = DecodeText(Caption, Encoding);
+  BackGroundPic = DecodeText(BackGroundPic, Encoding);
+  for (auto& Entry : Entries) {
+    Entry->Caption = DecodeText(Entry->Caption, Encoding);
+    Entry->Target = DecodeText(Entry->Target, Encoding);
+    Entry->TargetNT = DecodeText(Entry->TargetNT, Encoding);
+  }
 }
 
 int32_t TMainFormInfo::LoadInfo(const std::string& FileName) {
@@ -52,7 +81,7 @@ int32_t TMainFormInfo::LoadInfo(const std::string& FileName) {
   if (ScrambleFile(FileName, ScratchFileName, sdUnscramble) != ecOk) {
     Result = ecLoadFail;
   } else {
-    Result = ReadReadableText(ScratchFileName);
+    Result = ReadReadableText(ScratchFileName, LanguageOfFile(FileName));
   }
   RemoveScratchFile(ScratchFileName);
   return Result;

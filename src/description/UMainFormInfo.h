@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "UDescriptionEncoding.h"
+
 // The action kind of an entry.
 enum TButtonType : int32_t {
   btExit = 0,           // close the menu
@@ -43,12 +45,15 @@ class TMainFormInfo {
   std::string Caption;
   std::string BackGroundPic;
   std::vector<std::unique_ptr<TButtonInfo>> Entries;
+  // The code page the texts above were written in; they are held as UTF-8.
+  TTextEncoding Encoding;
 
   // Reads a stored description. Returns ecOk or a negative result code; after a
   // failure the description keeps what was read before it. Call once, on a fresh
-  // description.
+  // description. The file's name (install.ru.ini) gives its language.
   int32_t LoadInfo(const std::string& FileName);
 
  private:
-  int32_t ReadReadableText(const std::string& ScratchFileName);
+  int32_t ReadReadableText(const std::string& ScratchFileName, const std::string& LanguageTag);
+  void DecodeTexts();
 };
