@@ -19,8 +19,9 @@ class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
-  // The menu description the window is built from: on the system, install.ini in the
-  // launcher's current folder (DescriptionFileIn).
+  // The menu description the window is built from: on the system, the one of the
+  // launcher's current folder in the first of the user's languages that has one, else
+  // install.ini (DescriptionFileFor, UserLanguages).
   virtual std::string DescriptionFile() = 0;
 
   // The path the system opens for a path taken from the description, joined to the
