@@ -31,6 +31,8 @@ class TSystemPlatform : public TPlatform {
   }
 
   bool GetPlatformId(uint32_t& PlatformId) override { return ReadPlatformId(PlatformId); }
+
+  bool IsNativeProgram(const std::string& FileName) override { return ::IsNativeProgram(FileName); }
 };
 
 }  // namespace

@@ -166,9 +166,16 @@ void TFormMain::ExecuteProgram(const std::string& FileName) {
     ShowMessage(MessageWithPath(rsCanNotExecuteProgram, FileName));
 }
 
+// A family of Windows means nothing to a Linux user: where one program of the two is
+// this system's own, it is the one meant.
 void TFormMain::ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) {
   uint32_t PlatformId = 0;
-  if (!Platform.GetPlatformId(PlatformId) && !AskPlatformId(PlatformId)) return;
+  if (!Platform.GetPlatformId(PlatformId)) {
+    const bool Native = Platform.IsNativeProgram(FileName);
+    if (Native != Platform.IsNativeProgram(FileNameNT))
+      return ExecuteProgram(Native ? FileName : FileNameNT);
+    if (!AskPlatformId(PlatformId)) return;
+  }
   ExecuteProgram(PlatformId == PlatformIdWin32NT ? FileNameNT : FileName);
 }
 

@@ -32,8 +32,11 @@ class TFormMain : public TCenterForm {
   void ButtonClick(TControl& Sender);
   void ImageClick(TControl& Sender);
 
-  // The actions. Each tells the user of its failure and ends there. A preview of the
-  // menu may say instead what the choice between two programs would do.
+  // The actions. Each tells the user of its failure and ends there. Of two programs
+  // for the two families of Windows, where the system tells no family and exactly one
+  // of them is a program of this system (a Linux program), that one runs; otherwise
+  // the user is asked. A preview of the menu may say instead what the choice between
+  // two programs would do.
   void ExecuteProgram(const std::string& FileName);
   virtual void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT);
   void OpenDocument(const std::string& FileName);

@@ -245,6 +245,9 @@ TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
   };
   const std::string Root = this->Root();
   const TCall Ask{"GetPlatformId", "", "", 0};
+  // Neither program belongs to the system: it has to ask.
+  const TCall Native9x{"IsNativeProgram", Root + "/9x.exe", "", 0};
+  const TCall NativeNT{"IsNativeProgram", Root + "/nt.exe", "", 0};
   auto Press = [](int Key) { return [Key](Fl_Window& Modal) { PressKey(Modal, Key); }; };
   auto ClickAtPoint = [](int X, int Y) {
     return [X, Y](Fl_Window& Modal) { ClickAt(Modal, X, Y); };
@@ -253,12 +256,12 @@ TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
   const std::vector<TCase> Cases = {
       {"accepted untouched",
        {Focus, Press(FL_Enter)},
-       {Ask, {"ExecuteProgram", Root + "/9x.exe", "", scShow}}},
+       {Ask, Native9x, NativeNT, {"ExecuteProgram", Root + "/9x.exe", "", scShow}}},
       {"NT chosen",
        {ClickAtPoint(60, 104), ClickAtPoint(90, 164)},
-       {Ask, {"ExecuteProgram", Root + "/nt.exe", "", scShow}}},
-      {"cancelled", {Focus, Press(FL_Escape)}, {Ask}},
-      {"closed", {[](Fl_Window& Modal) { PressCloseBox(Modal); }}, {Ask}},
+       {Ask, Native9x, NativeNT, {"ExecuteProgram", Root + "/nt.exe", "", scShow}}},
+      {"cancelled", {Focus, Press(FL_Escape)}, {Ask, Native9x, NativeNT}},
+      {"closed", {[](Fl_Window& Modal) { PressCloseBox(Modal); }}, {Ask, Native9x, NativeNT}},
   };
   Platform.PlatformIdKnown = false;
   for (const auto& Case : Cases) {
@@ -282,6 +285,43 @@ TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
     EXPECT_EQ(SystemCalls(), Case.Expected);
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(Fl::modal(), nullptr) << "the dialog is gone";
+  }
+}
+
+// A family of Windows means nothing on Linux: where exactly one of the two programs is
+// one of this system, it runs without a question.
+TEST_F(TActionsTest, UnknownFamilyRunsTheOneProgramOfThisSystemWithoutAsking) {
+  const std::string Root = this->Root();
+  const std::string First = Root + "/9x.sh", Second = Root + "/nt.sh";
+  const struct {
+    const char* Name;
+    std::vector<std::string> NativePrograms;
+    bool Asks;
+    std::string Runs;
+  } Cases[] = {
+      {"only the first", {First}, false, First},
+      {"only the second", {Second}, false, Second},
+      {"both: asked, accepted untouched", {First, Second}, true, First},
+      {"neither: asked, accepted untouched", {}, true, First},
+  };
+  Platform.PlatformIdKnown = false;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Platform.NativePrograms = Case.NativePrograms;
+    OpenMenu({"1,10,10,100,30,Tools,\\9x.sh,\\nt.sh"});
+    bool Asked = false;
+    TModalDriver Driver({[&Asked](Fl_Window& Modal) {
+                           Asked = true;
+                           GiveFocus(Modal);
+                         },
+                         [](Fl_Window& Modal) { PressKey(Modal, FL_Enter); }});
+    ClickEntry(0);
+    EXPECT_EQ(Asked, Case.Asks);
+    EXPECT_FALSE(Driver.TimedOut());
+    std::vector<TCall> Runs;
+    for (const TCall& Call : SystemCalls())
+      if (Call.Function == "ExecuteProgram") Runs.push_back(Call);
+    EXPECT_EQ(Runs, (std::vector<TCall>{{"ExecuteProgram", Case.Runs, "", scShow}}));
   }
 }
 
