@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "UCenterForm.h"
 #include "UMainFormInfo.h"
+#include "UResourceStrings.h"
 
 class TFormMain : public TCenterForm {
  public:
@@ -27,6 +28,10 @@ class TFormMain : public TCenterForm {
   std::vector<std::unique_ptr<TButton>> ButtonControls;
   std::vector<std::unique_ptr<TImage>> ImageControls;
 
+  // The launcher's own texts in the language of the description that the platform
+  // chose (English for install.ini and for a language without texts of its own).
+  const TLauncherTexts& Texts() const { return *ChosenTexts; }
+
   // OnClick of the push buttons and of the click areas: perform the action of the
   // entry whose control was clicked.
   void ButtonClick(TControl& Sender);
@@ -43,6 +48,7 @@ class TFormMain : public TCenterForm {
 
  private:
   TPlatform& Platform;
+  const TLauncherTexts* ChosenTexts = &EnglishTexts;
 
   void FormCreate();
   bool LoadBackground();

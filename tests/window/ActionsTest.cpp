@@ -325,4 +325,55 @@ TEST_F(TActionsTest, UnknownFamilyRunsTheOneProgramOfThisSystemWithoutAsking) {
   }
 }
 
+// The launcher's own texts follow the description the platform chose, by its name.
+TEST_F(TActionsTest, OwnTextsAreInTheLanguageOfTheDescription) {
+  const struct {
+    const char* Description;
+    const char* Cancel;
+  } Cases[] = {
+      {"install.ini", "Cancel"},         {"INSTALL.DE.INI", "Abbrechen"},
+      {"install.pt-br.ini", "Cancelar"}, {"Install.Zh-CN.ini", "取消"},
+      {"install.zh-tw.ini", "Cancel"},   {"install.sv.ini", "Cancel"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Description);
+    Platform.DescriptionName = Case.Description;
+    OpenMenu({"2,10,10,100,30,Run,\\setup.exe"});
+    EXPECT_STREQ(FormMain->Texts().SelectPlatformCancel, Case.Cancel);
+    std::filesystem::remove(Medium.File(Case.Description));
+  }
+}
+
+// What the dialog and the message boxes are handed in German.
+TEST_F(TActionsTest, GermanDescriptionAsksAndTellsInGerman) {
+  Platform.DescriptionName = "INSTALL.DE.INI";
+  Platform.PlatformIdKnown = false;
+  Platform.ExecuteResult = 2;
+  OpenMenu({"1,10,10,100,30,Tools,\\9x.exe,\\nt.exe"});
+  std::vector<std::string> Texts;
+  TModalDriver Driver({[&Texts](Fl_Window& Modal) {
+                         Texts.push_back(Modal.label());
+                         for (int Index = 0; Index < Modal.children(); ++Index)
+                           Texts.push_back(Modal.child(Index)->label());
+                         GiveFocus(Modal);
+                       },
+                       [](Fl_Window& Modal) { PressKey(Modal, FL_Enter); }});
+  ClickEntry(0);
+  EXPECT_EQ(Texts, (std::vector<std::string>{
+                       "Betriebssystem auswählen",
+                       "Bitte wählen Sie ein Betriebssystem:", "Microsoft Windows 95/98",
+                       "Microsoft Windows NT", "Installieren", "Abbrechen"}));
+  EXPECT_EQ(TextsOf(Messages),
+            (std::vector<std::string>{"Das Programm \"" + Root() +
+                                      "/9x.exe\" kann nicht ausgeführt werden."}));
+}
+
+TEST_F(TActionsTest, MissingGermanDescriptionIsReportedInGerman) {
+  Platform.DescriptionName = "install.de.ini";
+  FormMain = CreateCentred<TFormMain>(Platform);
+  EXPECT_EQ(
+      TextsOf(Messages),
+      (std::vector<std::string>{"Die Installationsinformationen konnten nicht geladen werden."}));
+}
+
 }  // namespace
