@@ -88,6 +88,10 @@ bool TMediumPlatform::GetPlatformId(uint32_t& PlatformId) {
   return System->GetPlatformId(PlatformId);
 }
 
+bool TMediumPlatform::IsNativeProgram(const std::string& FileName) {
+  return System->IsNativeProgram(FileName);
+}
+
 TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TTell Tell)
     : TMediumPlatform(std::move(MediumFolder)), Tell(std::move(Tell)) {}
 

@@ -28,6 +28,7 @@ class TMediumPlatform : public TPlatform {
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,
                       TShowCommand Show) override;
   bool GetPlatformId(uint32_t& PlatformId) override;
+  bool IsNativeProgram(const std::string& FileName) override;
 
  private:
   std::string MediumFolder;

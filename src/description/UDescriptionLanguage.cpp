@@ -19,9 +19,13 @@ bool IsTagCharacter(char Character) {
 
 // A tag is letters and digits in parts of one to eight, joined by hyphens.
 bool IsLanguageTag(const std::string& Tag) {
-  if (Tag.empty() || Tag.front() == '-' || Tag.back() == '-') return false;
-  if (Tag.find("--") != std::string::npos) return false;
-  return std::all_of(Tag.begin(), Tag.end(), IsTagCharacter);
+  if (Tag.empty() || !std::all_of(Tag.begin(), Tag.end(), IsTagCharacter)) return false;
+  for (std::size_t Start = 0; Start <= Tag.size();) {
+    const std::size_t End = std::min(Tag.find('-', Start), Tag.size());
+    if (End == Start || End - Start > 8) return false;
+    Start = End + 1;
+  }
+  return true;
 }
 
 void AddOnce(std::vector<std::string>& Tags, const std::string& Tag) {
@@ -30,6 +34,29 @@ void AddOnce(std::vector<std::string>& Tags, const std::string& Tag) {
 
 std::string Variable(const char* Value) {
   return Value ? Value : "";
+}
+
+// "zh-hans" for "zh-hans-cn"; "" for "zh".
+std::string WithoutLastPart(const std::string& Tag) {
+  const std::size_t Hyphen = Tag.rfind('-');
+  return Hyphen == std::string::npos ? "" : Tag.substr(0, Hyphen);
+}
+
+std::string DescriptionNameOf(const std::string& Tag) {
+  return std::string(BaseName) + (Tag.empty() ? "" : "." + Tag) + ".ini";
+}
+
+// The one name among Names of the description for Tag. Of several that differ in
+// case only, the one written in lower case; without it none.
+std::string DescriptionOfTag(const std::vector<std::string>& Names, const std::string& Tag) {
+  std::vector<std::string> Matches;
+  for (const std::string& Name : Names) {
+    std::string NameTag;
+    if (DescriptionLanguageOf(Name, ".ini", NameTag) && NameTag == Tag) Matches.push_back(Name);
+  }
+  if (Matches.size() == 1) return Matches.front();
+  const std::string Lower = DescriptionNameOf(Tag);
+  return std::find(Matches.begin(), Matches.end(), Lower) != Matches.end() ? Lower : "";
 }
 
 }  // namespace
@@ -61,35 +88,27 @@ std::string LanguageTagOfLocale(const std::string& Locale) {
 
 std::vector<std::string> LanguagesOfLocale(const char* Language, const char* LcAll,
                                            const char* LcMessages, const char* Lang) {
+  std::string Messages = Variable(LcAll);
+  if (Messages.empty()) Messages = Variable(LcMessages);
+  if (Messages.empty()) Messages = Variable(Lang);
+  const std::string MessagesTag = LanguageTagOfLocale(Messages);
   std::vector<std::string> Tags;
+  if (MessagesTag.empty()) return Tags;
   const std::string List = Variable(Language);
   for (std::size_t Start = 0; Start <= List.size();) {
     const std::size_t End = std::min(List.find(':', Start), List.size());
     AddOnce(Tags, LanguageTagOfLocale(List.substr(Start, End - Start)));
     Start = End + 1;
   }
-  std::string Messages = Variable(LcAll);
-  if (Messages.empty()) Messages = Variable(LcMessages);
-  if (Messages.empty()) Messages = Variable(Lang);
-  AddOnce(Tags, LanguageTagOfLocale(Messages));
+  AddOnce(Tags, MessagesTag);
   return Tags;
 }
 
 std::string ChooseDescriptionFile(const std::vector<std::string>& Languages,
                                   const std::vector<std::string>& Names) {
-  auto Find = [&Names](const std::string& Wanted) -> std::string {
-    for (const std::string& Name : Names) {
-      std::string Tag;
-      if (DescriptionLanguageOf(Name, ".ini", Tag) && Tag == Wanted) return Name;
-    }
-    return "";
-  };
   for (const std::string& Language : Languages) {
-    const std::string Tag = LowerCase(Language);
-    if (std::string Found = Find(Tag); !Found.empty()) return Found;
-    const std::size_t Region = Tag.find('-');
-    if (Region == std::string::npos) continue;
-    if (std::string Found = Find(Tag.substr(0, Region)); !Found.empty()) return Found;
+    for (std::string Tag = LowerCase(Language); IsLanguageTag(Tag); Tag = WithoutLastPart(Tag))
+      if (std::string Found = DescriptionOfTag(Names, Tag); !Found.empty()) return Found;
   }
-  return Find("");
+  return DescriptionOfTag(Names, "");
 }

@@ -16,15 +16,19 @@ bool DescriptionLanguageOf(const std::string& Name, const std::string& Extension
 // "C", "POSIX" and "" give "".
 std::string LanguageTagOfLocale(const std::string& Locale);
 
-// The user's languages on Linux, in order: each of LANGUAGE's colon-separated list, then
-// the locale that messages are shown in (LC_ALL, else LC_MESSAGES, else LANG). Null or
-// empty variables are skipped; so are repeats.
+// The user's languages on Linux, in order, as gettext takes them: each of LANGUAGE's
+// colon-separated list, then the locale that messages are shown in (LC_ALL, else
+// LC_MESSAGES, else LANG). Null or empty variables are skipped; so are repeats. Where
+// that locale is C or POSIX (or none is set) messages are untranslated, LANGUAGE
+// notwithstanding: there are no languages then.
 std::vector<std::string> LanguagesOfLocale(const char* Language, const char* LcAll,
                                            const char* LcMessages, const char* Lang);
 
 // The description file to show, of the names in a medium's folder: for each of
-// Languages in order, install.<language-region>.ini, then install.<language>.ini; else
-// install.ini. Returns the name as found (its case kept), or "" when there is none of
-// them.
+// Languages in order, install.<tag>.ini for the whole tag, then for the tag with its
+// last part dropped, and so on ("zh-hans-cn", "zh-hans", "zh"); else install.ini.
+// Where several names differ only in case, the one written in lower case counts, and
+// without it none of them, as the default description has always been found. Returns
+// the name as found (its case kept), or "" when there is none of them.
 std::string ChooseDescriptionFile(const std::vector<std::string>& Languages,
                                   const std::vector<std::string>& Names);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The path the system opens for DescriptionPath, joined to the drive (volume) that
 // holds the running launcher's executable.
@@ -21,6 +22,16 @@ std::string JoinToFolder(const std::string& Folder, const std::string& Descripti
 // The menu description in Folder ("." for the current folder): install.ini, found as
 // JoinToFolder finds it.
 std::string DescriptionFileIn(const std::string& Folder);
+
+// The menu description in Folder for a user who reads Languages (tags, the preferred
+// first): the one ChooseDescriptionFile picks of Folder's files, else
+// DescriptionFileIn's.
+std::string DescriptionFileFor(const std::string& Folder,
+                               const std::vector<std::string>& Languages);
+
+// The names of the entries in Folder ("." for the current folder), in UTF-8 and in no
+// particular order; none when it cannot be read.
+std::vector<std::string> NamesInFolder(const std::string& Folder);
 
 // The folder that holds the running program's executable.
 std::string ExecutableFolder();

@@ -4,13 +4,14 @@
 #include "DrivePath.h"
 #include "PlatformId.h"
 #include "Process.h"
+#include "UserLanguages.h"
 
 namespace {
 
 // Each concern has its own backend file; this only gathers them behind the interface.
 class TSystemPlatform : public TPlatform {
  public:
-  std::string DescriptionFile() override { return DescriptionFileIn("."); }
+  std::string DescriptionFile() override { return DescriptionFileFor(".", UserLanguages()); }
 
   std::string JoinToDrive(const std::string& DescriptionPath) override {
     return JoinToExecutableVolume(DescriptionPath);
@@ -30,6 +31,8 @@ class TSystemPlatform : public TPlatform {
   }
 
   bool GetPlatformId(uint32_t& PlatformId) override { return ReadPlatformId(PlatformId); }
+
+  bool IsNativeProgram(const std::string& FileName) override { return ::IsNativeProgram(FileName); }
 };
 
 }  // namespace

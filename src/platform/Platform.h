@@ -1,5 +1,6 @@
 // What the menu window asks of the operating system: where its files are, starting
-// programs, the program associated with a document, and the family of Windows.
+// programs, the program associated with a document, the family of Windows, and
+// whether a program belongs to none.
 // The window reaches the system only through this interface, so tests can hand it a
 // recording fake; MakeSystemPlatform gives the real one of the OS it was built for.
 #pragma once
@@ -19,8 +20,9 @@ class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
-  // The menu description the window is built from: on the system, install.ini in the
-  // launcher's current folder (DescriptionFileIn).
+  // The menu description the window is built from: on the system, the one of the
+  // launcher's current folder in the first of the user's languages that has one, else
+  // install.ini (DescriptionFileFor, UserLanguages).
   virtual std::string DescriptionFile() = 0;
 
   // The path the system opens for a path taken from the description, joined to the
@@ -45,6 +47,11 @@ class TPlatform {
 
   // Reads the system's platform identifier. False when it cannot be read.
   virtual bool GetPlatformId(uint32_t& PlatformId) = 0;
+
+  // Whether FileName (a path from JoinToDrive) is a program of this system that belongs
+  // to no family of Windows, such as a Linux program (IsNativeProgram). Never on
+  // Windows, whose family GetPlatformId tells.
+  virtual bool IsNativeProgram(const std::string& FileName) = 0;
 };
 
 // The platform of the system the launcher was built for.

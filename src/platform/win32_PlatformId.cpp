@@ -9,3 +9,7 @@ bool ReadPlatformId(uint32_t& PlatformId) {
   PlatformId = Version.dwPlatformId;
   return true;
 }
+
+bool IsNativeProgram(const std::string& /*FileName*/) {
+  return false;
+}

@@ -7,6 +7,7 @@
 #include "DisplayScale.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
+#include "UDescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UResourceStrings.h"
 
@@ -14,6 +15,14 @@ namespace {
 
 // What a handler reports when it is given a control of the wrong kind.
 const char* const InvalidCastText = "Invalid class typecast";
+
+// The launcher's texts in the language of the description file at Path.
+const TLauncherTexts& TextsOfDescription(const std::string& Path) {
+  std::string Tag;
+  if (!DescriptionLanguageOf(Path.substr(Path.find_last_of("\\/") + 1), ".ini", Tag))
+    return EnglishTexts;
+  return LauncherTexts(Tag);
+}
 
 // A shell result greater than 32 means the program was started.
 bool Started(int32_t ShellResult) {
@@ -49,8 +58,10 @@ TFormMain::~TFormMain() {
 
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
-  if (FormInfo->LoadInfo(Platform.DescriptionFile()) != 0) {
-    ShowMessage(rsLoadSystemInfoFail);
+  const std::string Description = Platform.DescriptionFile();
+  ChosenTexts = &TextsOfDescription(Description);
+  if (FormInfo->LoadInfo(Description) != 0) {
+    ShowMessage(Texts().LoadSystemInfoFail);
     Application().Terminate();
     Form->Close();
     return;
@@ -139,7 +150,7 @@ void TFormMain::PerformActionOf(const TControl& Control) {
     return Entry->ControlName == Control.Name();
   });
   if (Found == Entries.end()) {
-    ShowMessage(rsInvalidButtonType);
+    ShowMessage(Texts().InvalidButtonType);
     return;
   }
   const TButtonInfo& Entry = **Found;
@@ -157,25 +168,32 @@ void TFormMain::PerformActionOf(const TControl& Control) {
       OpenDocument(Platform.JoinToDrive(Entry.Target));
       break;
     default:
-      ShowMessage(rsInvalidButtonType);
+      ShowMessage(Texts().InvalidButtonType);
   }
 }
 
 void TFormMain::ExecuteProgram(const std::string& FileName) {
   if (!Started(Platform.ExecuteProgram(FileName, scShow)))
-    ShowMessage(MessageWithPath(rsCanNotExecuteProgram, FileName));
+    ShowMessage(MessageWithPath(Texts().CanNotExecuteProgram, FileName));
 }
 
+// A family of Windows means nothing to a Linux user: where one program of the two is
+// this system's own, it is the one meant.
 void TFormMain::ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) {
   uint32_t PlatformId = 0;
-  if (!Platform.GetPlatformId(PlatformId) && !AskPlatformId(PlatformId)) return;
+  if (!Platform.GetPlatformId(PlatformId)) {
+    const bool Native = Platform.IsNativeProgram(FileName);
+    if (Native != Platform.IsNativeProgram(FileNameNT))
+      return ExecuteProgram(Native ? FileName : FileNameNT);
+    if (!AskPlatformId(PlatformId)) return;
+  }
   ExecuteProgram(PlatformId == PlatformIdWin32NT ? FileNameNT : FileName);
 }
 
 // The user's answer when the system cannot tell its family. False when the user
 // cancels the question.
 bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
-  TFormSelectPlatform Dialog;
+  TFormSelectPlatform Dialog(Texts());
   if (Dialog.Window().ShowModal() != mrOk) return false;
   PlatformId = static_cast<uint32_t>(Dialog.SelectedPlatform);
   return true;
@@ -186,9 +204,9 @@ bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
 void TFormMain::OpenDocument(const std::string& FileName) {
   std::string Program;
   if (!Started(Platform.FindAssociatedProgram(FileName, Program))) {
-    ShowMessage(MessageWithPath(rsNoProgramAssociate, FileName));
+    ShowMessage(MessageWithPath(Texts().NoProgramAssociate, FileName));
     return;
   }
   if (!Started(Platform.ExecuteWith(Program, FileName, scShowMaximized)))
-    ShowMessage(MessageWithPath(rsCanNotOpenFile, FileName));
+    ShowMessage(MessageWithPath(Texts().CanNotOpenFile, FileName));
 }

@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "UCenterForm.h"
 #include "UMainFormInfo.h"
+#include "UResourceStrings.h"
 
 class TFormMain : public TCenterForm {
  public:
@@ -27,19 +28,27 @@ class TFormMain : public TCenterForm {
   std::vector<std::unique_ptr<TButton>> ButtonControls;
   std::vector<std::unique_ptr<TImage>> ImageControls;
 
+  // The launcher's own texts in the language of the description that the platform
+  // chose (English for install.ini and for a language without texts of its own).
+  const TLauncherTexts& Texts() const { return *ChosenTexts; }
+
   // OnClick of the push buttons and of the click areas: perform the action of the
   // entry whose control was clicked.
   void ButtonClick(TControl& Sender);
   void ImageClick(TControl& Sender);
 
-  // The actions. Each tells the user of its failure and ends there. A preview of the
-  // menu may say instead what the choice between two programs would do.
+  // The actions. Each tells the user of its failure and ends there. Of two programs
+  // for the two families of Windows, where the system tells no family and exactly one
+  // of them is a program of this system (a Linux program), that one runs; otherwise
+  // the user is asked. A preview of the menu may say instead what the choice between
+  // two programs would do.
   void ExecuteProgram(const std::string& FileName);
   virtual void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT);
   void OpenDocument(const std::string& FileName);
 
  private:
   TPlatform& Platform;
+  const TLauncherTexts* ChosenTexts = &EnglishTexts;
 
   void FormCreate();
   bool LoadBackground();

@@ -14,9 +14,9 @@ constexpr int EndButtonHeight = 25;
 
 // The window has an ordinary frame, and the dialog's size has always been its outer
 // size: the frame takes its room from the client area.
-TFormLayout TFormSelectPlatform::Layout() {
+TFormLayout TFormSelectPlatform::Layout(const TLauncherTexts& Texts) {
   TFormLayout Layout;
-  Layout.Caption = "Select OS";
+  Layout.Caption = Texts.SelectPlatformCaption;
   Layout.Left = 208;
   Layout.Top = 172;
   Layout.Width = 345;
@@ -28,21 +28,21 @@ TFormLayout TFormSelectPlatform::Layout() {
 }
 
 // Controls are created in tab order, which is the order they take the focus in.
-TFormSelectPlatform::TFormSelectPlatform() : TCenterForm(Layout()) {
+TFormSelectPlatform::TFormSelectPlatform(const TLauncherTexts& Texts) : TCenterForm(Layout(Texts)) {
   LabelPrompt = Form->CreateLabel();
   LabelPrompt->SetName("LabelPrompt");
-  LabelPrompt->SetCaption("Please choose an operating system:");
+  LabelPrompt->SetCaption(Texts.SelectPlatformPrompt);
   LabelPrompt->SetBounds(24, 16, 267, 20);
 
-  RadioButtonWin95 = CreateChoice("RadioButtonWin95", "Microsoft Windows 95/98", 56, 225,
+  RadioButtonWin95 = CreateChoice("RadioButtonWin95", Texts.SelectPlatformWin95, 56, 225,
                                   &TFormSelectPlatform::RadioButtonWin95Click);
   RadioButtonWin95->SetChecked(true);
-  RadioButtonWindowsNT = CreateChoice("RadioButtonWindowsNT", "Microsoft Windows NT", 96, 233,
-                                      &TFormSelectPlatform::RadioButtonWindowsNTClick);
+  RadioButtonWindowsNT = CreateChoice("RadioButtonWindowsNT", Texts.SelectPlatformWindowsNT, 96,
+                                      233, &TFormSelectPlatform::RadioButtonWindowsNTClick);
 
-  BitBtnOK = CreateEndButton("BitBtnOK", "Install", 48, mrOk);
+  BitBtnOK = CreateEndButton("BitBtnOK", Texts.SelectPlatformInstall, 48, mrOk);
   BitBtnOK->SetDefault(true);
-  BitBtnCancel = CreateEndButton("BitBtnCancel", "Cancel", 184, mrCancel);
+  BitBtnCancel = CreateEndButton("BitBtnCancel", Texts.SelectPlatformCancel, 184, mrCancel);
   BitBtnCancel->SetCancel(true);
 }
 

@@ -6,14 +6,16 @@
 #include <memory>
 
 #include "UCenterForm.h"
+#include "UResourceStrings.h"
 
 class TFormSelectPlatform : public TCenterForm {
  public:
-  // The plain construction: the dialog opens at its stored position, not centred.
-  TFormSelectPlatform();
+  // The plain construction: the dialog opens at its stored position, not centred, and
+  // speaks the language of Texts.
+  explicit TFormSelectPlatform(const TLauncherTexts& Texts = EnglishTexts);
 
-  // The stored layout of the dialog's window.
-  static TFormLayout Layout();
+  // The stored layout of the dialog's window, with the caption of Texts.
+  static TFormLayout Layout(const TLauncherTexts& Texts = EnglishTexts);
 
   // 0 until the user chooses, then the platform identifier of the family chosen.
   // The radio button checked at the start leaves it 0, which leads to Windows 95/98.

@@ -28,6 +28,10 @@ std::string WindowNamed(const std::string& Title,
 bool WaitUntilGone(const std::string& Title,
                    std::chrono::milliseconds Deadline = std::chrono::seconds(10));
 
+// The bytes of Window's _NET_WM_NAME, the title that desktops show; xdotool matches
+// titles byte by byte, so this is how a title in UTF-8 is read back whole.
+std::string WindowManagerTitle(const std::string& Window);
+
 // Window's pixels as ImageMagick grabs them from the display, by way of File (a PPM);
 // an empty picture when it cannot.
 TBitmap GrabWindow(const std::string& Window, const std::string& File);

@@ -7,10 +7,8 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,19 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
-
-// The bytes of the window's _NET_WM_NAME, the title that desktops show.
-std::string WindowManagerTitle(const std::string& Window) {
-  const std::string Text =
-      Output("xprop -id " + Window + " -f _NET_WM_NAME 8x ' = $0+' _NET_WM_NAME");
-  const auto Equals = Text.find(" = ");
-  if (Equals == std::string::npos) return "";
-  std::istringstream Bytes(Text.substr(Equals + 3));
-  std::string Title;
-  for (std::string Byte; std::getline(Bytes, Byte, ',');)
-    Title += static_cast<char>(std::strtoul(Byte.c_str(), nullptr, 16));
-  return Title;
-}
 
 class TMediaE2eTest : public ::testing::Test {
  protected:

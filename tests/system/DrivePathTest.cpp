@@ -170,6 +170,46 @@ TEST(DescriptionFileIn, IsInstallIniOrTheOneEntryThatMatchesItWithoutRegardToCas
   }
 }
 
+// The folder is read for real: names in any case, the user's languages in order.
+TEST(DescriptionFileFor, TakesTheFolderFileOfTheFirstLanguageElseInstallIni) {
+  const struct {
+    const char* Name;
+    std::vector<std::string> Files;
+    std::vector<std::string> Languages;
+    const char* Found;
+  } Cases[] = {
+      {"no languages", {"install.ini", "install.de.ini"}, {}, "install.ini"},
+      {"language of the region", {"install.ini", "INSTALL.DE.INI"}, {"de-de"}, "INSTALL.DE.INI"},
+      {"first language that has one",
+       {"install.ini", "install.de.ini", "Install.Pt-Br.Ini"},
+       {"fr", "pt-br", "de"},
+       "Install.Pt-Br.Ini"},
+      {"none of them: the default in any case",
+       {"INSTALL.INI", "install.de.ini"},
+       {"ja"},
+       "INSTALL.INI"},
+      {"nothing: install.ini, missing as always", {"install.txt"}, {"de"}, "install.ini"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempFolder Folder;
+    for (const std::string& Name : Case.Files) WriteFile(Folder / Name, "");
+    EXPECT_EQ(DescriptionFileFor(Folder.Path(), Case.Languages), Folder / Case.Found);
+    TCurrentDirectory Current(Folder.Path());
+    EXPECT_EQ(DescriptionFileFor(".", Case.Languages), std::string("./") + Case.Found);
+  }
+}
+
+TEST(NamesInFolder, ListsEveryEntryAndNothingOfAFolderThatIsNot) {
+  TTempFolder Folder;
+  WriteFile(Folder / "install.ini", "");
+  std::filesystem::create_directory(Folder / "Sub");
+  std::vector<std::string> Names = NamesInFolder(Folder.Path());
+  std::sort(Names.begin(), Names.end());
+  EXPECT_EQ(Names, (std::vector<std::string>{".", "..", "Sub", "install.ini"}));
+  EXPECT_TRUE(NamesInFolder(Folder / "missing").empty());
+}
+
 std::string Uppercase(std::string Text) {
   std::transform(Text.begin(), Text.end(), Text.begin(),
                  [](unsigned char Character) { return std::toupper(Character); });

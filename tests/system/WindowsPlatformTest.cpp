@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "Association.h"
 #include "DrivePath.h"
@@ -74,6 +76,22 @@ TEST(WindowsFolderPath, JoinsTheDescriptionsPathToTheFolder) {
   for (const TCase& Case : Cases)
     EXPECT_EQ(JoinToFolder(Case.Folder, Case.Path), Case.Joined) << Case.Folder << " " << Case.Path;
   EXPECT_EQ(DescriptionFileIn("."), ".\\install.ini");
+}
+
+// The folder is read through the wide functions, its names given in UTF-8; the
+// description of the first language that has one is found in any case.
+TEST_F(WindowsPlatformTest, DescriptionOfTheUsersLanguageIsFoundInTheFolder) {
+  const std::string Root = Folder.Path().string();
+  WriteText(Folder / "install.ini", "x");
+  WriteText(Folder / "INSTALL.DE.INI", "x");
+  std::ofstream(Folder.Path() / L"Men\u00fc.txt") << "x";
+  const std::vector<std::string> Names = NamesInFolder(Root);
+  EXPECT_NE(std::find(Names.begin(), Names.end(), "Men\xc3\xbc.txt"), Names.end());
+  EXPECT_NE(std::find(Names.begin(), Names.end(), "INSTALL.DE.INI"), Names.end());
+  EXPECT_EQ(DescriptionFileFor(Root, {"fr-fr", "de-at"}), JoinToFolder(Root, "INSTALL.DE.INI"));
+  EXPECT_EQ(DescriptionFileFor(Root, {"ja-jp"}), JoinToFolder(Root, "install.ini"));
+  EXPECT_EQ(DescriptionFileFor(Root, {}), JoinToFolder(Root, "install.ini"));
+  EXPECT_TRUE(NamesInFolder(Folder / "missing").empty());
 }
 
 // What the preview says a run entry would do: run a program, open anything else.

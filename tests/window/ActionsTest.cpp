@@ -245,6 +245,9 @@ TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
   };
   const std::string Root = this->Root();
   const TCall Ask{"GetPlatformId", "", "", 0};
+  // Neither program belongs to the system: it has to ask.
+  const TCall Native9x{"IsNativeProgram", Root + "/9x.exe", "", 0};
+  const TCall NativeNT{"IsNativeProgram", Root + "/nt.exe", "", 0};
   auto Press = [](int Key) { return [Key](Fl_Window& Modal) { PressKey(Modal, Key); }; };
   auto ClickAtPoint = [](int X, int Y) {
     return [X, Y](Fl_Window& Modal) { ClickAt(Modal, X, Y); };
@@ -253,12 +256,12 @@ TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
   const std::vector<TCase> Cases = {
       {"accepted untouched",
        {Focus, Press(FL_Enter)},
-       {Ask, {"ExecuteProgram", Root + "/9x.exe", "", scShow}}},
+       {Ask, Native9x, NativeNT, {"ExecuteProgram", Root + "/9x.exe", "", scShow}}},
       {"NT chosen",
        {ClickAtPoint(60, 104), ClickAtPoint(90, 164)},
-       {Ask, {"ExecuteProgram", Root + "/nt.exe", "", scShow}}},
-      {"cancelled", {Focus, Press(FL_Escape)}, {Ask}},
-      {"closed", {[](Fl_Window& Modal) { PressCloseBox(Modal); }}, {Ask}},
+       {Ask, Native9x, NativeNT, {"ExecuteProgram", Root + "/nt.exe", "", scShow}}},
+      {"cancelled", {Focus, Press(FL_Escape)}, {Ask, Native9x, NativeNT}},
+      {"closed", {[](Fl_Window& Modal) { PressCloseBox(Modal); }}, {Ask, Native9x, NativeNT}},
   };
   Platform.PlatformIdKnown = false;
   for (const auto& Case : Cases) {
@@ -283,6 +286,94 @@ TEST_F(TActionsTest, UnknownFamilyAsksTheUser) {
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(Fl::modal(), nullptr) << "the dialog is gone";
   }
+}
+
+// A family of Windows means nothing on Linux: where exactly one of the two programs is
+// one of this system, it runs without a question.
+TEST_F(TActionsTest, UnknownFamilyRunsTheOneProgramOfThisSystemWithoutAsking) {
+  const std::string Root = this->Root();
+  const std::string First = Root + "/9x.sh", Second = Root + "/nt.sh";
+  const struct {
+    const char* Name;
+    std::vector<std::string> NativePrograms;
+    bool Asks;
+    std::string Runs;
+  } Cases[] = {
+      {"only the first", {First}, false, First},
+      {"only the second", {Second}, false, Second},
+      {"both: asked, accepted untouched", {First, Second}, true, First},
+      {"neither: asked, accepted untouched", {}, true, First},
+  };
+  Platform.PlatformIdKnown = false;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Platform.NativePrograms = Case.NativePrograms;
+    OpenMenu({"1,10,10,100,30,Tools,\\9x.sh,\\nt.sh"});
+    bool Asked = false;
+    TModalDriver Driver({[&Asked](Fl_Window& Modal) {
+                           Asked = true;
+                           GiveFocus(Modal);
+                         },
+                         [](Fl_Window& Modal) { PressKey(Modal, FL_Enter); }});
+    ClickEntry(0);
+    EXPECT_EQ(Asked, Case.Asks);
+    EXPECT_FALSE(Driver.TimedOut());
+    std::vector<TCall> Runs;
+    for (const TCall& Call : SystemCalls())
+      if (Call.Function == "ExecuteProgram") Runs.push_back(Call);
+    EXPECT_EQ(Runs, (std::vector<TCall>{{"ExecuteProgram", Case.Runs, "", scShow}}));
+  }
+}
+
+// The launcher's own texts follow the description the platform chose, by its name.
+TEST_F(TActionsTest, OwnTextsAreInTheLanguageOfTheDescription) {
+  const struct {
+    const char* Description;
+    const char* Cancel;
+  } Cases[] = {
+      {"install.ini", "Cancel"},         {"INSTALL.DE.INI", "Abbrechen"},
+      {"install.pt-br.ini", "Cancelar"}, {"Install.Zh-CN.ini", "取消"},
+      {"install.zh-tw.ini", "Cancel"},   {"install.sv.ini", "Cancel"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Description);
+    Platform.DescriptionName = Case.Description;
+    OpenMenu({"2,10,10,100,30,Run,\\setup.exe"});
+    EXPECT_STREQ(FormMain->Texts().SelectPlatformCancel, Case.Cancel);
+    std::filesystem::remove(Medium.File(Case.Description));
+  }
+}
+
+// What the dialog and the message boxes are handed in German.
+TEST_F(TActionsTest, GermanDescriptionAsksAndTellsInGerman) {
+  Platform.DescriptionName = "INSTALL.DE.INI";
+  Platform.PlatformIdKnown = false;
+  Platform.ExecuteResult = 2;
+  OpenMenu({"1,10,10,100,30,Tools,\\9x.exe,\\nt.exe"});
+  std::vector<std::string> Texts;
+  TModalDriver Driver({[&Texts](Fl_Window& Modal) {
+                         Texts.push_back(Modal.label());
+                         for (int Index = 0; Index < Modal.children(); ++Index)
+                           Texts.push_back(Modal.child(Index)->label());
+                         GiveFocus(Modal);
+                       },
+                       [](Fl_Window& Modal) { PressKey(Modal, FL_Enter); }});
+  ClickEntry(0);
+  EXPECT_EQ(Texts, (std::vector<std::string>{
+                       "Betriebssystem auswählen",
+                       "Bitte wählen Sie ein Betriebssystem:", "Microsoft Windows 95/98",
+                       "Microsoft Windows NT", "Installieren", "Abbrechen"}));
+  EXPECT_EQ(TextsOf(Messages),
+            (std::vector<std::string>{"Das Programm \"" + Root() +
+                                      "/9x.exe\" kann nicht ausgeführt werden."}));
+}
+
+TEST_F(TActionsTest, MissingGermanDescriptionIsReportedInGerman) {
+  Platform.DescriptionName = "install.de.ini";
+  FormMain = CreateCentred<TFormMain>(Platform);
+  EXPECT_EQ(
+      TextsOf(Messages),
+      (std::vector<std::string>{"Die Installationsinformationen konnten nicht geladen werden."}));
 }
 
 }  // namespace

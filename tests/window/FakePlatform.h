@@ -1,8 +1,10 @@
 // A platform that records what the menu window asks of it and starts nothing. The
-// description is install.ini in a folder the test chooses, and paths from it are
-// joined to that folder, with backslashes turned into slashes.
+// description is DescriptionName (install.ini unless the test says) in a folder the
+// test chooses, and paths from it are joined to that folder, with backslashes turned
+// into slashes. Programs of this system are those the test lists.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,8 +28,10 @@ class TFakePlatform : public TPlatform {
   std::string FoundProgram = "/usr/bin/viewer";
   bool PlatformIdKnown = true;
   uint32_t PlatformId = PlatformIdWin32NT;
+  std::string DescriptionName = "install.ini";
+  std::vector<std::string> NativePrograms;
 
-  std::string DescriptionFile() override { return Root + "/install.ini"; }
+  std::string DescriptionFile() override { return Root + "/" + DescriptionName; }
   std::string JoinToDrive(const std::string& DescriptionPath) override {
     std::string Path = Root + DescriptionPath;
     for (char& Letter : Path)
@@ -53,6 +57,11 @@ class TFakePlatform : public TPlatform {
     Calls.push_back({"GetPlatformId", "", "", 0});
     if (PlatformIdKnown) Id = PlatformId;
     return PlatformIdKnown;
+  }
+  bool IsNativeProgram(const std::string& FileName) override {
+    Calls.push_back({"IsNativeProgram", FileName, "", 0});
+    return std::find(NativePrograms.begin(), NativePrograms.end(), FileName) !=
+           NativePrograms.end();
   }
 
  private:

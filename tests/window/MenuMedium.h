@@ -53,7 +53,10 @@ class TMenuMedium : public ::testing::Test {
   // test and each case that opens a menu anew starts from the same state.
   void RestartApplication() { Application() = StartingApplication; }
 
-  void WriteMenu(const std::string& Text) { WriteStored(Medium.File("install.ini"), Text); }
+  // The description the fake platform gives, install.ini unless the test names another.
+  void WriteMenu(const std::string& Text) {
+    WriteStored(Medium.File(Platform.DescriptionName), Text);
+  }
   // The medium folder as the fake platform joins paths to it.
   std::string Root() const {
     std::string Path = Medium.Path().string();

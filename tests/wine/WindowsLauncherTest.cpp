@@ -3,6 +3,7 @@
 // clicked with the real pointer. Its programs and the document viewer are copies of a
 // small Windows program that records each run's arguments beside itself.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -116,9 +117,11 @@ class TWindowsLauncherTest : public ::testing::Test {
     EXPECT_TRUE(WaitUntilGone("Install", Patience));
   }
 
-  void WriteMenu() {
-    WriteStored(Medium("install.ini"),
-                std::string("[MainForm]\r\nCaption=") + MenuCaption +
+  // The test menu as Name, captioned Caption.
+  void WriteMenu(const std::string& Name = "install.ini",
+                 const std::string& Caption = MenuCaption) {
+    WriteStored(Medium(Name),
+                "[MainForm]\r\nCaption=" + Caption +
                     "\r\nBackGroundPic=\\back.bmp\r\nButtonCount=6\r\n"
                     "Button1=2,10,10,150,30,Setup,\\setup\\setup.exe\r\n"
                     "Button2=1,50,10,150,30,Tools,\\tools\\tools9x.exe,\\tools\\toolsnt.exe\r\n"
@@ -265,6 +268,34 @@ TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
   int Status = -1;
   ASSERT_TRUE(Alone.WaitForEnd(Patience, Status)) << "the launcher did not end";
   EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+}
+
+// Wine gives a program the user's languages from the Unix locale. It follows LC_ALL;
+// LANG only where the locale it names is installed on the machine (else Wine takes the
+// C locale, en-US), so the cases set LC_ALL.
+TEST_F(TWindowsLauncherTest, ShowsTheDescriptionOfTheUsersLanguage) {
+  WriteMenu("install.ini", "Default Menu");
+  WriteMenu("install.de.ini", "German Menu");
+  WriteMenu("INSTALL.PT-BR.INI", "Brazilian Menu");
+  const char* const Saved = getenv("LC_ALL");
+  const std::string SavedValue = Saved ? Saved : "";
+  const struct {
+    const char* Locale;
+    const char* Caption;
+  } Cases[] = {
+      {nullptr, "Default Menu"},       {"de_DE.UTF-8", "German Menu"},
+      {"de_AT.UTF-8", "German Menu"},  {"pt_BR.UTF-8", "Brazilian Menu"},
+      {"ja_JP.UTF-8", "Default Menu"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Locale ? Case.Locale : "no LC_ALL");
+    Case.Locale ? setenv("LC_ALL", Case.Locale, 1) : unsetenv("LC_ALL");
+    Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe");
+    EXPECT_FALSE(WindowNamed(Case.Caption, Patience).empty()) << "no window " << Case.Caption;
+    Launcher.reset();
+    EXPECT_TRUE(WaitUntilGone(Case.Caption, Patience));
+  }
+  Saved ? setenv("LC_ALL", SavedValue.c_str(), 1) : unsetenv("LC_ALL");
 }
 
 }  // namespace

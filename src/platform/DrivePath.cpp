@@ -1,0 +1,15 @@
+#include "DrivePath.h"
+
+#include "UDescriptionLanguage.h"
+
+std::string DescriptionFileIn(const std::string& Folder) {
+  return JoinToFolder(Folder, "install.ini");
+}
+
+// Without any of the files chosen, install.ini as it has always been looked for: its
+// absence is reported as it always was.
+std::string DescriptionFileFor(const std::string& Folder,
+                               const std::vector<std::string>& Languages) {
+  const std::string Chosen = ChooseDescriptionFile(Languages, NamesInFolder(Folder));
+  return Chosen.empty() ? DescriptionFileIn(Folder) : JoinToFolder(Folder, Chosen);
+}

@@ -1,0 +1,9 @@
+#include <cstdlib>
+
+#include "UDescriptionLanguage.h"
+#include "UserLanguages.h"
+
+std::vector<std::string> UserLanguages() {
+  return LanguagesOfLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                           std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
