@@ -348,6 +348,10 @@ const TReadableCase ReadableCases[] = {
     {"MisspeltEntryKey", [](TMediumDraft& M) { M.Lines.push_back("Buton6=0,1,1,1,1,A"); },
      "install.txt:10: Buton6: warning: the launcher does not know this key; did you mean "
      "'Button6'?"},
+    {"MisspeltCodePage", [](TMediumDraft& M) { M.Lines.push_back("CodePgae=1251"); },
+     "install.txt:10: CodePgae: warning: the launcher does not know this key; did you mean "
+     "'CodePage'?"},
+    {"CodePageIsKnown", [](TMediumDraft& M) { M.Lines.push_back("CodePage=1252"); }, ""},
     {"FarKeyIsANote", [](TMediumDraft& M) { M.Lines.push_back("Version=2"); }, ""},
     {"PictureAtItsLine", [](TMediumDraft& M) { M.Files["back.png"].Bytes = BytesOf("x"); },
      "install.txt:3: error: background picture '\\back.png': Cannot load picture "},
