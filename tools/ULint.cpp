@@ -605,11 +605,17 @@ std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,
 }  // namespace
 
 std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
-                                              const std::string& ReadableFile) {
-  const auto Default = LintDescription(MediumFolder, ReadableFile, "");
+                                              const std::string& ReadableFolder) {
+  // The author's readable text of the language Tag in ReadableFolder, or "".
+  auto ReadableOf = [&ReadableFolder](const std::string& Tag) {
+    const std::string Path =
+        ReadableFolder.empty() ? "" : JoinToFolder(ReadableFolder, ReadableNameOf(Tag));
+    return !Path.empty() && FactsOf(Path).IsRegular ? Path : "";
+  };
+  const auto Default = LintDescription(MediumFolder, ReadableOf(""), "");
   std::vector<TLintFinding> Findings = Default->Findings;
   for (const std::string& Tag : DescriptionLanguagesIn(MediumFolder)) {
-    const auto Language = LintDescription(MediumFolder, "", Tag);
+    const auto Language = LintDescription(MediumFolder, ReadableOf(Tag), Tag);
     CompareControls(*Default, *Language);
     Findings.insert(Findings.end(), Language->Findings.begin(), Language->Findings.end());
   }

@@ -285,11 +285,10 @@ bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::st
   return true;
 }
 
-// Findings name the lines of install.txt and the files in the folder being built; the
-// author fixes them in Source.
-bool PassesLint(const fs::path& Medium, const fs::path& Source, const fs::path& Readable) {
-  const std::vector<TLintFinding> Findings =
-      LintAllDescriptions(Medium.string(), Readable.string());
+// Findings name the lines of the readable descriptions and the files in the folder being
+// built; the author fixes them in Source.
+bool PassesLint(const fs::path& Medium, const fs::path& Source) {
+  const std::vector<TLintFinding> Findings = LintAllDescriptions(Medium.string(), Source.string());
   if (Findings.empty()) return true;
   std::string Text = LintText(Findings);
   const std::string Building = Medium.string(), Authored = Source.string();
@@ -401,7 +400,7 @@ bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path
     return false;
   Caption = CaptionOf(Medium);
   if (!PutAutorunFiles(Medium, Caption, Problem)) return false;
-  if (!PassesLint(Medium, Source, Readable)) {
+  if (!PassesLint(Medium, Source)) {
     Problem = "lint found errors; nothing was written";
     return false;
   }

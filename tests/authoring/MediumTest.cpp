@@ -260,6 +260,18 @@ TEST(MediumTest, PacksEachLanguagesDescriptionAsWritten) {
   ASSERT_EQ(Info.LoadInfo(Work / "medium/Install.RU.ini"), 0);
   EXPECT_EQ(Info.Caption,
             "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0");
+
+  // Lint's findings name the line of the author's text of that language.
+  std::string Broken = German;
+  const std::string Line = "Button1=2,64,345,170,36,Install,\\setup\\setup.sh";
+  Broken.replace(Broken.find(Line), Line.size(), "Button1=2,64,345,170,36,Install,\\gone.sh");
+  WriteText(Work / "source/install.de.txt", Broken);
+  const TRun Failed = RunMenuTool({"medium", Work / "source", Work / "other"});
+  EXPECT_EQ(Failed.ExitCode, 1);
+  EXPECT_NE(Failed.Out.find("install.de.txt:" + std::to_string(LineOf(Broken, "Button1=")) +
+                            ": Button1: error: program '\\gone.sh' is not on the medium"),
+            std::string::npos)
+      << Failed.Out;
 }
 
 // Each failure names its cause and leaves no medium, no image and nothing beside them.
