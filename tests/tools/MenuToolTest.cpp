@@ -244,7 +244,8 @@ TEST_F(MenuToolTest, CheckJsonShowsEverythingLoaded) {
        "\"Caption\":\"Caf\xC3\xA9 \\\"Pro\\\" \xC3\xBF\","
        "\"BackGroundPic\":\"\\\\b\xC3\xA4r.jpg\",\"Entries\":["
        R"({"ButtonType":2,"Top":1,"Left":2,"Width":3,"Height":4,)"
-       "\"Caption\":\"\xC3\x9C" "ber\",\"Target\":\"\\\\\xC3\x80\\\\s.exe\",\"TargetNT\":\"\"}]}"},
+       "\"Caption\":\"\xC3\x9C"
+       "ber\",\"Target\":\"\\\\\xC3\x80\\\\s.exe\",\"TargetNT\":\"\"}]}"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
