@@ -531,19 +531,11 @@ struct TCheckEntry {
 // Every check, in the order its findings are listed. Those that look at the text
 // also run when the load fails, since they may explain why.
 const TCheckEntry Checks[] = {
-    {CheckLoad, false},
-    {CheckStoredBeside, false},
+    {CheckLoad, false},       {CheckStoredBeside, false},     {CheckRepeatedNames, false},
+    {CheckEntryKeys, false},  {CheckLongValues, false},       {CheckBackgroundPicture, true},
+    {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
+    {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
     {CheckEncoding, false},
-    {CheckRepeatedNames, false},
-    {CheckEntryKeys, false},
-    {CheckLongValues, false},
-    {CheckBackgroundPicture, true},
-    {CheckHasControls, true},
-    {CheckPlacement, true},
-    {CheckTargets, true},
-    {CheckOverlaps, true},
-    {CheckCoveredClickAreas, true},
-    {CheckClickAreaCaptions, true},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {
