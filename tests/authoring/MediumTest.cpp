@@ -274,6 +274,22 @@ TEST(MediumTest, PacksEachLanguagesDescriptionAsWritten) {
       << Failed.Out;
 }
 
+// The image's volume ID comes from the caption as the launcher decodes it: read as bytes,
+// the Shift-JIS letters of "Apuri" (0x83 0x41, 0x83 0x76, 0x83 0x8A) would give "A_V_".
+TEST(MediumTest, VolumeIdComesFromTheDecodedCaption) {
+  TTempFolder Work;
+  fs::copy(DEMO_SOURCE, Work / "source", fs::copy_options::recursive);
+  std::string Text = ReadText(Work / "source/install.txt");
+  const std::string Line = "Caption=Example Product Setup";
+  Text.replace(Text.find(Line), Line.size(),
+               "Caption=\x83\x41\x83\x76\x83\x8A Setup\nCodePage=932");
+  WriteText(Work / "source/install.txt", Text);
+  const TRun Run =
+      RunMenuTool({"medium", "--iso", Work / "menu.iso", Work / "source", Work / "medium"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
+  EXPECT_NE(Run.Out.find("(volume ID SETUP)"), std::string::npos) << Run.Out;
+}
+
 // Each failure names its cause and leaves no medium, no image and nothing beside them.
 TEST(MediumTest, FailuresLeaveNothingBehind) {
   struct TCase {
