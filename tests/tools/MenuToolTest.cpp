@@ -331,7 +331,8 @@ TEST_F(DemoTest, ChecksCleanly) {
 
   TRun Json = RunMenuTool({"check", "--json", Stored});
   EXPECT_EQ(Json.ExitCode, 0) << Json.Err;
-  EXPECT_EQ(Json.Out.rfind(R"({"Result":0,"ResultName":"ecOk","Caption":"Example Product Setup",)"
+  EXPECT_EQ(Json.Out.rfind(R"({"Result":0,"ResultName":"ecOk","Encoding":"UTF-8",)"
+                           R"("Caption":"Example Product Setup",)"
                            R"("BackGroundPic":"\\back.jpg","Entries":[{)",
                            0),
             0u)
