@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UAnsiText.h"
 #include "UErrorCode.h"
 
 namespace {
@@ -12,8 +13,37 @@ std::string HexByte(unsigned char Byte) {
   return Digits;
 }
 
-bool IsPrintableAscii(unsigned char Byte) {
-  return Byte >= 0x20 && Byte < 0x7F;
+// Text as the launcher shows it, in UTF-8, with each control character (C0, DEL and
+// C1, which a terminal may take as a command) replaced by Escape of its code.
+std::string WithControlsEscaped(const std::string& Text, std::string (*Escape)(unsigned char)) {
+  const std::string Utf8 = AnsiToUtf8(Text);
+  std::string Result;
+  for (std::size_t Index = 0; Index < Utf8.size(); ++Index) {
+    const auto Byte = static_cast<unsigned char>(Utf8[Index]);
+    const auto Next = Index + 1 < Utf8.size() ? static_cast<unsigned char>(Utf8[Index + 1]) : 0;
+    if (Byte < 0x20 || Byte == 0x7F) {
+      Result += Escape(Byte);
+    } else if (Byte == 0xC2 && Next >= 0x80 && Next <= 0x9F) {
+      Result += Escape(Next);
+      ++Index;
+    } else {
+      Result += static_cast<char>(Byte);
+    }
+  }
+  return Result;
+}
+
+std::string JsonEscape(unsigned char Code) {
+  return "\\u00" + HexByte(Code);
+}
+
+std::string TextEscape(unsigned char Code) {
+  return "<" + HexByte(Code) + ">";
+}
+
+// Whether the loader got as far as reading the text, so that its encoding is known.
+bool TextWasRead(int32_t Result) {
+  return Result != ecOpenFail && Result != ecLoadFail;
 }
 
 std::string JsonMember(const char* Name, const std::string& JsonValue) {
@@ -31,16 +61,9 @@ std::string EntryJson(const TButtonInfo& Entry) {
          JsonMember("TargetNT", JsonQuoted(Entry.TargetNT)) + "}";
 }
 
-// Text between quotation marks, each byte a terminal may not show as <XX>.
+// Text between quotation marks, each control character as <XX>.
 std::string Shown(const std::string& Text) {
-  std::string Result = "\"";
-  for (unsigned char Byte : Text) {
-    if (IsPrintableAscii(Byte))
-      Result += static_cast<char>(Byte);
-    else
-      Result += "<" + HexByte(Byte) + ">";
-  }
-  return Result + "\"";
+  return "\"" + WithControlsEscaped(Text, TextEscape) + "\"";
 }
 
 std::string EntryTargets(const TButtonInfo& Entry) {
@@ -68,18 +91,13 @@ std::string EntryLine(std::size_t Index, const TButtonInfo& Entry) {
 }  // namespace
 
 std::string JsonQuoted(const std::string& Text) {
-  std::string Result = "\"";
-  for (unsigned char Byte : Text) {
-    if (Byte == '"' || Byte == '\\') {
-      Result += '\\';
-      Result += static_cast<char>(Byte);
-    } else if (IsPrintableAscii(Byte)) {
-      Result += static_cast<char>(Byte);
-    } else {
-      Result += "\\u00" + HexByte(Byte);
-    }
+  // Marks and backslashes are ASCII in either reading, so they are escaped first.
+  std::string Marked;
+  for (char Character : Text) {
+    if (Character == '"' || Character == '\\') Marked += '\\';
+    Marked += Character;
   }
-  return Result + "\"";
+  return "\"" + WithControlsEscaped(Marked, JsonEscape) + "\"";
 }
 
 std::string DescriptionJson(int32_t Result, const TMainFormInfo& Info) {
@@ -88,8 +106,11 @@ std::string DescriptionJson(int32_t Result, const TMainFormInfo& Info) {
     if (!Entries.empty()) Entries += ",";
     Entries += EntryJson(*Entry);
   }
+  const std::string Encoding =
+      TextWasRead(Result) ? JsonMember("Encoding", JsonQuoted(EncodingName(Info.Encoding))) + ","
+                          : "";
   return "{" + JsonMember("Result", std::to_string(Result)) + "," +
-         JsonMember("ResultName", JsonQuoted(ErrorCodeName(Result))) + "," +
+         JsonMember("ResultName", JsonQuoted(ErrorCodeName(Result))) + "," + Encoding +
          JsonMember("Caption", JsonQuoted(Info.Caption)) + "," +
          JsonMember("BackGroundPic", JsonQuoted(Info.BackGroundPic)) + "," +
          JsonMember("Entries", "[" + Entries + "]") + "}\n";
@@ -97,6 +118,7 @@ std::string DescriptionJson(int32_t Result, const TMainFormInfo& Info) {
 
 std::string DescriptionText(int32_t Result, const TMainFormInfo& Info) {
   std::string Text = "Result: " + std::to_string(Result) + " (" + ErrorCodeName(Result) + ")\n";
+  if (TextWasRead(Result)) Text += "Encoding: " + EncodingName(Info.Encoding) + "\n";
   Text += "Caption: " + Shown(Info.Caption) + "\n";
   Text += "BackGroundPic: " + Shown(Info.BackGroundPic) + "\n";
   Text += "Entries: " + std::to_string(Info.Entries.size()) + "\n";

@@ -8,15 +8,17 @@
 #include "UDescriptionRules.h"  // ButtonTypeName
 #include "UMainFormInfo.h"
 
-// Text as a JSON string literal. Texts are 8-bit, so every byte above 127 becomes
-// \u00XX with the byte's value, as do control characters: nothing is lost and the
-// output is plain ASCII.
+// Text as a JSON string literal in UTF-8, the characters as the launcher shows them:
+// Text itself when it is UTF-8 (the loader's texts are), else read as Windows-1252.
+// Control characters become \u00XX.
 std::string JsonQuoted(const std::string& Text);
 
-// One JSON object, on one line, with the keys Result, ResultName, Caption,
-// BackGroundPic and Entries.
+// One JSON object, on one line, with the keys Result, ResultName, Encoding (as
+// EncodingName gives it; only once the text was read), Caption, BackGroundPic and
+// Entries.
 std::string DescriptionJson(int32_t Result, const TMainFormInfo& Info);
 
-// Lines for a person: the result, caption, picture and one line per entry. Texts are
-// quoted, so blanks at their ends show; bytes outside printable ASCII show as <XX>.
+// Lines for a person: the result, the encoding the text was read in, the caption, the
+// picture and one line per entry. Texts are quoted, so blanks at their ends show, and
+// shown as JsonQuoted reads them; control characters show as <XX>.
 std::string DescriptionText(int32_t Result, const TMainFormInfo& Info);

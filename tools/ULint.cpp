@@ -11,6 +11,8 @@
 #include "DrivePath.h"
 #include "IniFile.h"
 #include "Picture.h"
+#include "UAnsiText.h"
+#include "UDescriptionEncoding.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
@@ -154,8 +156,9 @@ std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::si
   return Bytes;
 }
 
-void Load(TLintContext& Context, const std::string& ReadableFile) {
-  Context.Source = std::make_unique<TMediumDescription>(Context.Medium, ReadableFile);
+void Load(TLintContext& Context, const std::string& ReadableFile,
+          const std::string& LanguageTag = "") {
+  Context.Source = std::make_unique<TMediumDescription>(Context.Medium, ReadableFile, LanguageTag);
   const std::string& LoadPath = Context.Source->LoadPath();
   Context.LoadResult = LoadPath.empty() ? ecOpenFail : Context.Info.LoadInfo(LoadPath);
   if (!Context.Source->HasText()) return;
@@ -485,6 +488,41 @@ void CheckHasControls(TLintContext& Context) {
     Context.Warning("", "the menu has no control at all: it can only be closed from its title bar");
 }
 
+// The offset of the first line of Text that is not UTF-8, or npos.
+std::size_t FirstLineNotUtf8(const std::string& Text) {
+  for (std::size_t Start = 0; Start < Text.size();) {
+    const std::size_t End = std::min(Text.find('\n', Start), Text.size());
+    if (!IsValidUtf8(Text.substr(Start, End - Start))) return Start;
+    Start = End + 1;
+  }
+  return std::string::npos;
+}
+
+// Text that is not UTF-8 is read in a code page; unless CodePage names it, that one is a
+// guess the author should confirm. Plain ASCII is UTF-8.
+void CheckEncoding(TLintContext& Context) {
+  if (!Context.Source->HasText()) return;
+  const std::string& Text = Context.Source->Text();
+  const std::string Declared = Context.Ini.ReadString(MainSection, CodePageKey, "");
+  const TTextEncoding Encoding = ChooseTextEncoding(Text, Declared, Context.Source->Language());
+  if (!Declared.empty() && DeclaredCodePage(Declared) == 0)
+    Context.Warning(CodePageKey,
+                    std::string(CodePageKey) + "=" + Declared +
+                        " names no code page a description may be written in (1250 to 1258, "
+                        "874, 932, 936, 949, 950), so the launcher passes it over; the text is "
+                        "read as " +
+                        EncodingName(Encoding));
+  if (Encoding.Source != esLanguage && Encoding.Source != esAssumed) return;
+  const std::string Number = std::to_string(Encoding.CodePage);
+  Context.AddAt(false, "", Context.Document.LineAt(FirstLineNotUtf8(Text)),
+                "the text is not UTF-8 and no " + std::string(CodePageKey) +
+                    " names its code page, so it is read as " + EncodingName(Encoding) +
+                    ", a guess: if that is right, say so with " + CodePageKey + "=" + Number +
+                    " in [" + MainSection +
+                    "], else name the code page it was written in, or "
+                    "save it as UTF-8");
+}
+
 struct TCheckEntry {
   TCheck Check;
   bool NeedsLoad;  // runs only on a description the launcher loads
@@ -497,6 +535,7 @@ const TCheckEntry Checks[] = {
     {CheckEntryKeys, false},  {CheckLongValues, false},       {CheckBackgroundPicture, true},
     {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
     {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
+    {CheckEncoding, false},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {
@@ -509,7 +548,71 @@ std::size_t ErrorCount(const std::vector<TLintFinding>& Findings) {
                     [](const TLintFinding& Finding) { return Finding.IsError; }));
 }
 
+// "a push button that runs a program (kind 2)".
+std::string ControlKind(const TButtonInfo& Entry) {
+  static const char* const Actions[] = {"closes the menu", "runs a program by the OS family",
+                                        "runs a program", "opens a document"};
+  const bool IsKnown = IsKnownButtonType(Entry.ButtonType);
+  return std::string(IsClickArea(Entry) ? "a click area" : "a push button") +
+         (IsKnown ? std::string(" that ") + Actions[Entry.ButtonType] : "") + " (kind " +
+         std::to_string(Entry.ButtonType) + ")";
+}
+
+// A language's menu offers what the default one does, in its own words: the same
+// controls, in the same order, of the same kinds.
+void CompareControls(const TLintContext& Default, TLintContext& Language) {
+  if (Default.LoadResult != ecOk || Language.LoadResult != ecOk) return;
+  const auto& Ours = Language.Info.Entries;
+  const auto& Theirs = Default.Info.Entries;
+  const std::string DefaultName = Default.Source->Name();
+  if (Ours.size() != Theirs.size())
+    Language.Add(false, "",
+                 "the menu has " + Plural(Ours.size(), "control") + " where " + DefaultName +
+                     " has " + std::to_string(Theirs.size()) +
+                     ": each language's menu should offer the same controls",
+                 ButtonCountKey);
+  for (std::size_t Index = 0; Index < std::min(Ours.size(), Theirs.size()); ++Index) {
+    if (IsClickArea(*Ours[Index]) == IsClickArea(*Theirs[Index]) &&
+        Ours[Index]->ButtonType == Theirs[Index]->ButtonType)
+      continue;
+    Language.Warning(EntryKeyAt(Language, Index),
+                     "is " + ControlKind(*Ours[Index]) + " where " + DefaultName + "'s " +
+                         EntryKeyAt(Default, Index) + " is " + ControlKind(*Theirs[Index]));
+  }
+}
+
+std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,
+                                              const std::string& ReadableFile,
+                                              const std::string& LanguageTag) {
+  auto Context = std::make_unique<TLintContext>();
+  Context->Medium = MediumFolder;
+  Load(*Context, ReadableFile, LanguageTag);
+  for (const TCheckEntry& Entry : Checks) {
+    if (Entry.NeedsLoad && Context->LoadResult != ecOk) continue;
+    Entry.Check(*Context);
+  }
+  return Context;
+}
+
 }  // namespace
+
+std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
+                                              const std::string& ReadableFolder) {
+  // The author's readable text of the language Tag in ReadableFolder, or "".
+  auto ReadableOf = [&ReadableFolder](const std::string& Tag) {
+    const std::string Path =
+        ReadableFolder.empty() ? "" : JoinToFolder(ReadableFolder, ReadableNameOf(Tag));
+    return !Path.empty() && FactsOf(Path).IsRegular ? Path : "";
+  };
+  const auto Default = LintDescription(MediumFolder, ReadableOf(""), "");
+  std::vector<TLintFinding> Findings = Default->Findings;
+  for (const std::string& Tag : DescriptionLanguagesIn(MediumFolder)) {
+    const auto Language = LintDescription(MediumFolder, ReadableOf(Tag), Tag);
+    CompareControls(*Default, *Language);
+    Findings.insert(Findings.end(), Language->Findings.begin(), Language->Findings.end());
+  }
+  return Findings;
+}
 
 std::string TLintFinding::Where() const {
   return Key.empty() ? File : File + ": " + Key;
@@ -517,14 +620,7 @@ std::string TLintFinding::Where() const {
 
 std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
                                      const std::string& ReadableFile) {
-  TLintContext Context;
-  Context.Medium = MediumFolder;
-  Load(Context, ReadableFile);
-  for (const TCheckEntry& Entry : Checks) {
-    if (Entry.NeedsLoad && Context.LoadResult != ecOk) continue;
-    Entry.Check(Context);
-  }
-  return Context.Findings;
+  return LintDescription(MediumFolder, ReadableFile, "")->Findings;
 }
 
 std::string LintText(const std::vector<TLintFinding>& Findings) {

@@ -28,6 +28,16 @@ struct TLintFinding {
 std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
                                      const std::string& ReadableFile = "");
 
+// Checks every description in MediumFolder: the default one as LintMedium does, then
+// each language's (install.<tag>.txt, else install.<tag>.ini; UMediumDescription.h) with
+// the same checks and against the default one: a language's menu that differs from it in
+// the number of controls, or in a control's kind (push button or click area, action
+// kind), is warned of. Findings name the file they are about. ReadableFolder, when set,
+// is where the readable texts are taken from, each language's where it has one there
+// (medium lints what it built by the author's texts).
+std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
+                                              const std::string& ReadableFolder = "");
+
 // One line per finding, "install.txt:12: Button3: error: text" (without ":12" where
 // the line is not known), then a count.
 std::string LintText(const std::vector<TLintFinding>& Findings);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "DrivePath.h"
-#include "UAnsiText.h"
 #include "UAutorun.h"
+#include "UDescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -119,8 +119,38 @@ class TBuildFolder {
   void Release() { Path.clear(); }
 };
 
+// The readable descriptions of languages in Source's root (install.<tag>.txt), by
+// their names as found.
+std::vector<std::string> ReadableLanguageFiles(const fs::path& Source) {
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (fs::directory_iterator Item(Source, Error), End; !Error && Item != End;
+       Item.increment(Error)) {
+    const std::string Name = Item->path().filename().string();
+    std::string Tag;
+    if (DescriptionLanguageOf(Name, ".txt", Tag) && !Tag.empty() &&
+        fs::is_regular_file(Item->path()))
+      Names.push_back(Name);
+  }
+  return Names;
+}
+
+// The stored form's name of a readable description's: install.de.txt gives install.de.ini.
+std::string StoredNameFor(const std::string& ReadableName) {
+  return ReadableName.substr(0, ReadableName.size() - 4) + ".ini";
+}
+
+// A language's readable description is packed, not copied, and its stored form is the
+// packed one; a stored form without a readable one is the author's and is copied.
+bool IsMadeLanguageName(const std::string& Name, const std::set<std::string>& PackedLanguages) {
+  std::string Tag;
+  if (DescriptionLanguageOf(Name, ".txt", Tag)) return !Tag.empty();
+  return DescriptionLanguageOf(Name, ".ini", Tag) && PackedLanguages.count(Tag) != 0;
+}
+
 struct TCopy {
   std::string Problem;
+  std::set<std::string> PackedLanguages;          // of the readable descriptions packed
   std::set<std::pair<dev_t, ino_t>> OpenFolders;  // guards against a link to an ancestor
   int Files = 0;
 };
@@ -149,7 +179,7 @@ bool CopyFolder(const fs::path& From, const fs::path& To, bool IsRoot, TCopy& Co
        Item.increment(Error)) {
     if (WasInterrupted(Copy.Problem)) return false;
     const std::string Name = Item->path().filename().string();
-    if (IsRoot && IsMadeName(Name)) continue;
+    if (IsRoot && (IsMadeName(Name) || IsMadeLanguageName(Name, Copy.PackedLanguages))) continue;
     const fs::file_status Kind = fs::status(Item->path());
     bool Copied;
     if (fs::is_directory(Kind))
@@ -185,6 +215,15 @@ bool PackDescription(const fs::path& Readable, const fs::path& Stored, std::stri
   const int32_t Packed = ScrambleFile(Readable.string(), Stored.string(), sdScramble);
   if (Packed != ecOk) Problem = "cannot write " + Quoted(Stored) + ": " + ErrorCodeName(Packed);
   return Packed == ecOk;
+}
+
+// Packs each language's readable description in Source beside install.ini, its bytes
+// as written: their code page is the author's.
+bool PackLanguages(const fs::path& Source, const std::vector<std::string>& ReadableNames,
+                   const fs::path& Medium, std::string& Problem) {
+  for (const std::string& Name : ReadableNames)
+    if (!PackDescription(Source / Name, Medium / StoredNameFor(Name), Problem)) return false;
+  return true;
 }
 
 // The launcher of that name in LauncherFolder(), or "".
@@ -234,10 +273,10 @@ std::string CaptionOf(const fs::path& Medium) {
 
 // The caption names the medium in the file manager; one that autorun.inf cannot hold
 // is left out rather than failing the medium. The label is given as UTF-8, as on the
-// command line, and the caption is description text (Windows-1252 or UTF-8).
+// command line, and so is the caption as the loader decodes it.
 bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::string& Problem) {
   TAutorunOptions Options;
-  Options.Label = AnsiToUtf8(Caption);
+  Options.Label = Caption;
   if (WriteAutorunFiles(Medium.string(), Options, Problem)) return true;
   Options.Label.clear();
   if (!WriteAutorunFiles(Medium.string(), Options, Problem)) return false;
@@ -246,10 +285,10 @@ bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::st
   return true;
 }
 
-// Findings name the lines of install.txt and the files in the folder being built; the
-// author fixes them in Source.
-bool PassesLint(const fs::path& Medium, const fs::path& Source, const fs::path& Readable) {
-  const std::vector<TLintFinding> Findings = LintMedium(Medium.string(), Readable.string());
+// Findings name the lines of the readable descriptions and the files in the folder being
+// built; the author fixes them in Source.
+bool PassesLint(const fs::path& Medium, const fs::path& Source) {
+  const std::vector<TLintFinding> Findings = LintAllDescriptions(Medium.string(), Source.string());
   if (Findings.empty()) return true;
   std::string Text = LintText(Findings);
   const std::string Building = Medium.string(), Authored = Source.string();
@@ -345,17 +384,23 @@ bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path
   fs::permissions(Medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
   TCopy Copy;
+  const std::vector<std::string> Languages = ReadableLanguageFiles(Source);
+  for (const std::string& Name : Languages) {
+    std::string Tag;
+    DescriptionLanguageOf(Name, ".txt", Tag);
+    Copy.PackedLanguages.insert(Tag);
+  }
   if (!CopyFolder(Source, Medium, true, Copy)) {
     Problem = Copy.Problem;
     return false;
   }
   Files = Copy.Files;
   if (!PackDescription(Readable, Medium / StoredDescriptionName, Problem) ||
-      !PutLaunchers(Medium, Problem))
+      !PackLanguages(Source, Languages, Medium, Problem) || !PutLaunchers(Medium, Problem))
     return false;
   Caption = CaptionOf(Medium);
   if (!PutAutorunFiles(Medium, Caption, Problem)) return false;
-  if (!PassesLint(Medium, Source, Readable)) {
+  if (!PassesLint(Medium, Source)) {
     Problem = "lint found errors; nothing was written";
     return false;
   }

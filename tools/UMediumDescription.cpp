@@ -1,11 +1,15 @@
 #include "UMediumDescription.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "DrivePath.h"
+#include "UDescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
@@ -29,13 +33,58 @@ bool WriteAll(int File, const std::vector<uint8_t>& Bytes) {
   return true;
 }
 
+std::string NameOf(const std::string& Tag, const char* Default, const char* Extension) {
+  return Tag.empty() ? Default : "install." + Tag + Extension;
+}
+
 }  // namespace
+
+std::string ReadableNameOf(const std::string& Tag) {
+  return NameOf(Tag, ReadableDescriptionName, ".txt");
+}
+
+std::string StoredNameOf(const std::string& Tag) {
+  return NameOf(Tag, StoredDescriptionName, ".ini");
+}
+
+std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder) {
+  std::vector<std::string> Tags;
+  std::error_code Error;
+  for (std::filesystem::directory_iterator Item(MediumFolder, Error), End; !Error && Item != End;
+       Item.increment(Error)) {
+    const std::string Name = Item->path().filename().string();
+    std::string Tag;
+    if ((DescriptionLanguageOf(Name, ".txt", Tag) || DescriptionLanguageOf(Name, ".ini", Tag)) &&
+        !Tag.empty() && IsFile(Item->path().string()))
+      Tags.push_back(Tag);
+  }
+  std::sort(Tags.begin(), Tags.end());
+  Tags.erase(std::unique(Tags.begin(), Tags.end()), Tags.end());
+  return Tags;
+}
+
+std::string ChooseDescriptionLanguage(const std::vector<std::string>& Languages,
+                                      const std::string& Language) {
+  std::vector<std::string> Names = {StoredDescriptionName};
+  for (const std::string& Tag : Languages) Names.push_back(StoredNameOf(Tag));
+  std::string Tag;
+  DescriptionLanguageOf(ChooseDescriptionFile({Language}, Names), ".ini", Tag);
+  return Tag;
+}
 
 TMediumDescription::TMediumDescription(const std::string& MediumFolder,
                                        const std::string& ReadableFile)
-    : IsGiven(!ReadableFile.empty()), StoredPath(DescriptionFileIn(MediumFolder)) {
+    : TMediumDescription(MediumFolder, ReadableFile, "") {}
+
+TMediumDescription::TMediumDescription(const std::string& MediumFolder,
+                                       const std::string& ReadableFile,
+                                       const std::string& LanguageTag)
+    : LanguageTag(LanguageTag),
+      IsGiven(!ReadableFile.empty()),
+      StoredPath(LanguageTag.empty() ? DescriptionFileIn(MediumFolder)
+                                     : JoinToFolder(MediumFolder, StoredNameOf(LanguageTag))) {
   const std::string Readable =
-      IsGiven ? ReadableFile : JoinToFolder(MediumFolder, ReadableDescriptionName);
+      IsGiven ? ReadableFile : JoinToFolder(MediumFolder, ReadableNameOf(LanguageTag));
   if (IsFile(Readable)) {
     ReadablePath = Readable;
     TakeReadable();
@@ -46,6 +95,8 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
 
 TMediumDescription::~TMediumDescription() {
   if (MemoryFile >= 0) close(MemoryFile);
+  std::error_code Ignored;
+  if (!NamedFolder.empty()) std::filesystem::remove_all(NamedFolder, Ignored);
 }
 
 std::string TMediumDescription::Name() const {
@@ -62,9 +113,27 @@ void TMediumDescription::TakeReadable() {
   Unpackable = ReadableProblem(Bytes);
   Packed = Bytes;
   ScrambleBuffer(Packed.data(), Packed.size(), sdScramble);
+  if (!LanguageTag.empty()) {
+    WriteNamedCopy();
+    return;
+  }
   MemoryFile = memfd_create(StoredDescriptionName, MFD_CLOEXEC);
   if (MemoryFile < 0 || !WriteAll(MemoryFile, Packed)) return;
   LoadFile = "/proc/self/fd/" + std::to_string(MemoryFile);
+}
+
+bool TMediumDescription::WriteNamedCopy() {
+  const char* Temporary = std::getenv("TMPDIR");
+  std::string Folder =
+      std::string(Temporary && *Temporary ? Temporary : "/tmp") + "/menutool-XXXXXX";
+  if (!mkdtemp(Folder.data())) return false;
+  NamedFolder = Folder;
+  const std::string Path = Folder + "/" + StoredNameOf(LanguageTag);
+  const int File = open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const bool Written = File >= 0 && WriteAll(File, Packed);
+  if (File >= 0) close(File);
+  if (Written) LoadFile = Path;
+  return Written;
 }
 
 void TMediumDescription::TakeStored() {

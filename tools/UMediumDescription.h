@@ -7,22 +7,47 @@
 #include <string>
 #include <vector>
 
+// A medium may hold one description per language beside the default one: the readable
+// install.<tag>.txt, the stored install.<tag>.ini (UDescriptionLanguage.h).
+//
+// The description file names of the language Tag ("" for the default description).
+std::string ReadableNameOf(const std::string& Tag);
+std::string StoredNameOf(const std::string& Tag);
+
+// The languages MediumFolder has a description of, beside the default one: the tags of
+// its install.<tag>.txt and install.<tag>.ini, lower case, sorted, each once.
+std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder);
+
+// The language whose description the launcher shows to a user of Language, of those
+// Languages has: Language itself (language-region), else its language, else "" for the
+// default description.
+std::string ChooseDescriptionLanguage(const std::vector<std::string>& Languages,
+                                      const std::string& Language);
+
 class TMediumDescription {
  public:
   // ReadableFile, when set, is taken as the folder's install.txt.
   explicit TMediumDescription(const std::string& MediumFolder,
                               const std::string& ReadableFile = "");
+  // The description of the language LanguageTag ("de", "pt-br"; "" for the default
+  // one): install.<tag>.txt when the folder has one, else install.<tag>.ini.
+  TMediumDescription(const std::string& MediumFolder, const std::string& ReadableFile,
+                     const std::string& LanguageTag);
   ~TMediumDescription();
   TMediumDescription(const TMediumDescription&) = delete;
   TMediumDescription& operator=(const TMediumDescription&) = delete;
 
+  // The language of the description, lower case; "" for the default one.
+  const std::string& Language() const { return LanguageTag; }
   // Whether the description is taken from install.txt.
   bool IsReadable() const { return !ReadablePath.empty(); }
   // The name of the file the description is taken from, as found ("install.txt",
   // "INSTALL.INI", ...), for findings.
   std::string Name() const;
   // The file to load as the launcher does: install.ini, or install.txt's packed form
-  // held in memory (a path the loader can open); "" when it could not be made.
+  // held in memory (a path the loader can open); "" when it could not be made. A
+  // language's packed install.<tag>.txt is a private file named install.<tag>.ini, as
+  // the loader takes the language's code page from the name.
   const std::string& LoadPath() const { return LoadFile; }
   // The readable text, when it can be had: install.txt's bytes, or install.ini
   // unpacked when it is in stored form.
@@ -37,8 +62,10 @@ class TMediumDescription {
   bool HasStored() const;
 
  private:
+  std::string LanguageTag;
   std::string ReadablePath;
-  bool IsGiven = false;  // ReadablePath was named by the caller
+  bool IsGiven = false;     // ReadablePath was named by the caller
+  std::string NamedFolder;  // the private folder of a language's packed text, or ""
   std::string StoredPath;
   std::string LoadFile;
   int MemoryFile = -1;
@@ -49,4 +76,5 @@ class TMediumDescription {
 
   void TakeReadable();
   void TakeStored();
+  bool WriteNamedCopy();
 };

@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FMain.h"
+#include "UDescriptionLanguage.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -60,10 +61,26 @@ void EchoMessageBoxes(std::FILE* Stream, bool AlsoShow) {
   });
 }
 
-std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate) {
-  if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder);
-  return std::make_unique<TSimulatingPlatform>(MediumFolder,
-                                               [](const std::string& Text) { ShowMessage(Text); });
+std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate,
+                                              const std::string& LanguageTag) {
+  if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder, LanguageTag);
+  return std::make_unique<TSimulatingPlatform>(
+      MediumFolder, [](const std::string& Text) { ShowMessage(Text); }, LanguageTag);
+}
+
+// The language whose description a user of Language sees; the author hears which file
+// that is when the folder has none of Language exactly.
+std::string ChosenLanguage(const std::string& MediumFolder, const std::string& Language) {
+  if (Language.empty()) return "";
+  const std::string Tag = ChooseDescriptionLanguage(DescriptionLanguagesIn(MediumFolder), Language);
+  std::string Wanted;
+  DescriptionLanguageOf(StoredNameOf(Language), ".ini", Wanted);
+  if (Tag != Wanted) {
+    const TMediumDescription Shown(MediumFolder, "", Tag);
+    std::fprintf(stderr, "menutool: preview: there is no description for '%s'; showing %s\n",
+                 Language.c_str(), Shown.Name().c_str());
+  }
+  return Tag;
 }
 
 // A screenshot is drawn where there is no display too, on a virtual one of our own.
@@ -132,7 +149,8 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stderr, false);
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
-  auto Platform = MakePlatform(Medium.string(), Options.Simulate);
+  auto Platform = MakePlatform(Medium.string(), Options.Simulate,
+                               ChosenLanguage(Medium.string(), Options.Language));
   TellStoredNote(Platform->Description());
   auto Form = CreateCentred<TPreviewForm>(*Platform);
   if (Application().IsTerminated())

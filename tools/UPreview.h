@@ -16,6 +16,9 @@ struct TPreviewOptions {
   // Draws the menu at this scale instead of the display's (0); on a virtual display,
   // made large enough for it.
   double Scale = 0;
+  // When set: show the description of this language ("de", "pt-BR") as the launcher
+  // chooses it for a user of it (language-region, then language, else the default).
+  std::string Language;
 };
 
 class TSimulatingPlatform;

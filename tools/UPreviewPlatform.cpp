@@ -56,9 +56,9 @@ int32_t WouldExecute(const std::string& FileName) {
 
 }  // namespace
 
-TMediumPlatform::TMediumPlatform(std::string MediumFolder)
+TMediumPlatform::TMediumPlatform(std::string MediumFolder, const std::string& LanguageTag)
     : MediumFolder(std::move(MediumFolder)),
-      Source(std::make_unique<TMediumDescription>(this->MediumFolder)),
+      Source(std::make_unique<TMediumDescription>(this->MediumFolder, "", LanguageTag)),
       System(MakeSystemPlatform()) {}
 
 std::string TMediumPlatform::DescriptionFile() {
@@ -92,8 +92,9 @@ bool TMediumPlatform::IsNativeProgram(const std::string& FileName) {
   return System->IsNativeProgram(FileName);
 }
 
-TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TTell Tell)
-    : TMediumPlatform(std::move(MediumFolder)), Tell(std::move(Tell)) {}
+TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TTell Tell,
+                                         const std::string& LanguageTag)
+    : TMediumPlatform(std::move(MediumFolder), LanguageTag), Tell(std::move(Tell)) {}
 
 int32_t TSimulatingPlatform::ExecuteProgram(const std::string& FileName, TShowCommand) {
   int32_t Result = 0;

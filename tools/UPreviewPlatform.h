@@ -16,8 +16,9 @@
 // in MediumFolder as the launcher starts them in its current folder.
 class TMediumPlatform : public TPlatform {
  public:
-  // MediumFolder: an absolute path.
-  explicit TMediumPlatform(std::string MediumFolder);
+  // MediumFolder: an absolute path. LanguageTag: the language whose description to
+  // show ("" for the default one; TMediumDescription).
+  explicit TMediumPlatform(std::string MediumFolder, const std::string& LanguageTag = "");
 
   std::string DescriptionFile() override;
   // Where the description comes from.
@@ -42,7 +43,7 @@ class TMediumPlatform : public TPlatform {
 class TSimulatingPlatform : public TMediumPlatform {
  public:
   using TTell = std::function<void(const std::string& Text)>;
-  TSimulatingPlatform(std::string MediumFolder, TTell Tell);
+  TSimulatingPlatform(std::string MediumFolder, TTell Tell, const std::string& LanguageTag = "");
 
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UAutorun.h"
+#include "UDescriptionLanguage.h"
 #include "UDesign.h"
 #include "UIsoImage.h"
 #include "ULint.h"
@@ -22,8 +23,8 @@ namespace {
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
-const char* const ValueOptions[] = {"--label", "--icon",      "--screenshot",
-                                    "--iso",   "--volume-id", "--scale"};
+const char* const ValueOptions[] = {"--label",     "--icon",  "--screenshot", "--iso",
+                                    "--volume-id", "--scale", "--lang"};
 
 struct TCommandLine {
   std::string Verb;
@@ -78,7 +79,7 @@ bool OptionValue(const std::string& Option, const std::string& Name, std::string
 }
 
 int Lint(const std::string& MediumFolder, bool Json, bool Strict) {
-  std::vector<TLintFinding> Findings = LintMedium(MediumFolder);
+  std::vector<TLintFinding> Findings = LintAllDescriptions(MediumFolder);
   if (Strict) MakeWarningsErrors(Findings);
   std::string Report = Json ? LintJson(Findings) : LintText(Findings);
   std::fputs(Report.c_str(), stdout);
@@ -132,6 +133,11 @@ int RunPreview(const TCommandLine& CommandLine) {
       if (!ReadScale(Scale, Options.Scale))
         return WrongCommandLine("--scale takes a number from 1 to 4, such as 1.5, not '" + Scale +
                                 "'");
+    } else if (OptionValue(Option, "--lang", Options.Language)) {
+      std::string Tag;
+      if (!DescriptionLanguageOf("install." + Options.Language + ".ini", ".ini", Tag))
+        return WrongCommandLine("--lang takes a language tag such as de or pt-BR, not '" +
+                                Options.Language + "'");
     } else if (!OptionValue(Option, "--screenshot", Options.ScreenshotFile)) {
       return WrongCommandLine("unknown option " + Option + " for preview");
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UDescriptionEncoding.h"
 #include "UErrorCode.h"
 #include "UUtilities.h"
 
@@ -47,7 +48,7 @@ std::vector<int32_t> EntryNumbers(const TIniFile& Ini, int32_t Count) {
 }  // namespace
 
 std::vector<std::string> NamedKeys() {
-  return {CaptionKey, BackGroundPicKey, ButtonCountKey};
+  return {CaptionKey, BackGroundPicKey, ButtonCountKey, CodePageKey};
 }
 
 std::string EntryKey(int32_t Number) {

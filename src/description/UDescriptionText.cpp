@@ -1,9 +1,13 @@
 #include "UDescriptionText.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
+#include "CodePage.h"
 #include "IniFile.h"
+#include "UAnsiText.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 
@@ -74,6 +78,50 @@ std::string WithName(const std::string& Line, const std::string& Name) {
   return Line.substr(0, At) + Name + Line.substr(At + Read.Name.size());
 }
 
+// Calls Change on each text of Menu: its caption, its picture, each entry's caption and
+// paths.
+void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change) {
+  Change(Menu.Caption);
+  Change(Menu.BackGroundPic);
+  for (TButtonInfo& Entry : Menu.Entries) {
+    Change(Entry.Caption);
+    Change(Entry.Target);
+    Change(Entry.TargetNT);
+  }
+}
+
+// The first character of Utf8 that CodePage cannot hold, or "".
+std::string FirstCharacterLacking(const std::string& Utf8, uint32_t CodePage) {
+  std::string Written;
+  for (std::size_t Start = 0; Start < Utf8.size();) {
+    std::size_t Length = 1;
+    while (Start + Length < Utf8.size() && (Utf8[Start + Length] & 0xC0) == 0x80) ++Length;
+    const std::string Character = Utf8.substr(Start, Length);
+    if (!Utf8ToCodePage(Character, CodePage, Written)) return Character;
+    Start += Length;
+  }
+  return "";
+}
+
+// Text, UTF-8, in Encoding's code page; false with Problem set when it cannot be.
+bool EncodedText(std::string& Text, const TTextEncoding& Encoding, std::string& Problem) {
+  if (Encoding.CodePage == CodePageUtf8) {
+    if (IsValidUtf8(Text)) return true;
+    Problem = "'" + Text + "' is not UTF-8 text";
+    return false;
+  }
+  std::string InCodePage;
+  if (Utf8ToCodePage(Text, Encoding.CodePage, InCodePage)) {
+    Text = InCodePage;
+    return true;
+  }
+  const std::string Lacking = FirstCharacterLacking(Text, Encoding.CodePage);
+  Problem = "the description is written in " + EncodingName(Encoding) + ", which has no '" +
+            (Lacking.empty() ? Text : Lacking) + "' (in '" + Text +
+            "'); use another character, or convert the description to UTF-8 in a text editor";
+  return false;
+}
+
 }  // namespace
 
 void TDescriptionText::Read(const std::string& Text) {
@@ -106,6 +154,51 @@ int32_t TDescriptionText::GetMenu(TDescriptionMenu& Menu) const {
       Ini, Menu.Caption, Menu.BackGroundPic,
       [&Menu](int32_t, TButtonInfo&& Entry) { Menu.Entries.push_back(std::move(Entry)); },
       FailedNumber);
+}
+
+TTextEncoding TDescriptionText::Encoding(const std::string& LanguageTag) const {
+  const std::string Text = Bytes();
+  TIniFile Ini;
+  Ini.Parse(Text);
+  return ChooseTextEncoding(Text, Ini.ReadString(MainSection, CodePageKey, ""), LanguageTag);
+}
+
+int32_t TDescriptionText::GetDecodedMenu(const TTextEncoding& Encoding,
+                                         TDescriptionMenu& Menu) const {
+  const int32_t Result = GetMenu(Menu);
+  ForEachText(Menu, [&Encoding](std::string& Text) { Text = DecodeText(Text, Encoding); });
+  return Result;
+}
+
+bool TDescriptionText::SetDecodedMenu(const TDescriptionMenu& Menu, const TTextEncoding& Encoding,
+                                      std::string& Problem) {
+  // Decoding may lose a byte the code page leaves undefined: a text as it was written
+  // is taken back as it was written.
+  TDescriptionMenu Written;
+  GetMenu(Written);
+  std::map<std::string, std::string> AsWritten;
+  ForEachText(Written,
+              [&](std::string& Text) { AsWritten.emplace(DecodeText(Text, Encoding), Text); });
+  TDescriptionMenu Encoded = Menu;
+  Problem.clear();
+  ForEachText(Encoded, [&](std::string& Text) {
+    const auto Found = AsWritten.find(Text);
+    if (Found != AsWritten.end())
+      Text = Found->second;
+    else if (Problem.empty())
+      EncodedText(Text, Encoding, Problem);
+  });
+  if (!Problem.empty()) return false;
+  const std::vector<TLine> Before = Lines;
+  if (!SetMenu(Encoded, Problem)) return false;
+  // Text in a code page that came to be valid UTF-8 would be read as UTF-8.
+  TDescriptionMenu Back;
+  GetDecodedMenu(IsValidUtf8(Bytes()) ? TTextEncoding{} : Encoding, Back);
+  if (SameMenu(Back, Menu)) return true;
+  Lines = Before;
+  Problem = "the text would not read back as the menu: written in " + EncodingName(Encoding) +
+            ", it would be read as UTF-8";
+  return false;
 }
 
 std::size_t TDescriptionText::LineOf(std::string_view Key) const {

@@ -13,6 +13,10 @@
 // differs from it only in the lines the change needs: comments, blank lines, unknown
 // keys and sections, the order of the lines, spacing and the bytes of any code page stay
 // as they were. New lines take the text's own line end.
+//
+// GetMenu and SetMenu take the texts as written. An editor that shows UTF-8 uses
+// GetDecodedMenu and SetDecodedMenu with the text's Encoding: the texts are decoded as
+// the launcher decodes them, and written back in the text's own code page.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "UDescriptionEncoding.h"
 #include "UMainFormInfo.h"
 
 // The menu as a value: what the launcher shows.
@@ -54,6 +59,20 @@ class TDescriptionText {
   // cannot be written so that it reads back the same (a comma in a caption or path, an
   // empty caption before a path, a line break).
   bool SetMenu(const TDescriptionMenu& Menu, std::string& Problem);
+
+  // How the launcher reads this text's characters, in a file of the language LanguageTag
+  // ("" for the default description).
+  TTextEncoding Encoding(const std::string& LanguageTag = "") const;
+
+  // GetMenu with the texts decoded to UTF-8 as Encoding says.
+  int32_t GetDecodedMenu(const TTextEncoding& Encoding, TDescriptionMenu& Menu) const;
+
+  // SetMenu for Menu's texts in UTF-8, written in Encoding's code page; a text the
+  // document holds already keeps its bytes as written. Returns false with Problem set,
+  // and the document unchanged, when a text holds a character that the code page lacks,
+  // when the text would not read back as Menu, or when SetMenu refuses.
+  bool SetDecodedMenu(const TDescriptionMenu& Menu, const TTextEncoding& Encoding,
+                      std::string& Problem);
 
   // The 1-based line of the key of [MainForm] that the launcher reads by that name, or
   // 0 when there is none.

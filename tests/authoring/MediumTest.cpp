@@ -16,6 +16,7 @@
 #include "TestFiles.h"
 #include "UIsoImage.h"
 #include "UMainFormInfo.h"
+#include "UUtilities.h"
 #include "Xvfb.h"
 
 namespace fs = std::filesystem;
@@ -218,6 +219,75 @@ TEST(MediumTest, TakesInstallTxtInAnyCaseOverAStaleInstallIni) {
             std::string::npos)
       << Failed.Out;
   EXPECT_NE(Failed.Out.find("its top '27x' is not a number"), std::string::npos) << Failed.Out;
+}
+
+// Each language's install.<tag>.txt is packed beside install.ini with its bytes as
+// written, whatever its code page; a stale stored form of it is not copied, a stored
+// one without a readable one is.
+TEST(MediumTest, PacksEachLanguagesDescriptionAsWritten) {
+  TTempFolder Work;
+  fs::copy(DEMO_SOURCE, Work / "source", fs::copy_options::recursive);
+  const std::string Text = ReadText(Work / "source/install.txt");
+  auto WithCaption = [&Text](const std::string& Caption) {
+    std::string Changed = Text;
+    const std::string Line = "Caption=Example Product Setup";
+    return Changed.replace(Changed.find(Line), Line.size(), "Caption=" + Caption);
+  };
+  const std::string German = WithCaption("Beispiel f\xC3\xBCr alle");
+  const std::string Russian = WithCaption("\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0\nCodePage=1251");
+  WriteText(Work / "source/install.de.txt", German);
+  WriteText(Work / "source/Install.RU.txt", Russian);
+  WriteStored(Work / "source/install.ru.ini", "[MainForm]\nCaption=Stale\n");
+  WriteStored(Work / "source/install.fr.ini", WithCaption("Exemple"));
+  const TRun Run = RunMenuTool({"medium", Work / "source", Work / "medium"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
+  EXPECT_EQ(Run.Out.find("warning"), std::string::npos) << Run.Out;
+
+  const std::vector<std::string> Names = NamesIn(Work / "medium");
+  for (const char* Name : {"install.de.ini", "Install.RU.ini", "install.fr.ini"})
+    EXPECT_EQ(std::count(Names.begin(), Names.end(), Name), 1) << Name;
+  for (const char* Name : {"install.de.txt", "Install.RU.txt", "install.ru.ini"})
+    EXPECT_EQ(std::count(Names.begin(), Names.end(), Name), 0) << Name;
+  auto Unpacked = [](const fs::path& Stored) {
+    std::vector<uint8_t> Bytes = ReadBytes(Stored);
+    ScrambleBuffer(Bytes.data(), Bytes.size(), sdUnscramble);
+    return std::string(Bytes.begin(), Bytes.end());
+  };
+  EXPECT_EQ(Unpacked(Work / "medium/install.de.ini"), German);
+  EXPECT_EQ(Unpacked(Work / "medium/Install.RU.ini"), Russian);
+  EXPECT_EQ(ReadText(Work / "medium/install.fr.ini"), ReadText(Work / "source/install.fr.ini"));
+  TMainFormInfo Info;
+  ASSERT_EQ(Info.LoadInfo(Work / "medium/Install.RU.ini"), 0);
+  EXPECT_EQ(Info.Caption,
+            "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0");
+
+  // Lint's findings name the line of the author's text of that language.
+  std::string Broken = German;
+  const std::string Line = "Button1=2,64,345,170,36,Install,\\setup\\setup.sh";
+  Broken.replace(Broken.find(Line), Line.size(), "Button1=2,64,345,170,36,Install,\\gone.sh");
+  WriteText(Work / "source/install.de.txt", Broken);
+  const TRun Failed = RunMenuTool({"medium", Work / "source", Work / "other"});
+  EXPECT_EQ(Failed.ExitCode, 1);
+  EXPECT_NE(Failed.Out.find("install.de.txt:" + std::to_string(LineOf(Broken, "Button1=")) +
+                            ": Button1: error: program '\\gone.sh' is not on the medium"),
+            std::string::npos)
+      << Failed.Out;
+}
+
+// The image's volume ID comes from the caption as the launcher decodes it: read as bytes,
+// the Shift-JIS letters of "Apuri" (0x83 0x41, 0x83 0x76, 0x83 0x8A) would give "A_V_".
+TEST(MediumTest, VolumeIdComesFromTheDecodedCaption) {
+  TTempFolder Work;
+  fs::copy(DEMO_SOURCE, Work / "source", fs::copy_options::recursive);
+  std::string Text = ReadText(Work / "source/install.txt");
+  const std::string Line = "Caption=Example Product Setup";
+  Text.replace(Text.find(Line), Line.size(),
+               "Caption=\x83\x41\x83\x76\x83\x8A Setup\nCodePage=932");
+  WriteText(Work / "source/install.txt", Text);
+  const TRun Run =
+      RunMenuTool({"medium", "--iso", Work / "menu.iso", Work / "source", Work / "medium"});
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
+  EXPECT_NE(Run.Out.find("(volume ID SETUP)"), std::string::npos) << Run.Out;
 }
 
 // Each failure names its cause and leaves no medium, no image and nothing beside them.

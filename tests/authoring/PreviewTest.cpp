@@ -117,6 +117,47 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
   }
 }
 
+// --lang shows the description the launcher chooses for a user of that language:
+// language-region, then language, else the default; the author hears which file that is
+// when it is not the language's own.
+TEST_F(TScreenshotTest, LangShowsTheDescriptionTheLauncherChooses) {
+  for (const auto& [Name, Colour] :
+       {std::pair{"red.bmp", Red}, {"green.bmp", Green}, {"blue.bmp", Blue}})
+    WriteBytes(Medium / Name,
+               MakeBmp(MakeQuadrants(MenuWidth, MenuHeight, {Colour, Colour, Colour, Colour})));
+  WriteStored(Medium / "install.ini", "[MainForm]\nCaption=Default\nBackGroundPic=\\blue.bmp\n");
+  WriteStored(Medium / "INSTALL.DE-AT.INI", "[MainForm]\nCaption=AT\nBackGroundPic=\\red.bmp\n");
+  WriteText(Medium / "install.pt.txt", "[MainForm]\nCaption=PT\nBackGroundPic=\\green.bmp\n");
+  struct TCase {
+    const char* Language;
+    uint32_t Colour;
+    const char* Told;  // "" when the language's own file is shown
+  } Cases[] = {
+      {"de-AT", Red, ""},
+      {"pt", Green, ""},
+      {"pt-BR", Green, "there is no description for 'pt-BR'; showing install.pt.txt"},
+      {"de", Blue, "there is no description for 'de'; showing install.ini"},
+      {"fr", Blue, "there is no description for 'fr'; showing install.ini"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Language);
+    std::filesystem::remove(Shot);
+    const TRun Run = RunMenuTool(
+        {"preview", "--lang", Case.Language, "--screenshot", Shot, Medium.Path().string()});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    EXPECT_EQ(Run.Err.find("there is no description") != std::string::npos, *Case.Told != '\0')
+        << Run.Err;
+    EXPECT_NE(Run.Err.find(Case.Told), std::string::npos) << Run.Err;
+    TBitmap Picture;
+    std::string Problem;
+    ASSERT_TRUE(LoadPicture(Shot, 0, 0, Picture, Problem)) << Problem;
+    EXPECT_EQ(PixelAt(Picture, 5, 5), Case.Colour);
+  }
+  const TRun Bad = RunMenuTool({"preview", "--lang", "de_DE!", Medium.Path().string()});
+  EXPECT_EQ(Bad.ExitCode, 2);
+  EXPECT_NE(Bad.Err.find("--lang takes a language tag"), std::string::npos) << Bad.Err;
+}
+
 // menutool preview (with --simulate when asked), started in the background on the
 // suite's display with its standard output in a file; killed at the end if it is
 // still running.

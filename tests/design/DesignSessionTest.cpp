@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A clean menu as an author on Windows keeps it: CRLF, comments, a key the launcher does
-// not read, and a caption in Windows-1252 ("Lies mich" with a u-umlaut: 0xFC).
+// not read, and a caption in Windows-1252 ("Hilfe fuer alle" with a u-umlaut: 0xFC),
+// which it names, so that lint has nothing to say.
 const std::string CleanText =
     "; Our product's menu\r\n"
     "[MainForm]\r\n"
@@ -34,7 +35,8 @@ const std::string CleanText =
     "Button1=2,10,10,100,30,Install,\\setup\\setup.exe\r\n"
     "Button2=3,50,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"
     "Button3=0,90,10,100,30,Exit\r\n"
-    "Note=kept as written\r\n";
+    "Note=kept as written\r\n"
+    "CodePage=1252\r\n";
 
 // What the clean menu names, so that lint finds nothing wrong.
 void WriteMediumFiles(const TTempFolder& Folder) {
@@ -223,6 +225,45 @@ TEST_F(TDesignSessionTest, ValueThatCannotBeWrittenIsAProblem) {
   // Problem still holds the last one: it must not stand in the way.
   Session.Model().Undo();
   EXPECT_TRUE(Session.Apply(Problem)) << Problem;
+}
+
+// A description in a code page: the designer shows its texts in UTF-8 and writes the lines
+// it changes back in that code page, every other line byte for byte; a character the
+// code page lacks is refused with the reason.
+TEST_F(TDesignSessionTest, TextInACodePageIsEditedInItsCodePage) {
+  const std::string Install = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";  // Windows-1251
+  const std::string InstallUtf8 =
+      "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0";
+  const std::string Text =
+      "; \xCC\xE5\xED\xFE\r\n[MainForm]\r\nCodePage=1251\r\nCaption=" + Install +
+      "\r\nBackGroundPic=\\back.png\r\nButtonCount=2\r\n" + "Button1=2,10,10,100,30," + Install +
+      ",\\setup\\setup.exe\r\n" + "Button2=0,90,10,100,30,\xC2\xFB\xF5\xEE\xE4\r\n";
+  WriteMediumFiles(Medium);
+  WriteText(Medium / "install.txt", Text);
+  std::string Problem;
+  ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Session.Model().Document().Caption, InstallUtf8);
+  ASSERT_EQ(Session.Model().Document().Entries.size(), 2u);
+  EXPECT_EQ(Session.Model().Document().Entries[1].Caption,
+            "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4");
+  EXPECT_EQ(Session.TextBytes(), Text);
+
+  Session.Model().Select(0, false);
+  ASSERT_TRUE(Session.Model().MoveSelection(8, 0));
+  ASSERT_TRUE(Session.Model().SetMenuCaption(InstallUtf8 + " 2"));
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_EQ(
+      ChangedLines(Text, TextOf(Medium / "install.txt")),
+      (std::vector<std::string>{"Caption=" + Install + " 2\r\n",
+                                "Button1=2,10,18,100,30," + Install + ",\\setup\\setup.exe\r\n"}));
+  EXPECT_TRUE(LoadsAs(Medium / "install.ini", Session.Model().Document()));
+
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Caf\xC3\xA9"));
+  EXPECT_FALSE(Session.Apply(Problem));
+  EXPECT_NE(Problem.find("Windows-1251 (CodePage=1251), which has no '\xC3\xA9'"),
+            std::string::npos)
+      << Problem;
+  EXPECT_FALSE(Session.Save(Problem));
 }
 
 // --- The stored form and saving --------------------------------------------------------

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(JsonQuotedTest, EscapesWhatJsonNeedsAndKeepsEveryByte) {
+TEST(JsonQuotedTest, WritesUtf8AndEscapesWhatJsonNeeds) {
   struct TCase {
     std::string Text;
     std::string Json;
@@ -22,20 +22,26 @@ TEST(JsonQuotedTest, EscapesWhatJsonNeedsAndKeepsEveryByte) {
       {"", R"("")"},
       {R"(\setup\setup.exe)", R"("\\setup\\setup.exe")"},
       {R"(say "hi")", R"("say \"hi\"")"},
-      {"Caf\xE9", R"("Caf\u00E9")"},
+      {"Caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80", "\"Caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80\""},
+      // Not UTF-8: read as Windows-1252, as the launcher shows such text.
+      {"Caf\xE9 \x80\"", "\"Caf\xC3\xA9 \xE2\x82\xAC\\\"\""},
       {std::string("a\0b", 3), R"("a\u0000b")"},
-      {"\t\r\n\x1F\x7F\x80\xFF", R"("\u0009\u000D\u000A\u001F\u007F\u0080\u00FF")"},
+      {"\t\r\n\x1F\x7F", R"("\u0009\u000D\u000A\u001F\u007F")"},
+      {"\xC2\x85", R"("\u0085")"},
+      {"\x81", R"("\u0081")"},
       {"/ ~", R"("/ ~")"},
   };
   for (const TCase& Case : Cases) EXPECT_EQ(JsonQuoted(Case.Text), Case.Json) << Case.Text;
 }
 
 // What an independent reader, Python's json module, makes of Json, a JSON array of
-// strings: one line per string, of its characters' code points. Nothing when the
-// reader fails.
+// strings read as UTF-8: one line per string, of its characters' code points. Nothing
+// when the reader fails.
 std::optional<std::vector<std::string>> CodePointsReadByPython(const std::string& Json) {
   const std::optional<std::string> Text = ReadBackByPython(
-      Json, "import json, sys\nfor Text in json.load(open(sys.argv[1])): print(*map(ord, Text))\n");
+      Json,
+      "import json, sys\n"
+      "for Text in json.load(open(sys.argv[1], encoding='utf-8')): print(*map(ord, Text))\n");
   if (!Text) return std::nullopt;
   std::vector<std::string> Lines;
   std::istringstream Stream(*Text);
@@ -43,27 +49,28 @@ std::optional<std::vector<std::string>> CodePointsReadByPython(const std::string
   return Lines;
 }
 
-std::string CodePointsOf(const std::string& Bytes) {
-  std::string Line;
-  for (unsigned char Byte : Bytes) Line += (Line.empty() ? "" : " ") + std::to_string(Byte);
-  return Line;
-}
-
-// Every byte value, alone and all in one text, reaches a JSON reader as the character
-// of the same value, from an output that is plain ASCII.
-TEST(JsonQuotedTest, AJsonReaderGetsBackEveryByte) {
-  std::string AllBytes;
-  for (int Value = 0; Value < 256; ++Value) AllBytes += static_cast<char>(Value);
-  std::vector<std::string> Texts = {AllBytes, "\\u0041\\\"", ""};
-  for (char Byte : AllBytes) Texts.push_back(std::string(1, Byte));
-
+// A JSON reader gets the characters the launcher shows: those of UTF-8 text, and
+// those of Windows-1252 for other text; every ASCII character, controls too.
+TEST(JsonQuotedTest, AJsonReaderGetsTheCharactersShown) {
+  std::string Ascii, AsciiCodes;
+  for (int Value = 0; Value < 128; ++Value) {
+    Ascii += static_cast<char>(Value);
+    AsciiCodes += (Value ? " " : "") + std::to_string(Value);
+  }
+  const std::vector<std::pair<std::string, std::string>> Cases = {
+      {Ascii, AsciiCodes},
+      {"", ""},
+      {"\\u0041\\\"", "92 117 48 48 52 49 92 34"},
+      {"Caf\xC3\xA9", "67 97 102 233"},
+      {"\xD0\x96\xE2\x80\xA8\xF0\x9F\x98\x80", "1046 8232 128512"},
+      {"Caf\xE9", "67 97 102 233"},
+      {"\x80\x81\x9F\xFF", "8364 129 376 255"},
+  };
   std::string Json = "[";
   std::vector<std::string> Expected;
-  for (const std::string& Text : Texts) {
-    const std::string Quoted = JsonQuoted(Text);
-    for (unsigned char Byte : Quoted) EXPECT_LT(Byte, 0x80) << Quoted;
-    Json += (Expected.empty() ? "" : ",") + Quoted;
-    Expected.push_back(CodePointsOf(Text));
+  for (const auto& [Text, Codes] : Cases) {
+    Json += (Expected.empty() ? "" : ",") + JsonQuoted(Text);
+    Expected.push_back(Codes);
   }
   Json += "]";
   const auto Read = CodePointsReadByPython(Json);
@@ -73,7 +80,8 @@ TEST(JsonQuotedTest, AJsonReaderGetsBackEveryByte) {
 
 TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
   TMainFormInfo Info;
-  Info.Caption = "Caf\xE9 ";
+  Info.Caption = "Caf\xC3\xA9\x01 ";
+  Info.Encoding = {1251, esDeclared};
   auto AddEntry = [&](int32_t Type, const char* Caption, const char* Target, const char* NT) {
     Info.Entries.push_back(
         std::make_unique<TButtonInfo>(TButtonInfo{Type, 10, 20, 100, 30, Caption, Target, NT, ""}));
@@ -83,9 +91,11 @@ TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
   AddEntry(btExit, "Exit", "", "");
 
   std::string Text = DescriptionText(ecBadButtonTop, Info);
-  EXPECT_NE(Text.find("Result: -1102 (ecBadButtonTop)\n"), std::string::npos);
-  // Quoted, so the trailing blank shows; the byte above 127 as <XX>.
-  EXPECT_NE(Text.find("Caption: \"Caf<E9> \"\n"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("Result: -1102 (ecBadButtonTop)\nEncoding: Windows-1251 (CodePage=1251)\n"),
+            std::string::npos)
+      << Text;
+  // Quoted, so the trailing blank shows; UTF-8 as it is, a control character as <XX>.
+  EXPECT_NE(Text.find("Caption: \"Caf\xC3\xA9<01> \"\n"), std::string::npos) << Text;
   EXPECT_NE(Text.find("Entries: 3\n"), std::string::npos);
   EXPECT_NE(Text.find("[0] btRunByPlatform top 10 left 20 width 100 height 30  caption \"Tools\""
                       "  target \"\\t\\9x.exe\"  targetNT \"\\t\\nt.exe\"\n"),

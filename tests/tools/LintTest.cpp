@@ -14,6 +14,8 @@
 #include "PictureWriters.h"
 #include "TestFiles.h"
 #include "ULint.h"
+#include "UMainFormInfo.h"
+#include "UMediumDescription.h"
 
 namespace {
 
@@ -63,9 +65,14 @@ struct TMediumDraft {
     Lines.push_back(Key + "=" + Value);
   }
 
-  void Write(const TTempFolder& Folder) const {
+  std::string Text() const {
     std::string Text;
     for (const std::string& Line : Lines) Text += Line + "\r\n";
+    return Text;
+  }
+
+  void Write(const TTempFolder& Folder) const {
+    const std::string Text = this->Text();
     if (HasDescription && Packed) WriteStored(Folder / "install.ini", Text);
     if (HasDescription && !Packed) WriteBytes(Folder / "install.ini", BytesOf(Text));
     if (HasReadable) WriteBytes(Folder / "install.txt", BytesOf(Text));
@@ -341,6 +348,10 @@ const TReadableCase ReadableCases[] = {
     {"MisspeltEntryKey", [](TMediumDraft& M) { M.Lines.push_back("Buton6=0,1,1,1,1,A"); },
      "install.txt:10: Buton6: warning: the launcher does not know this key; did you mean "
      "'Button6'?"},
+    {"MisspeltCodePage", [](TMediumDraft& M) { M.Lines.push_back("CodePgae=1251"); },
+     "install.txt:10: CodePgae: warning: the launcher does not know this key; did you mean "
+     "'CodePage'?"},
+    {"CodePageIsKnown", [](TMediumDraft& M) { M.Lines.push_back("CodePage=1252"); }, ""},
     {"FarKeyIsANote", [](TMediumDraft& M) { M.Lines.push_back("Version=2"); }, ""},
     {"PictureAtItsLine", [](TMediumDraft& M) { M.Files["back.png"].Bytes = BytesOf("x"); },
      "install.txt:3: error: background picture '\\back.png': Cannot load picture "},
@@ -430,6 +441,143 @@ TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
   EXPECT_EQ(Findings[0].Where(), "install.ini: Button2");
   EXPECT_NE(Findings[0].Text.find("is no program on either system"), std::string::npos);
+}
+
+// --- Languages and code pages ------------------------------------------------------
+
+// The clean draft's description changed by Change, as the text of another file.
+std::string DraftText(const std::function<void(TMediumDraft&)>& Change) {
+  TMediumDraft Draft;
+  Change(Draft);
+  return Draft.Text();
+}
+
+const std::string RussianCp1251 = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";
+const std::string RussianUtf8 =
+    "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0";
+
+struct TLanguageCase {
+  const char* Name;
+  std::function<void(TMediumDraft&)> SpoilDefault;
+  std::vector<std::pair<std::string, std::string>> Descriptions;  // name, text; .ini packed
+  std::vector<std::string> Expected;  // the lines of LintText before the count
+};
+
+const TLanguageCase LanguageCases[] = {
+    {"MatchingLanguagesAreClean",
+     [](TMediumDraft&) {},
+     {{"install.de.ini", DraftText([](TMediumDraft& M) { M.Set("Caption", "Testmen\xC3\xBC"); })},
+      {"INSTALL.PT-BR.INI", DraftText([](TMediumDraft&) {})}},
+     {}},
+    {"ReadableLanguageIsLintedToo",
+     [](TMediumDraft&) {},
+     {{"install.ru.txt",
+       DraftText([](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go"); })}},
+     {"install.ru.txt: warning: there is no install.ru.ini beside install.ru.txt: the launcher "
+      "reads only install.ru.ini; 'menutool pack install.ru.txt install.ru.ini' or 'menutool "
+      "medium' makes it",
+      "install.ru.txt:5: Button1: error: the program is missing from the entry"}},
+    {"DifferentControls",
+     [](TMediumDraft&) {},
+     {{"install.de.ini", DraftText([](TMediumDraft& M) {
+         M.Set("ButtonCount", "4");
+         M.Set("Button1", "2,10,10,100,30,@@@,\\setup\\setup.exe");
+         M.Set("Button3", "0,90,10,100,30,Schliessen");
+       })}},
+     {"install.de.ini: Button5: warning: lies past ButtonCount (4): the launcher never reads it",
+      "install.de.ini: warning: the menu has 4 controls where install.ini has 5: each "
+      "language's menu should offer the same controls",
+      "install.de.ini: Button1: warning: is a click area that runs a program (kind 2) where "
+      "install.ini's Button1 is a push button that runs a program (kind 2)",
+      "install.de.ini: Button3: warning: is a push button that closes the menu (kind 0) where "
+      "install.ini's Button3 is a push button that opens a document (kind 3)"}},
+    {"LanguagesCodePageIsAGuess",
+     [](TMediumDraft&) {},
+     {{"install.ru.ini", DraftText([](TMediumDraft& M) { M.Set("Caption", RussianCp1251); })}},
+     {"install.ru.ini: warning: the text is not UTF-8 and no CodePage names its code page, so it "
+      "is read as Windows-1251 (the language's code page), a guess: if that is right, say so "
+      "with CodePage=1251 in [MainForm], else name the code page it was written in, or save it "
+      "as UTF-8"}},
+    {"AssumedWindows1252IsAGuessAtItsLine",
+     [](TMediumDraft& M) {
+       M.HasReadable = true;
+       M.Set("Caption", "Caf\xE9");
+     },
+     {},
+     {"install.txt:2: warning: the text is not UTF-8 and no CodePage names its code page, so it "
+      "is read as Windows-1252 (assumed), a guess: if that is right, say so with CodePage=1252 "
+      "in [MainForm], else name the code page it was written in, or save it as UTF-8"}},
+    {"DeclaredCodePageIsNoGuess",
+     [](TMediumDraft& M) {
+       M.Set("Caption", RussianCp1251);
+       M.Set("CodePage", "1251");
+     },
+     {},
+     {}},
+    {"CodePageThatNamesNone",
+     [](TMediumDraft&) {},
+     {{"install.ru.ini", DraftText([](TMediumDraft& M) {
+         M.Set("Caption", RussianUtf8);
+         M.Set("CodePage", "1521");
+       })}},
+     {"install.ru.ini: CodePage: warning: CodePage=1521 names no code page a description may be "
+      "written in (1250 to 1258, 874, 932, 936, 949, 950), so the launcher passes it over; the "
+      "text is read as UTF-8"}},
+    {"AsciiIsNeverAGuess",
+     [](TMediumDraft&) {},
+     {{"install.ru.ini", DraftText([](TMediumDraft&) {})},
+      {"install.xx.ini", DraftText([](TMediumDraft&) {})}},
+     {}},
+};
+
+void PrintTo(const TLanguageCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class LintLanguageTest : public ::testing::TestWithParam<TLanguageCase> {};
+
+TEST_P(LintLanguageTest, ChecksEveryDescriptionAndItsCodePage) {
+  const TLanguageCase& Case = GetParam();
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Case.SpoilDefault(Draft);
+  Draft.Write(Medium);
+  for (const auto& [Name, Text] : Case.Descriptions) {
+    if (Name.size() > 4 &&
+        (Name.substr(Name.size() - 4) == ".ini" || Name.substr(Name.size() - 4) == ".INI"))
+      WriteStored(Medium / Name, Text);
+    else
+      WriteBytes(Medium / Name, BytesOf(Text));
+  }
+  const std::string Text = LintText(LintAllDescriptions(Medium.Path().string()));
+  std::string Expected;
+  for (const std::string& Line : Case.Expected) Expected += Line + "\n";
+  EXPECT_EQ(Text.substr(0, Text.rfind('\n', Text.size() - 2) + 1), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LintLanguageTest, ::testing::ValuesIn(LanguageCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A language's install.<tag>.txt is loaded as the launcher loads install.<tag>.ini: in
+// the language's code page, which the loader takes from the file's name. The private
+// copy under that name goes with the description.
+TEST(LintTest, LanguagesReadableTextLoadsInItsCodePage) {
+  TTempFolder Medium;
+  WriteBytes(Medium / "Install.RU.txt", BytesOf("[MainForm]\r\nCaption=" + RussianCp1251 + "\r\n"));
+  std::string LoadPath;
+  {
+    const TMediumDescription Description(Medium.Path().string(), "", "ru");
+    EXPECT_EQ(Description.Name(), "Install.RU.txt");
+    LoadPath = Description.LoadPath();
+    EXPECT_EQ(std::filesystem::path(LoadPath).filename(), "install.ru.ini");
+    TMainFormInfo Info;
+    ASSERT_EQ(Info.LoadInfo(LoadPath), 0);
+    EXPECT_EQ(Info.Caption, RussianUtf8);
+    EXPECT_EQ(Info.Encoding.CodePage, 1251u);
+    EXPECT_EQ(Info.Encoding.Source, esLanguage);
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(LoadPath).parent_path()));
+  EXPECT_EQ(DescriptionLanguagesIn(Medium.Path().string()), std::vector<std::string>{"ru"});
 }
 
 // A medium with a warning and an error, through the command line.

@@ -211,7 +211,8 @@ TEST_F(MenuToolTest, CheckJsonShowsEverythingLoaded) {
   };
   const TCase Cases[] = {
       {"every kind", AllKinds, 0,
-       R"({"Result":0,"ResultName":"ecOk","Caption":"Setup","BackGroundPic":"\\menu\\back.jpg",)"
+       R"({"Result":0,"ResultName":"ecOk","Encoding":"UTF-8","Caption":"Setup",)"
+       R"("BackGroundPic":"\\menu\\back.jpg",)"
        R"("Entries":[)"
        R"({"ButtonType":2,"Top":40,"Left":300,"Width":180,"Height":36,"Caption":"Run setup",)"
        R"("Target":"\\setup\\setup.exe","TargetNT":""},)"
@@ -226,21 +227,25 @@ TEST_F(MenuToolTest, CheckJsonShowsEverythingLoaded) {
        "Button1=0,1,2,3,4,Exit\nButton2=3,5,6,7,8,Doc,\\d.txt\n"
        "Button3=2,x,2,3,4,Run,\\r.exe\n",
        1,
-       R"({"Result":-1102,"ResultName":"ecBadButtonTop","Caption":"Setup","BackGroundPic":"",)"
+       R"({"Result":-1102,"ResultName":"ecBadButtonTop","Encoding":"UTF-8","Caption":"Setup",)"
+       R"("BackGroundPic":"",)"
        R"("Entries":[)"
        R"({"ButtonType":0,"Top":1,"Left":2,"Width":3,"Height":4,"Caption":"Exit",)"
        R"("Target":"","TargetNT":""},)"
        R"({"ButtonType":3,"Top":5,"Left":6,"Width":7,"Height":8,"Caption":"Doc",)"
        R"("Target":"\\d.txt","TargetNT":""}]})"},
+      // Neither UTF-8 nor of a code page named: Windows-1252, written out as UTF-8.
       {"bytes above 127",
        "[MainForm]\nCaption=Caf\xE9 \"Pro\" \xFF\nBackGroundPic=\\b\xE4r.jpg\n"
        "ButtonCount=1\nButton1=2,1,2,3,4,\xDC"
        "ber,\\\xC0\\s.exe\n",
        0,
-       R"({"Result":0,"ResultName":"ecOk","Caption":"Caf\u00E9 \"Pro\" \u00FF",)"
-       R"("BackGroundPic":"\\b\u00E4r.jpg","Entries":[)"
-       R"({"ButtonType":2,"Top":1,"Left":2,"Width":3,"Height":4,"Caption":"\u00DCber",)"
-       R"("Target":"\\\u00C0\\s.exe","TargetNT":""}]})"},
+       R"j({"Result":0,"ResultName":"ecOk","Encoding":"Windows-1252 (assumed)",)j"
+       "\"Caption\":\"Caf\xC3\xA9 \\\"Pro\\\" \xC3\xBF\","
+       "\"BackGroundPic\":\"\\\\b\xC3\xA4r.jpg\",\"Entries\":["
+       R"({"ButtonType":2,"Top":1,"Left":2,"Width":3,"Height":4,)"
+       "\"Caption\":\"\xC3\x9C"
+       "ber\",\"Target\":\"\\\\\xC3\x80\\\\s.exe\",\"TargetNT\":\"\"}]}"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -248,6 +253,44 @@ TEST_F(MenuToolTest, CheckJsonShowsEverythingLoaded) {
     TRun Run = RunMenuTool({"check", "--json", File("install.ini")});
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
     EXPECT_EQ(Run.Out, Case.Json + "\n");
+  }
+}
+
+// The text as the launcher reads it, and the encoding it was read in: UTF-8, else the
+// code page CodePage names, else that of the file's language, else Windows-1252.
+TEST_F(MenuToolTest, CheckShowsTheTextDecodedAndNamesItsEncoding) {
+  const std::string Russian = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";  // Windows-1251
+  const std::string RussianUtf8 =
+      "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0";
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    std::string Encoding;
+    std::string Caption;  // UTF-8
+  };
+  const TCase Cases[] = {
+      {"install.ini", "[MainForm]\nCaption=Caf\xC3\xA9\n", "UTF-8", "Caf\xC3\xA9"},
+      {"install.ini", "[MainForm]\nCodePage=1251\nCaption=" + Russian + "\n",
+       "Windows-1251 (CodePage=1251)", RussianUtf8},
+      {"install.RU.ini", "[MainForm]\nCaption=" + Russian + "\n",
+       "Windows-1251 (the language's code page)", RussianUtf8},
+      {"install.ini", "[MainForm]\nCaption=" + Russian + "\n", "Windows-1252 (assumed)",
+       "\xC3\x93\xC3\xB1\xC3\xB2\xC3\xA0\xC3\xAD\xC3\xAE\xC3\xA2\xC3\xAA\xC3\xA0"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Encoding);
+    WriteStored(File(Case.Name), Case.Text);
+    TRun Text = RunMenuTool({"check", File(Case.Name)});
+    EXPECT_EQ(Text.ExitCode, 0) << Text.Err;
+    EXPECT_NE(Text.Out.find("Encoding: " + Case.Encoding + "\nCaption: \"" + Case.Caption + "\"\n"),
+              std::string::npos)
+        << Text.Out;
+    TRun Json = RunMenuTool({"check", "--json", File(Case.Name)});
+    EXPECT_NE(Json.Out.find("\"Encoding\":\"" + Case.Encoding + "\",\"Caption\":\"" + Case.Caption +
+                            "\","),
+              std::string::npos)
+        << Json.Out;
+    std::filesystem::remove(File(Case.Name));
   }
 }
 
@@ -288,7 +331,8 @@ TEST_F(DemoTest, ChecksCleanly) {
 
   TRun Json = RunMenuTool({"check", "--json", Stored});
   EXPECT_EQ(Json.ExitCode, 0) << Json.Err;
-  EXPECT_EQ(Json.Out.rfind(R"({"Result":0,"ResultName":"ecOk","Caption":"Example Product Setup",)"
+  EXPECT_EQ(Json.Out.rfind(R"({"Result":0,"ResultName":"ecOk","Encoding":"UTF-8",)"
+                           R"("Caption":"Example Product Setup",)"
                            R"("BackGroundPic":"\\back.jpg","Entries":[{)",
                            0),
             0u)

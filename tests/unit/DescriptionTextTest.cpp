@@ -154,6 +154,44 @@ TEST(DescriptionTextTest, ValuesThatWouldNotReadBackAreRefusedAndNothingChanges)
   }
 }
 
+// An editor's menu in UTF-8 written back in the text's own code page: a text kept keeps
+// its bytes (one the code page leaves undefined too), a new one is encoded; a character
+// the code page lacks, or text that would come to be read as UTF-8, is refused and the
+// document stays as it was.
+TEST(DescriptionTextTest, DecodedMenuIsWrittenInTheTextsCodePage) {
+  TDescriptionText Text = Document(
+      "[MainForm]\r\nCaption=Caf\xE9\r\nButtonCount=2\r\nButton1=0,1,2,3,4,Ex\x81t\r\n"
+      "Button2=0,5,6,7,8,Fin\r\n");
+  const TTextEncoding Encoding = Text.Encoding();
+  EXPECT_EQ(Encoding.CodePage, 1252u);
+  EXPECT_EQ(Encoding.Source, esAssumed);
+  TDescriptionMenu Menu;
+  ASSERT_EQ(Text.GetDecodedMenu(Encoding, Menu), ecOk);
+  ASSERT_EQ(Menu.Entries.size(), 2u);
+  EXPECT_EQ(Menu.Caption, "Caf\xC3\xA9");
+  Menu.Entries[0].Left = 9;
+  Menu.Entries[1].Caption = "Fin \xE2\x82\xAC";
+  std::string Problem;
+  ASSERT_TRUE(Text.SetDecodedMenu(Menu, Encoding, Problem)) << Problem;
+  const std::string Written =
+      "[MainForm]\r\nCaption=Caf\xE9\r\nButtonCount=2\r\nButton1=0,1,9,3,4,Ex\x81t\r\n"
+      "Button2=0,5,6,7,8,Fin \x80\r\n";
+  EXPECT_EQ(Text.Bytes(), Written);
+
+  Menu.Caption = "\xD0\x96";
+  EXPECT_FALSE(Text.SetDecodedMenu(Menu, Encoding, Problem));
+  EXPECT_NE(Problem.find("Windows-1252 (assumed), which has no '\xD0\x96'"), std::string::npos)
+      << Problem;
+  EXPECT_EQ(Text.Bytes(), Written);
+
+  TDescriptionText Alone = Document("[MainForm]\r\nCaption=Caf\xE9\r\n");
+  ASSERT_EQ(Alone.GetDecodedMenu(Alone.Encoding(), Menu), ecOk);
+  Menu.Caption = "\xC3\x83\xC2\xA9";  // in Windows-1252 the bytes of UTF-8's e-acute
+  EXPECT_FALSE(Alone.SetDecodedMenu(Menu, Alone.Encoding(), Problem));
+  EXPECT_NE(Problem.find("read as UTF-8"), std::string::npos) << Problem;
+  EXPECT_EQ(Alone.Bytes(), "[MainForm]\r\nCaption=Caf\xE9\r\n");
+}
+
 TEST(DescriptionTextTest, LinesOfKeysAreThoseTheLauncherReads) {
   TDescriptionText Text =
       Document("Button1=x\r\n[MainForm]\r\nbutton1=0,1,2,3,4,A\r\nButton1=y\r\n");

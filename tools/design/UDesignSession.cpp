@@ -81,10 +81,11 @@ unsigned ModeFor(const std::string& Path) {
   return 0666 & ~Mask;
 }
 
-// Why the menu text read from Name cannot be opened in the designer, or "".
+// Why the menu text read from Name cannot be opened in the designer, or "". Menu gets
+// its texts as the launcher shows them, in UTF-8.
 std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
                         TDescriptionMenu& Menu) {
-  const int32_t Result = Text.GetMenu(Menu);
+  const int32_t Result = Text.GetDecodedMenu(Text.Encoding(), Menu);
   if (Result == ecOk) return "";
   std::string Problem = Name + " does not load: " + CodeText(Result);
   if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
@@ -191,7 +192,7 @@ std::string TDesignSession::Title() const {
 
 bool TDesignSession::WrittenText(TDescriptionText& Text, std::string& Problem) const {
   Text = SavedText;
-  return Text.SetMenu(Edit.Document(), Problem);
+  return Text.SetDecodedMenu(Edit.Document(), SavedText.Encoding(), Problem);
 }
 
 bool TDesignSession::Apply(std::string& Problem) const {
@@ -200,13 +201,13 @@ bool TDesignSession::Apply(std::string& Problem) const {
 
 bool TDesignSession::Writable(const TDescriptionMenu& Menu, std::string& Problem) const {
   TDescriptionText Text = SavedText;
-  return Text.SetMenu(Menu, Problem);
+  return Text.SetDecodedMenu(Menu, SavedText.Encoding(), Problem);
 }
 
 std::string TDesignSession::TextBytes() const {
   TDescriptionText Text;
   std::string Problem;
-  // SetMenu leaves the text as it was when it refuses: the last document written.
+  // SetDecodedMenu leaves the text as it was when it refuses: the last document written.
   WrittenText(Text, Problem);
   return Text.Bytes();
 }

@@ -1,9 +1,10 @@
 // One menu folder open in the designer: its description as the author wrote it, the
 // editing model over it, the findings and saving. No toolkit.
 //
-// The text kept is install.txt as opened or last saved; the model's document is written
-// into a copy of it (TDescriptionText::SetMenu, changed lines only) on every read of
-// TextBytes, StoredFile, Findings and Save, so that an edit undone gives the bytes back.
+// The text kept is install.txt as opened or last saved; the model's document, its texts
+// in UTF-8, is written into a copy of it (TDescriptionText::SetDecodedMenu, changed
+// lines only, in the text's own code page) on every read of TextBytes, StoredFile,
+// Findings and Save, so that an edit undone gives the bytes back.
 #pragma once
 
 #include <string>
@@ -41,7 +42,8 @@ class TDesignSession {
 
   // Whether the model's document can be written into install.txt so that it reads back
   // the same; false with Problem set when it cannot (a comma in a caption or path, a
-  // line break, an empty caption before a path). The model takes any value: the view
+  // line break, an empty caption before a path, a character that the text's code page
+  // lacks). The model takes any value: the view
   // calls this after an edit and, on false, shows Problem and undoes the edit, so that
   // the field keeps its last good value. While it is false, TextBytes, StoredFile and
   // Findings stand for the last document that could be written, and Save refuses.
