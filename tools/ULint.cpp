@@ -1,20 +1,19 @@
 #include "ULint.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
 #include "IniFile.h"
 #include "Picture.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UErrorCode.h"
+#include "UFileNames.h"
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
 #include "UToolOutput.h"
@@ -122,12 +121,11 @@ struct TFileFacts {
 
 TFileFacts FactsOf(const std::string& Path) {
   TFileFacts Facts;
-  struct stat Status;
-  if (stat(Path.c_str(), &Status) != 0) return Facts;
-  Facts.Exists = true;
-  Facts.IsFolder = S_ISDIR(Status.st_mode);
-  Facts.IsRegular = S_ISREG(Status.st_mode);
-  Facts.IsExecutable = (Status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+  const TPathKind Kind = KindOf(Path);
+  Facts.Exists = Kind != TPathKind::Missing;
+  Facts.IsFolder = Kind == TPathKind::Folder;
+  Facts.IsRegular = Kind == TPathKind::File;
+  Facts.IsExecutable = Facts.IsRegular && IsExecutable(Path);
   return Facts;
 }
 
@@ -147,10 +145,11 @@ std::string FromMedium(const TLintContext& Context, const std::string& Path) {
 // The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
 std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count) {
   if (!Facts.IsRegular) return "";
-  std::ifstream File(Path, std::ios::binary);
+  std::FILE* File = OpenFile(Path, "rb");
+  if (!File) return "";
   std::string Bytes(Count, '\0');
-  File.read(Bytes.data(), static_cast<std::streamsize>(Count));
-  Bytes.resize(static_cast<std::size_t>(File.gcount()));
+  Bytes.resize(std::fread(Bytes.data(), 1, Count, File));
+  std::fclose(File);
   return Bytes;
 }
 

@@ -1,13 +1,13 @@
 #include "UMediumDescription.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <filesystem>
+#include <cstdio>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
+#include "ScratchFile.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
+#include "UFileNames.h"
 #include "UMainFormInfo.h"
 #include "UPacking.h"
 #include "UUtilities.h"
@@ -15,18 +15,14 @@
 namespace {
 
 bool IsFile(const std::string& Path) {
-  std::error_code Error;
-  return std::filesystem::is_regular_file(Path, Error);
+  return KindOf(Path) == TPathKind::File;
 }
 
-bool WriteAll(int File, const std::vector<uint8_t>& Bytes) {
-  std::size_t Written = 0;
-  while (Written < Bytes.size()) {
-    const ssize_t Step = write(File, Bytes.data() + Written, Bytes.size() - Written);
-    if (Step <= 0) return false;
-    Written += static_cast<std::size_t>(Step);
-  }
-  return true;
+bool WriteAll(const std::string& Name, const std::vector<uint8_t>& Bytes) {
+  std::FILE* File = OpenFile(Name, "wb");
+  if (!File) return false;
+  const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), File) == Bytes.size();
+  return std::fclose(File) == 0 && Written;
 }
 
 }  // namespace
@@ -45,15 +41,15 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
 }
 
 TMediumDescription::~TMediumDescription() {
-  if (MemoryFile >= 0) close(MemoryFile);
+  if (!ScratchPath.empty()) RemoveScratchFile(ScratchPath);
 }
 
 std::string TMediumDescription::Name() const {
-  return std::filesystem::path(IsReadable() ? ReadablePath : StoredPath).filename().string();
+  return FileNameOf(IsReadable() ? ReadablePath : StoredPath);
 }
 
-// The packed text goes to a file that lives in memory only, so that the loader reads
-// it as it reads install.ini and the author's folder is left as it is.
+// The packed text goes to a scratch file, removed with this object, so that the loader
+// reads it as it reads install.ini and the author's folder is left as it is.
 void TMediumDescription::TakeReadable() {
   std::vector<uint8_t> Bytes;
   if (ReadWholeFile(ReadablePath, Bytes) != ecOk) return;
@@ -62,9 +58,8 @@ void TMediumDescription::TakeReadable() {
   Unpackable = ReadableProblem(Bytes);
   Packed = Bytes;
   ScrambleBuffer(Packed.data(), Packed.size(), sdScramble);
-  MemoryFile = memfd_create(StoredDescriptionName, MFD_CLOEXEC);
-  if (MemoryFile < 0 || !WriteAll(MemoryFile, Packed)) return;
-  LoadFile = "/proc/self/fd/" + std::to_string(MemoryFile);
+  ScratchPath = CreateScratchFile();
+  if (!ScratchPath.empty() && WriteAll(ScratchPath, Packed)) LoadFile = ScratchPath;
 }
 
 void TMediumDescription::TakeStored() {
@@ -82,7 +77,7 @@ bool TMediumDescription::HasStored() const {
 
 std::string TMediumDescription::StoredNote() const {
   if (!IsReadable() || IsGiven) return "";
-  const std::string Stored = std::filesystem::path(StoredPath).filename().string();
+  const std::string Stored = FileNameOf(StoredPath);
   const std::string Readable = Name();
   std::vector<uint8_t> Contents;
   if (!HasStored() || ReadWholeFile(StoredPath, Contents) != ecOk)

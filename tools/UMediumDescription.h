@@ -41,7 +41,7 @@ class TMediumDescription {
   bool IsGiven = false;  // ReadablePath was named by the caller
   std::string StoredPath;
   std::string LoadFile;
-  int MemoryFile = -1;
+  std::string ScratchPath;  // install.txt packed, while the object lives
   bool TextRead = false;
   std::string ReadableText;
   std::string Unpackable;
