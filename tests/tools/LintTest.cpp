@@ -477,7 +477,7 @@ TEST_F(LintCommandTest, JsonReadsBackAndStrictMakesWarningsErrors) {
             "stretched to 535 x 336, changing its proportions from 1.00:1 to 1.59:1\n"
             "install.ini: Button1|error|program '\\setup\\\"gone\".exe' is not on the medium "
             "(looked for '" +
-                Medium.Path().string() + "/setup/\"gone\".exe')\n");
+                ToolPath(Medium.Path().string(), "setup/\"gone\".exe") + "')\n");
 
   TRun Strict = RunMenuTool({"lint", "--strict", "--json", Medium.Path().string()});
   EXPECT_EQ(Strict.ExitCode, 1);
