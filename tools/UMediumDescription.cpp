@@ -45,7 +45,7 @@ TMediumDescription::~TMediumDescription() {
 }
 
 std::string TMediumDescription::Name() const {
-  return FileNameOf(IsReadable() ? ReadablePath : StoredPath);
+  return StoredNameOf(IsReadable() ? ReadablePath : StoredPath);
 }
 
 // The packed text goes to a scratch file, removed with this object, so that the loader
@@ -77,7 +77,7 @@ bool TMediumDescription::HasStored() const {
 
 std::string TMediumDescription::StoredNote() const {
   if (!IsReadable() || IsGiven) return "";
-  const std::string Stored = FileNameOf(StoredPath);
+  const std::string Stored = StoredNameOf(StoredPath);
   const std::string Readable = Name();
   std::vector<uint8_t> Contents;
   if (!HasStored() || ReadWholeFile(StoredPath, Contents) != ecOk)

@@ -52,4 +52,8 @@ extern const char PathSeparator;
 std::string JoinPath(const std::string& Folder, const std::string& Name);
 // The last part of Path ("" when it ends with a separator) and the part before it.
 std::string FileNameOf(const std::string& Path);
+// The last part of Path as its folder holds it: on Windows, which finds a name
+// without regard to case, in the case it was written in; FileNameOf where that is
+// not known.
+std::string StoredNameOf(const std::string& Path);
 std::string ParentOf(const std::string& Path);

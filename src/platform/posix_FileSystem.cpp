@@ -165,6 +165,11 @@ bool CanonicalPath(const std::string& Path, std::string& Canonical) {
   return true;
 }
 
+// Linux finds a name only in the case it was written in.
+std::string StoredNameOf(const std::string& Path) {
+  return FileNameOf(Path);
+}
+
 bool SameFile(const std::string& First, const std::string& Second) {
   struct stat One, Other;
   return stat(First.c_str(), &One) == 0 && stat(Second.c_str(), &Other) == 0 &&

@@ -161,6 +161,14 @@ bool CanonicalPath(const std::string& Path, std::string& Canonical) {
   return true;
 }
 
+std::string StoredNameOf(const std::string& Path) {
+  WIN32_FIND_DATAW Found;
+  const HANDLE Search = FindFirstFileW(Utf8ToWide(Path).c_str(), &Found);
+  if (Search == INVALID_HANDLE_VALUE) return FileNameOf(Path);
+  FindClose(Search);
+  return WideToUtf8(Found.cFileName);
+}
+
 bool SameFile(const std::string& First, const std::string& Second) {
   BY_HANDLE_FILE_INFORMATION Information[2];
   const std::string* Paths[2] = {&First, &Second};
