@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "Application.h"
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FMain.h"
+#include "FileSystem.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -112,13 +112,11 @@ bool TryMenu(TSimulatingPlatform& Platform, std::string& Problem) {
 }
 
 int Preview(const TPreviewOptions& Options) {
-  std::error_code Error;
-  const auto Medium = std::filesystem::canonical(Options.MediumFolder, Error);
-  if (Error || !std::filesystem::is_directory(Medium))
+  std::string Medium;
+  if (!CanonicalPath(Options.MediumFolder, Medium) || KindOf(Medium) != TPathKind::Folder)
     return Failed("preview", Quoted(Options.MediumFolder) + " is not a folder");
   const bool TakeScreenshot = !Options.ScreenshotFile.empty();
-  const std::string ScreenshotFile =
-      TakeScreenshot ? std::filesystem::absolute(Options.ScreenshotFile).string() : "";
+  const std::string ScreenshotFile = TakeScreenshot ? AbsolutePath(Options.ScreenshotFile) : "";
 
   TVirtualDisplay VirtualDisplay;
   std::string Problem;
@@ -132,7 +130,7 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stderr, false);
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
-  auto Platform = MakePlatform(Medium.string(), Options.Simulate);
+  auto Platform = MakePlatform(Medium, Options.Simulate);
   TellStoredNote(Platform->Description());
   auto Form = CreateCentred<TPreviewForm>(*Platform);
   if (Application().IsTerminated())
