@@ -1,10 +1,12 @@
 #!/bin/sh
 # Cross-builds the Windows edition with MinGW-w64, each with its tests:
-# build-windows/x86_64/launcher.exe, whose tests run under Wine (ctest --test-dir
-# build-windows/x86_64), and build-windows/i686/launcher.exe, for every Windows, built
-# only, as 32-bit programs cannot run here (its build still catches what only 32-bit
-# code gets wrong, such as a window procedure's calling convention). Both are static
-# release builds with warnings as errors. Extra arguments go to both configurations.
+# build-windows/x86_64/launcher.exe and menutool.exe, whose tests run under Wine (ctest
+# --test-dir build-windows/x86_64; menutool.exe's from the Linux build, labelled
+# windows_e2e), and build-windows/i686/launcher.exe and menutool.exe, for every
+# Windows, built only, as 32-bit programs cannot run here (its build still catches what
+# only 32-bit code gets wrong, such as a window procedure's calling convention). All
+# are static release builds with warnings as errors, each exe at most 1 MiB. Extra
+# arguments go to both configurations.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
