@@ -99,21 +99,34 @@ std::string ToolPath(const std::string& Folder, const std::string& Relative) {
   return Path;
 }
 
+std::string MenuToolProgram() {
+  return RunsUnderWine() ? Environment("MENUTOOL_WINE_EXE") : MENUTOOL_PATH;
+}
+
+TRun RunMenuToolCopy(const std::string& Program, const std::vector<std::string>& Arguments) {
+  return RunMenuToolIn("", Arguments, Program);
+}
+
 TRun RunMenuTool(const std::vector<std::string>& Arguments) {
   return RunMenuToolIn("", Arguments);
 }
 
 // Under Wine the shell takes the prefix's settings from cmake/wine-env.sh and execs
 // into wine, which runs the exe.
-TRun RunMenuToolIn(const std::string& Folder, const std::vector<std::string>& Arguments) {
+TRun RunMenuToolIn(const std::string& Folder, const std::vector<std::string>& Arguments,
+                   const std::string& Program) {
+  const std::string Tool = Program.empty() ? MenuToolProgram() : Program;
   if (!RunsUnderWine()) {
-    std::vector<std::string> Words = {MENUTOOL_PATH};
+    std::vector<std::string> Words = {Tool};
     Words.insert(Words.end(), Arguments.begin(), Arguments.end());
     return RunWords(Words, Folder, CurrentEnvironment());
   }
+  if (!std::ifstream(Tool)) {
+    ADD_FAILURE() << "no " << Tool << "; scripts/build-windows.sh builds it";
+    return {};
+  }
   std::vector<std::string> Words = {
-      "sh",         "-c",   ". \"$0\" && wine_in_prefix \"$@\"", WINE_ENV,
-      WinePrefix(), "wine", Environment("MENUTOOL_WINE_EXE")};
+      "sh", "-c", ". \"$0\" && wine_in_prefix \"$@\"", WINE_ENV, WinePrefix(), "wine", Tool};
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
   return RunWords(Words, Folder, WineEnvironment());
 }

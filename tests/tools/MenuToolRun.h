@@ -15,10 +15,16 @@ struct TRun {
 
 // Runs menutool with Arguments and waits for it to end.
 TRun RunMenuTool(const std::vector<std::string>& Arguments);
-// The same from Folder as the current folder.
-TRun RunMenuToolIn(const std::string& Folder, const std::vector<std::string>& Arguments);
+// The same from Folder as the current folder; Program, when given, is a copy of the
+// menutool under test placed elsewhere.
+TRun RunMenuToolIn(const std::string& Folder, const std::vector<std::string>& Arguments,
+                   const std::string& Program = "");
 // The same with the program at Program, such as a copy of menutool placed elsewhere.
 TRun RunProgram(const std::string& Program, const std::vector<std::string>& Arguments);
+// The menutool under test (under Wine: menutool.exe), as RunMenuTool finds it.
+std::string MenuToolProgram();
+// A copy of that program at Program, run as RunMenuTool runs it.
+TRun RunMenuToolCopy(const std::string& Program, const std::vector<std::string>& Arguments);
 
 // Whether RunMenuTool runs the Windows menutool.exe under Wine, and the prefix it runs in.
 bool RunsUnderWine();

@@ -110,4 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Forms, WindowsPathTest, ::testing::ValuesIn(Forms),
                            return Name;
                          });
 
+// menutool.exe in a folder named in several scripts finds launcher.exe beside it.
+TEST(WindowsToolFolderTest, FindsTheLauncherBesideItInAFolderOfAnyName) {
+  if (!RunsUnderWine()) GTEST_SKIP() << "the Linux menutool's launchers are MediumTest's";
+  TTempFolder Work;
+  const fs::path Tools = Work.File("Wërkzeug Ω");
+  const fs::path Built = fs::path(MenuToolProgram()).parent_path();
+  fs::create_directory(Tools);
+  fs::copy_file(MenuToolProgram(), Tools / "menutool.exe");
+  fs::copy_file(Built / "launcher.exe", Tools / "launcher.exe");
+  fs::copy(DEMO_FOLDER, Work / "menu", fs::copy_options::recursive);
+  ASSERT_EQ(RunMenuTool({"unpack", Work / "menu/install.ini", Work / "menu/install.txt"}).ExitCode,
+            0);
+
+  const TRun Run = RunMenuToolCopy(Tools / "menutool.exe", {"medium", Work / "menu", Work / "out"});
+  EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+  EXPECT_NE(Run.Out.find("Wërkzeug Ω\\launcher.exe"), std::string::npos) << Run.Out;
+  EXPECT_EQ(ReadText(Work / "out/launcher.exe"), ReadText(Tools / "launcher.exe"));
+}
+
 }  // namespace
