@@ -55,12 +55,16 @@ class TInterruptCatcher {
   TInterruptCatcher& operator=(const TInterruptCatcher&) = delete;
 
  private:
-  // Windows has no hang-up; its console's Ctrl-C and Ctrl-Break come as SIGINT.
-#ifdef SIGHUP
-  static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
-#else
-  static constexpr int Signals[] = {SIGINT, SIGTERM};
+  static constexpr int Signals[] = {
+      SIGINT,
+      SIGTERM,
+#ifdef SIGHUP  // Linux: the terminal went away
+      SIGHUP,
 #endif
+#ifdef SIGBREAK  // Windows: Ctrl-Break in the console
+      SIGBREAK,
+#endif
+  };
   void (*Previous[std::size(Signals)])(int) = {};
 };
 
