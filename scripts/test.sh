@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything, and runs every test: once in a plain
 # build, the programs without a display again under valgrind, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
-# Windows tests under Wine, the Windows launcher end to end under Wine, the Debian
+# Windows tests under Wine, the Windows launcher and menutool.exe end to end under
+# Wine (menutool.exe runs the tool tests' program cases), the Debian
 # package unpacked into a private folder and used, and a bounded run of every fuzz target
 # (FUZZ_SECONDS each, default 60). Any failure, memory error, leak or sanitizer report
 # fails the run.
@@ -33,7 +34,7 @@ JOBS="$JOBS" scripts/build-windows.sh
 echo "== Windows tests under Wine"
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
 
-echo "== the Windows launcher end to end under Wine"
+echo "== the Windows launcher and menutool.exe end to end under Wine"
 ctest --test-dir build --output-on-failure --no-tests=error -L windows_e2e
 
 echo "== Debian package"

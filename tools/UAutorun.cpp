@@ -1,17 +1,13 @@
 #include "UAutorun.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
 #include "UAnsiText.h"
 #include "UFileBeside.h"
+#include "UFileNames.h"
 
 // A file is taken as menutool's own when it begins with the marker line that menutool
 // writes; anything else at that name belongs to the author and is kept unless forced.
@@ -71,9 +67,8 @@ std::string IconValue(const std::string& MediumFolder, const std::string& Icon,
               "without a comma or '..'";
     return "";
   }
-  struct stat Status;
   std::string OnMedium = JoinToFolder(MediumFolder, Path);
-  if (stat(OnMedium.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode)) {
+  if (KindOf(OnMedium) != TPathKind::File) {
     Problem = "the icon " + Icon + " is not a file on the medium (looked for " + OnMedium + ")";
     return "";
   }
@@ -98,24 +93,23 @@ std::string LinuxFile() {
          "exec ./launcher\n";
 }
 
-std::string Join(const std::string& Folder, const std::string& Name) {
-  return Folder.empty() || Folder.back() == '/' ? Folder + Name : Folder + "/" + Name;
-}
-
-// Whether Path is free to be written: missing, or a file menutool wrote.
+// Whether Path is free to be written: missing, or a file menutool wrote. A link or a
+// named pipe is neither, and is not opened, so that nothing waits on a pipe.
 bool IsOursOrMissing(const std::string& Path, const std::string& Marker) {
-  // Not blocking, so that a named pipe at Path is refused rather than waited on.
-  int File = open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (File < 0) return errno == ENOENT;
+  if (IsLink(Path)) return false;
+  const TPathKind Kind = KindOf(Path);
+  if (Kind != TPathKind::File) return Kind == TPathKind::Missing;
+  std::FILE* File = OpenFile(Path, "rb");
+  if (!File) return false;
   std::string Head(Marker.size(), '\0');
-  ssize_t Length = read(File, Head.data(), Head.size());
-  close(File);
-  return Length == static_cast<ssize_t>(Marker.size()) && Head == Marker;
+  const std::size_t Length = std::fread(Head.data(), 1, Head.size(), File);
+  std::fclose(File);
+  return Length == Marker.size() && Head == Marker;
 }
 
 // Writes Contents to Path through a new file beside it, renamed over Path once
 // complete, so that a failure leaves what was there.
-bool ReplaceFile(const std::string& Path, const std::string& Contents, mode_t Mode,
+bool ReplaceFile(const std::string& Path, const std::string& Contents, unsigned Mode,
                  std::string& Problem) {
   std::string Temporary = WriteFileBeside(Path, Contents, Mode, Problem);
   if (Temporary.empty()) {
@@ -132,8 +126,7 @@ bool ReplaceFile(const std::string& Path, const std::string& Contents, mode_t Mo
 bool WriteAutorunFiles(const std::string& MediumFolder, const TAutorunOptions& Options,
                        std::string& Problem) {
   Problem.clear();
-  struct stat Status;
-  if (stat(MediumFolder.c_str(), &Status) != 0 || !S_ISDIR(Status.st_mode)) {
+  if (KindOf(MediumFolder) != TPathKind::Folder) {
     Problem = MediumFolder + " is not a folder";
     return false;
   }
@@ -142,8 +135,8 @@ bool WriteAutorunFiles(const std::string& MediumFolder, const TAutorunOptions& O
   std::string Icon = IconValue(MediumFolder, Options.Icon, Problem);
   if (!Problem.empty()) return false;
 
-  const std::string WindowsPath = Join(MediumFolder, WindowsFileName);
-  const std::string LinuxPath = Join(MediumFolder, LinuxFileName);
+  const std::string WindowsPath = JoinPath(MediumFolder, WindowsFileName);
+  const std::string LinuxPath = JoinPath(MediumFolder, LinuxFileName);
   for (const auto& [Path, Marker] :
        {std::pair{WindowsPath, WindowsMarker}, std::pair{LinuxPath, LinuxMarker}}) {
     if (!Options.Force && !IsOursOrMissing(Path, Marker)) {

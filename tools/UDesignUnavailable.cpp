@@ -3,5 +3,7 @@
 #include "UToolOutput.h"
 
 int Design(const std::string&) {
-  return Failed("design", "this menutool was built without the launcher's window code");
+  return Failed(
+      "design",
+      "this build of menutool has no designer; it needs the launcher's window code on Linux");
 }

@@ -1,66 +1,60 @@
 #include "UFileBeside.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <random>
 
-std::string CreateFileBeside(const std::string& Destination, std::string& Problem) {
-  std::string Name = Destination + ".menutool-XXXXXX";
-  const int File = mkstemp(Name.data());
-  if (File < 0) {
-    Problem = std::strerror(errno);
-    return "";
-  }
-  close(File);
-  return Name;
-}
+#include "FileSystem.h"
+#include "UFileNames.h"
 
 namespace {
 
-bool WriteAll(int File, const std::string& Contents) {
-  std::size_t Done = 0;
-  while (Done < Contents.size()) {
-    const ssize_t Written = write(File, Contents.data() + Done, Contents.size() - Done);
-    if (Written < 0 && errno == EINTR) continue;
-    if (Written <= 0) return false;
-    Done += static_cast<std::size_t>(Written);
+// Tries names of Destination's with a random ending until Create makes one that did not
+// exist; any other failure ends the search.
+template <typename TCreate>
+std::string CreateUnique(const std::string& Destination, TCreate Create, std::string& Problem) {
+  const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device Random;
+  for (int Attempt = 0; Attempt < 100; ++Attempt) {
+    std::string Name = Destination + ".menutool-";
+    for (int Index = 0; Index < 6; ++Index) Name += Letters[Random() % (sizeof Letters - 1)];
+    if (Create(Name, Problem)) return Name;
+    if (KindOf(Name) == TPathKind::Missing && !IsLink(Name)) return "";
   }
-  return true;
+  return "";
 }
 
 }  // namespace
+
+std::string CreateFileBeside(const std::string& Destination, std::string& Problem) {
+  return CreateUnique(Destination, CreateNewFile, Problem);
+}
 
 std::string WriteFileBeside(const std::string& Destination, const std::string& Contents,
                             unsigned Mode, std::string& Problem) {
   std::string Temporary = CreateFileBeside(Destination, Problem);
   if (Temporary.empty()) return "";
-  const int File = open(Temporary.c_str(), O_WRONLY | O_CLOEXEC);
-  bool Done = File >= 0 && fchmod(File, static_cast<mode_t>(Mode)) == 0 && WriteAll(File, Contents);
-  if (File >= 0 && close(File) != 0) Done = false;
-  if (Done) return Temporary;
-  Problem = std::strerror(errno);
-  unlink(Temporary.c_str());
+  std::FILE* File = OpenFile(Temporary, "wb");
+  bool Done = File && std::fwrite(Contents.data(), 1, Contents.size(), File) == Contents.size();
+  if (File && std::fclose(File) != 0) Done = false;
+  if (Done && SetFileMode(Temporary, Mode, Problem)) return Temporary;
+  if (!Done) Problem = "the write failed";
+  RemoveFile(Temporary);
   return "";
 }
 
 bool MoveOver(const std::string& Temporary, const std::string& Destination, std::string& Problem) {
-  if (std::rename(Temporary.c_str(), Destination.c_str()) == 0) return true;
-  Problem = std::strerror(errno);
-  unlink(Temporary.c_str());
+  if (RenameOver(Temporary, Destination, Problem)) return true;
+  RemoveFile(Temporary);
   return false;
 }
 
+// The folder is made for its owner alone, as it stays until its contents are complete.
 std::string CreateFolderBeside(const std::string& Destination, std::string& Problem) {
-  const std::filesystem::path Path(Destination);
-  std::string Name =
-      (Path.parent_path() / ("." + Path.filename().string() + ".menutool-XXXXXX")).string();
-  if (mkdtemp(Name.data())) return Name;
-  Problem = std::strerror(errno);
-  return "";
+  const std::string Hidden = JoinPath(ParentOf(Destination), "." + FileNameOf(Destination));
+  const std::string Name = CreateUnique(Hidden, MakeFolder, Problem);
+  if (!Name.empty() && !SetFileMode(Name, 0700, Problem)) {
+    RemoveTree(Name);
+    return "";
+  }
+  return Name;
 }

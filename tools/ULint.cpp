@@ -1,14 +1,12 @@
 #include "ULint.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
 #include "IniFile.h"
 #include "Picture.h"
 #include "UAnsiText.h"
@@ -17,6 +15,7 @@
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UErrorCode.h"
+#include "UFileNames.h"
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
 #include "UToolOutput.h"
@@ -124,12 +123,11 @@ struct TFileFacts {
 
 TFileFacts FactsOf(const std::string& Path) {
   TFileFacts Facts;
-  struct stat Status;
-  if (stat(Path.c_str(), &Status) != 0) return Facts;
-  Facts.Exists = true;
-  Facts.IsFolder = S_ISDIR(Status.st_mode);
-  Facts.IsRegular = S_ISREG(Status.st_mode);
-  Facts.IsExecutable = (Status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+  const TPathKind Kind = KindOf(Path);
+  Facts.Exists = Kind != TPathKind::Missing;
+  Facts.IsFolder = Kind == TPathKind::Folder;
+  Facts.IsRegular = Kind == TPathKind::File;
+  Facts.IsExecutable = Facts.IsRegular && IsExecutable(Path);
   return Facts;
 }
 
@@ -149,10 +147,11 @@ std::string FromMedium(const TLintContext& Context, const std::string& Path) {
 // The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
 std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count) {
   if (!Facts.IsRegular) return "";
-  std::ifstream File(Path, std::ios::binary);
+  std::FILE* File = OpenFile(Path, "rb");
+  if (!File) return "";
   std::string Bytes(Count, '\0');
-  File.read(Bytes.data(), static_cast<std::streamsize>(Count));
-  Bytes.resize(static_cast<std::size_t>(File.gcount()));
+  Bytes.resize(std::fread(Bytes.data(), 1, Count, File));
+  std::fclose(File);
   return Bytes;
 }
 
@@ -601,7 +600,7 @@ std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
   // The author's readable text of the language Tag in ReadableFolder, or "".
   auto ReadableOf = [&ReadableFolder](const std::string& Tag) {
     const std::string Path =
-        ReadableFolder.empty() ? "" : JoinToFolder(ReadableFolder, ReadableNameOf(Tag));
+        ReadableFolder.empty() ? "" : JoinToFolder(ReadableFolder, ReadableDescriptionNameOf(Tag));
     return !Path.empty() && FactsOf(Path).IsRegular ? Path : "";
   };
   const auto Default = LintDescription(MediumFolder, ReadableOf(""), "");

@@ -1,18 +1,12 @@
 #include "UMedium.h"
 
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
 #include "UAutorun.h"
 #include "UDescriptionLanguage.h"
 #include "UDescriptionRules.h"
@@ -25,8 +19,6 @@
 #include "UPacking.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,25 +37,35 @@ void Warn(const std::string& Message) {
 // step, so that what was built beside OUT is removed rather than left behind.
 volatile std::sig_atomic_t Interrupted = 0;
 
+extern "C" void NoteInterrupt(int) {
+  Interrupted = 1;
+}
+
 class TInterruptCatcher {
  public:
   TInterruptCatcher() {
-    struct sigaction Action = {};
-    Action.sa_handler = [](int) { Interrupted = 1; };
-    sigemptyset(&Action.sa_mask);
     for (std::size_t Index = 0; Index < std::size(Signals); ++Index)
-      sigaction(Signals[Index], &Action, &Previous[Index]);
+      Previous[Index] = std::signal(Signals[Index], NoteInterrupt);
   }
   ~TInterruptCatcher() {
     for (std::size_t Index = 0; Index < std::size(Signals); ++Index)
-      sigaction(Signals[Index], &Previous[Index], nullptr);
+      std::signal(Signals[Index], Previous[Index]);
   }
   TInterruptCatcher(const TInterruptCatcher&) = delete;
   TInterruptCatcher& operator=(const TInterruptCatcher&) = delete;
 
  private:
-  static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction Previous[std::size(Signals)] = {};
+  static constexpr int Signals[] = {
+      SIGINT,
+      SIGTERM,
+#ifdef SIGHUP  // Linux: the terminal went away
+      SIGHUP,
+#endif
+#ifdef SIGBREAK  // Windows: Ctrl-Break in the console
+      SIGBREAK,
+#endif
+  };
+  void (*Previous[std::size(Signals)])(int) = {};
 };
 
 bool WasInterrupted(std::string& Problem) {
@@ -89,22 +91,20 @@ bool IsMadeName(const std::string& Name) {
 }
 
 // Whether Inner is Outer or lies within it (both canonical).
-bool IsWithin(const fs::path& Inner, const fs::path& Outer) {
-  auto OuterPart = Outer.begin();
-  auto InnerPart = Inner.begin();
-  for (; OuterPart != Outer.end(); ++OuterPart, ++InnerPart)
-    if (InnerPart == Inner.end() || *InnerPart != *OuterPart) return false;
-  return true;
+bool IsWithin(const std::string& Inner, const std::string& Outer) {
+  if (Inner.compare(0, Outer.size(), Outer) != 0) return false;
+  return Inner.size() == Outer.size() || IsPathSeparator(Outer.back()) ||
+         IsPathSeparator(Inner[Outer.size()]);
 }
 
 // A path as it will be, its folder resolved (the last part may not exist yet). A
 // trailing slash, as shells complete a folder's name, is dropped.
-fs::path Resolved(const std::string& Path) {
-  fs::path Absolute = fs::absolute(Path).lexically_normal();
-  if (Absolute.filename().empty()) Absolute = Absolute.parent_path();
-  std::error_code Error;
-  fs::path Folder = fs::weakly_canonical(Absolute.parent_path(), Error);
-  return (Error ? Absolute.parent_path() : Folder) / Absolute.filename();
+std::string Resolved(const std::string& Path) {
+  std::string Absolute = AbsolutePath(Path);
+  if (FileNameOf(Absolute).empty() && ParentOf(Absolute) != Absolute) Absolute = ParentOf(Absolute);
+  std::string Folder;
+  if (!CanonicalPath(ParentOf(Absolute), Folder)) Folder = ParentOf(Absolute);
+  return JoinPath(Folder, FileNameOf(Absolute));
 }
 
 // What a folder being built beside its target holds; removed with the object unless
@@ -112,24 +112,22 @@ fs::path Resolved(const std::string& Path) {
 class TBuildFolder {
  public:
   ~TBuildFolder() {
-    std::error_code Ignored;
-    if (!Path.empty()) fs::remove_all(Path, Ignored);
+    if (!Path.empty()) RemoveTree(Path);
   }
-  fs::path Path;
+  std::string Path;
   void Release() { Path.clear(); }
 };
 
 // The readable descriptions of languages in Source's root (install.<tag>.txt), by
 // their names as found.
-std::vector<std::string> ReadableLanguageFiles(const fs::path& Source) {
-  std::vector<std::string> Names;
-  std::error_code Error;
-  for (fs::directory_iterator Item(Source, Error), End; !Error && Item != End;
-       Item.increment(Error)) {
-    const std::string Name = Item->path().filename().string();
+std::vector<std::string> ReadableLanguageFiles(const std::string& Source) {
+  std::vector<std::string> Names, Found;
+  std::string Problem;
+  ListFolder(Source, Found, Problem);
+  for (const std::string& Name : Found) {
     std::string Tag;
     if (DescriptionLanguageOf(Name, ".txt", Tag) && !Tag.empty() &&
-        fs::is_regular_file(Item->path()))
+        KindOf(JoinPath(Source, Name)) == TPathKind::File)
       Names.push_back(Name);
   }
   return Names;
@@ -150,59 +148,60 @@ bool IsMadeLanguageName(const std::string& Name, const std::set<std::string>& Pa
 
 struct TCopy {
   std::string Problem;
-  std::set<std::string> PackedLanguages;          // of the readable descriptions packed
-  std::set<std::pair<dev_t, ino_t>> OpenFolders;  // guards against a link to an ancestor
+  std::set<std::string> PackedLanguages;  // of the readable descriptions packed
+  std::set<std::string> OpenFolders;      // canonical: guards against a link to an ancestor
   int Files = 0;
 };
 
-bool CopyFile(const fs::path& From, const fs::path& To, TCopy& Copy) {
-  std::error_code Error;
-  fs::copy_file(From, To, Error);
-  if (!Error) fs::permissions(To, fs::status(From).permissions(), Error);
-  if (Error) Copy.Problem = "cannot copy " + Quoted(From) + ": " + Error.message();
+bool CopyFile(const std::string& From, const std::string& To, TCopy& Copy) {
+  std::string Error;
+  const bool Copied = CopyFileTo(From, To, Error);
+  if (!Copied) Copy.Problem = "cannot copy " + Quoted(From) + ": " + Error;
   ++Copy.Files;
-  return !Error;
+  return Copied;
 }
 
 // Copies the folder From to the new folder To. Links are followed, so that the medium
 // holds what they point to; special files are refused.
-bool CopyFolder(const fs::path& From, const fs::path& To, bool IsRoot, TCopy& Copy) {
-  struct stat Status;
-  if (stat(From.c_str(), &Status) != 0 ||
-      !Copy.OpenFolders.insert({Status.st_dev, Status.st_ino}).second) {
+bool CopyFolder(const std::string& From, const std::string& To, bool IsRoot, TCopy& Copy) {
+  std::string Identity;
+  if (!CanonicalPath(From, Identity) || !Copy.OpenFolders.insert(Identity).second) {
     Copy.Problem = Quoted(From) + " is a link to a folder that holds it";
     return false;
   }
-  std::error_code Error;
-  fs::create_directory(To, Error);
-  for (fs::directory_iterator Item(From, Error), End; !Error && Item != End;
-       Item.increment(Error)) {
+  std::string Error;
+  std::vector<std::string> Names;
+  if (!MakeFolder(To, Error) && KindOf(To) != TPathKind::Folder) {
+    Copy.Problem = "cannot make " + Quoted(To) + ": " + Error;
+    return false;
+  }
+  if (!ListFolder(From, Names, Error)) {
+    Copy.Problem = "cannot read " + Quoted(From) + ": " + Error;
+    return false;
+  }
+  for (const std::string& Name : Names) {
     if (WasInterrupted(Copy.Problem)) return false;
-    const std::string Name = Item->path().filename().string();
     if (IsRoot && (IsMadeName(Name) || IsMadeLanguageName(Name, Copy.PackedLanguages))) continue;
-    const fs::file_status Kind = fs::status(Item->path());
+    const std::string Item = JoinPath(From, Name);
+    const TPathKind Kind = KindOf(Item);
     bool Copied;
-    if (fs::is_directory(Kind))
-      Copied = CopyFolder(Item->path(), To / Name, false, Copy);
-    else if (fs::is_regular_file(Kind))
-      Copied = CopyFile(Item->path(), To / Name, Copy);
+    if (Kind == TPathKind::Folder)
+      Copied = CopyFolder(Item, JoinPath(To, Name), false, Copy);
+    else if (Kind == TPathKind::File)
+      Copied = CopyFile(Item, JoinPath(To, Name), Copy);
     else {
-      Copy.Problem = Quoted(Item->path()) + " is not a file or a folder (or a link to nothing)";
+      Copy.Problem = Quoted(Item) + " is not a file or a folder (or a link to nothing)";
       Copied = false;
     }
     if (!Copied) return false;
   }
-  if (Error) {
-    Copy.Problem = "cannot read " + Quoted(From) + ": " + Error.message();
-    return false;
-  }
-  Copy.OpenFolders.erase({Status.st_dev, Status.st_ino});
+  Copy.OpenFolders.erase(Identity);
   return true;
 }
 
-bool PackDescription(const fs::path& Readable, const fs::path& Stored, std::string& Problem) {
+bool PackDescription(const std::string& Readable, const std::string& Stored, std::string& Problem) {
   std::vector<uint8_t> Contents;
-  const int32_t Read = ReadWholeFile(Readable.string(), Contents);
+  const int32_t Read = ReadWholeFile(Readable, Contents);
   if (Read != ecOk) {
     Problem = "cannot read " + Quoted(Readable) + ": " + ErrorCodeName(Read);
     return false;
@@ -212,49 +211,57 @@ bool PackDescription(const fs::path& Readable, const fs::path& Stored, std::stri
     Problem = Quoted(Readable) + " " + Problem;
     return false;
   }
-  const int32_t Packed = ScrambleFile(Readable.string(), Stored.string(), sdScramble);
+  const int32_t Packed = ScrambleFile(Readable, Stored, sdScramble);
   if (Packed != ecOk) Problem = "cannot write " + Quoted(Stored) + ": " + ErrorCodeName(Packed);
   return Packed == ecOk;
 }
 
 // Packs each language's readable description in Source beside install.ini, its bytes
 // as written: their code page is the author's.
-bool PackLanguages(const fs::path& Source, const std::vector<std::string>& ReadableNames,
-                   const fs::path& Medium, std::string& Problem) {
+bool PackLanguages(const std::string& Source, const std::vector<std::string>& ReadableNames,
+                   const std::string& Medium, std::string& Problem) {
   for (const std::string& Name : ReadableNames)
-    if (!PackDescription(Source / Name, Medium / StoredNameFor(Name), Problem)) return false;
+    if (!PackDescription(JoinPath(Source, Name), JoinPath(Medium, StoredNameFor(Name)), Problem))
+      return false;
   return true;
 }
 
 // The launcher of that name in LauncherFolder(), or "".
-fs::path FindLauncher(const std::string& Name) {
-  const fs::path Path = fs::path(LauncherFolder()) / Name;
-  std::error_code Error;
-  return fs::is_regular_file(Path, Error) ? Path : fs::path();
+std::string FindLauncher(const std::string& Name) {
+  const std::string Path = JoinPath(LauncherFolder(), Name);
+  return KindOf(Path) == TPathKind::File ? Path : "";
 }
 
-bool PutLauncher(const fs::path& From, const fs::path& To, std::string& Problem) {
-  std::error_code Error;
-  fs::copy_file(From, To, Error);
-  if (!Error)
-    fs::permissions(To,
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    Error);
-  if (Error) Problem = "cannot copy " + Quoted(From) + ": " + Error.message();
-  return !Error;
+bool PutLauncher(const std::string& From, const std::string& To, std::string& Problem) {
+  std::string Error;
+  const bool Put = CopyFileTo(From, To, Error) && SetFileMode(To, 0755, Error);
+  if (!Put) Problem = "cannot copy " + Quoted(From) + ": " + Error;
+  return Put;
 }
 
-bool PutLaunchers(const fs::path& Medium, std::string& Problem) {
-  const fs::path Linux = FindLauncher(LinuxLauncherName);
-  if (Linux.empty()) {
+// The launcher built with this menutool (MENUTOOL_OWN_LAUNCHER) is always there; the
+// other system's is taken in where it has been built, and its absence is a warning.
+bool PutLaunchers(const std::string& Medium, std::string& Problem) {
+  const std::string OwnLauncher = MENUTOOL_OWN_LAUNCHER;
+  const std::string Linux = FindLauncher(LinuxLauncherName);
+  if (Linux.empty() && OwnLauncher == LinuxLauncherName) {
     Problem = "no Linux launcher in " + Quoted(LauncherFolder()) +
               "; build the launcher target, or install the package";
     return false;
   }
-  if (!PutLauncher(Linux, Medium / LinuxLauncherName, Problem)) return false;
-  std::printf("Linux launcher:   %s\n", Linux.c_str());
-  const fs::path Windows = FindLauncher(WindowsLauncherName);
+  if (Linux.empty()) {
+    Warn("no Linux launcher in " + Quoted(LauncherFolder()) +
+         ": this medium has no launcher and will not start on Linux");
+  } else {
+    if (!PutLauncher(Linux, JoinPath(Medium, LinuxLauncherName), Problem)) return false;
+    std::printf("Linux launcher:   %s\n", Linux.c_str());
+  }
+  const std::string Windows = FindLauncher(WindowsLauncherName);
+  if (Windows.empty() && OwnLauncher == WindowsLauncherName) {
+    Problem = "no Windows launcher in " + Quoted(LauncherFolder()) +
+              "; it is built with menutool.exe and belongs beside it";
+    return false;
+  }
   if (Windows.empty()) {
     Warn("no Windows launcher has been built (looked in " + Quoted(LauncherFolder()) +
          "; scripts/build-windows.sh makes one): this medium has no launcher.exe and will "
@@ -262,24 +269,24 @@ bool PutLaunchers(const fs::path& Medium, std::string& Problem) {
     return true;
   }
   std::printf("Windows launcher: %s\n", Windows.c_str());
-  return PutLauncher(Windows, Medium / WindowsLauncherName, Problem);
+  return PutLauncher(Windows, JoinPath(Medium, WindowsLauncherName), Problem);
 }
 
-std::string CaptionOf(const fs::path& Medium) {
+std::string CaptionOf(const std::string& Medium) {
   TMainFormInfo Info;
-  Info.LoadInfo((Medium / StoredDescriptionName).string());
+  Info.LoadInfo(JoinPath(Medium, StoredDescriptionName));
   return Info.Caption;
 }
 
 // The caption names the medium in the file manager; one that autorun.inf cannot hold
 // is left out rather than failing the medium. The label is given as UTF-8, as on the
 // command line, and so is the caption as the loader decodes it.
-bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::string& Problem) {
+bool PutAutorunFiles(const std::string& Medium, const std::string& Caption, std::string& Problem) {
   TAutorunOptions Options;
   Options.Label = Caption;
-  if (WriteAutorunFiles(Medium.string(), Options, Problem)) return true;
+  if (WriteAutorunFiles(Medium, Options, Problem)) return true;
   Options.Label.clear();
-  if (!WriteAutorunFiles(Medium.string(), Options, Problem)) return false;
+  if (!WriteAutorunFiles(Medium, Options, Problem)) return false;
   Warn("the caption is not used as the medium's label: " + Problem);
   Problem.clear();
   return true;
@@ -287,11 +294,12 @@ bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::st
 
 // Findings name the lines of the readable descriptions and the files in the folder being
 // built; the author fixes them in Source.
-bool PassesLint(const fs::path& Medium, const fs::path& Source) {
-  const std::vector<TLintFinding> Findings = LintAllDescriptions(Medium.string(), Source.string());
+bool PassesLint(const std::string& Medium, const std::string& Source) {
+  const std::vector<TLintFinding> Findings = LintAllDescriptions(Medium, Source);
   if (Findings.empty()) return true;
   std::string Text = LintText(Findings);
-  const std::string Building = Medium.string(), Authored = Source.string();
+  const std::string& Building = Medium;
+  const std::string& Authored = Source;
   for (auto At = Text.find(Building); At != std::string::npos;
        At = Text.find(Building, At + Authored.size()))
     Text.replace(At, Building.size(), Authored);
@@ -301,8 +309,8 @@ bool PassesLint(const fs::path& Medium, const fs::path& Source) {
 
 // The medium gets install.txt packed; an install.ini in the source that says otherwise
 // is left out, which the author should know.
-void WarnOfStaleStored(const fs::path& Source) {
-  const TMediumDescription Description(Source.string());
+void WarnOfStaleStored(const std::string& Source) {
+  const TMediumDescription Description(Source);
   const std::string Note = Description.StoredNote();
   if (Description.HasStored() && !Note.empty())
     Warn(Note + "; the medium gets " + Description.Name() + " packed, not that " +
@@ -310,79 +318,79 @@ void WarnOfStaleStored(const fs::path& Source) {
 }
 
 // Checks what can be checked before anything is written.
-bool CheckPlaces(const TMediumOptions& Options, fs::path& Source, fs::path& Readable, fs::path& Out,
-                 fs::path& Image, std::string& Problem) {
-  std::error_code Error;
-  Source = fs::canonical(Options.SourceFolder, Error);
-  if (Error || !fs::is_directory(Source)) {
+bool CheckPlaces(const TMediumOptions& Options, std::string& Source, std::string& Readable,
+                 std::string& Out, std::string& Image, std::string& Problem) {
+  if (!CanonicalPath(Options.SourceFolder, Source) || KindOf(Source) != TPathKind::Folder) {
     Problem = Quoted(Options.SourceFolder) + " is not a folder";
     return false;
   }
   // Found without regard to case, as the launcher finds install.ini.
-  Readable = JoinToFolder(Source.string(), ReadableDescriptionName);
-  if (!fs::is_regular_file(Readable)) {
-    Problem = Quoted(Source) + " has no readable description " + ReadableDescriptionName;
+  Readable = JoinToFolder(Source, ReadableDescriptionName);
+  if (KindOf(Readable) != TPathKind::File) {
+    Problem =
+        Quoted(Options.SourceFolder) + " has no readable description " + ReadableDescriptionName;
     return false;
   }
   Out = Resolved(Options.OutFolder);
-  if (fs::exists(fs::symlink_status(Out)) && !(fs::is_directory(Out) && fs::is_empty(Out))) {
-    Problem = Quoted(Out) + " exists already and is not an empty folder; it is left as it is";
+  std::vector<std::string> InOut;
+  std::string Unread;
+  const bool IsEmptyFolder =
+      KindOf(Out) == TPathKind::Folder && ListFolder(Out, InOut, Unread) && InOut.empty();
+  if ((IsLink(Out) || KindOf(Out) != TPathKind::Missing) && !IsEmptyFolder) {
+    Problem = Quoted(Options.OutFolder) +
+              " exists already and is not an empty folder; it is left as it is";
     return false;
   }
   if (IsWithin(Out, Source)) {
-    Problem = Quoted(Out) + " lies within " + Quoted(Source);
+    Problem = Quoted(Options.OutFolder) + " lies within " + Quoted(Options.SourceFolder);
     return false;
   }
   if (Options.ImageFile.empty()) return true;
   Image = Resolved(Options.ImageFile);
   if (IsWithin(Image, Source) || IsWithin(Image, Out)) {
-    Problem = "the image " + Quoted(Image) + " must lie outside SOURCE and OUT";
+    Problem = "the image " + Quoted(Options.ImageFile) + " must lie outside SOURCE and OUT";
     return false;
   }
-  if (fs::is_directory(Image)) {
-    Problem = "the image " + Quoted(Image) + " is a folder";
+  if (KindOf(Image) == TPathKind::Folder) {
+    Problem = "the image " + Quoted(Options.ImageFile) + " is a folder";
     return false;
   }
   return true;
 }
 
-bool MakeImage(const fs::path& Medium, const fs::path& Image, const std::string& VolumeId,
+bool MakeImage(const std::string& Medium, const std::string& Image, const std::string& VolumeId,
                TBuildFolder& ImageFolder, std::string& Problem) {
   ImageFolder.Path = CreateFolderBeside(Image, Problem);
   if (ImageFolder.Path.empty()) {
     Problem = "cannot make a folder beside " + Quoted(Image);
     return false;
   }
-  return WriteIsoImage(Medium.string(), (ImageFolder.Path / "image.iso").string(), VolumeId,
-                       Problem);
+  return WriteIsoImage(Medium, JoinPath(ImageFolder.Path, "image.iso"), VolumeId, Problem);
 }
 
 // The medium first, then the image; when the image cannot take its place, the medium
 // goes too, so that the command has done all or nothing.
-bool MoveIntoPlace(TBuildFolder& Medium, const fs::path& Out, TBuildFolder& ImageFolder,
-                   const fs::path& Image, std::string& Problem) {
-  std::error_code Error;
-  fs::rename(Medium.Path, Out, Error);
-  if (Error) {
-    Problem = "cannot rename the finished medium to " + Quoted(Out) + ": " + Error.message();
+bool MoveIntoPlace(TBuildFolder& Medium, const std::string& Out, TBuildFolder& ImageFolder,
+                   const std::string& Image, std::string& Problem) {
+  std::string Error;
+  if (!RenameOver(Medium.Path, Out, Error)) {
+    Problem = "cannot rename the finished medium to " + Quoted(Out) + ": " + Error;
     return false;
   }
   Medium.Release();
   if (Image.empty()) return true;
-  fs::rename(ImageFolder.Path / "image.iso", Image, Error);
-  if (!Error) return true;
-  Problem = "cannot rename the finished image to " + Quoted(Image) + ": " + Error.message();
+  if (RenameOver(JoinPath(ImageFolder.Path, "image.iso"), Image, Error)) return true;
+  Problem = "cannot rename the finished image to " + Quoted(Image) + ": " + Error;
   Medium.Path = Out;  // removed with the object
   return false;
 }
 
 // Fills the new folder Medium: Source's files, the packed description, the launchers
 // and the autorun files, checked by lint. Caption: the description's, read back.
-bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path& Medium,
+bool FillMedium(const std::string& Source, const std::string& Readable, const std::string& Medium,
                 std::string& Caption, int& Files, std::string& Problem) {
-  // mkdtemp made the folder for its owner alone; a medium is for everyone to read.
-  fs::permissions(Medium, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
+  // The folder was made for its owner alone; a medium is for everyone to read.
+  if (!SetFileMode(Medium, 0755, Problem)) return false;
   TCopy Copy;
   const std::vector<std::string> Languages = ReadableLanguageFiles(Source);
   for (const std::string& Name : Languages) {
@@ -395,7 +403,7 @@ bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path
     return false;
   }
   Files = Copy.Files;
-  if (!PackDescription(Readable, Medium / StoredDescriptionName, Problem) ||
+  if (!PackDescription(Readable, JoinPath(Medium, StoredDescriptionName), Problem) ||
       !PackLanguages(Source, Languages, Medium, Problem) || !PutLaunchers(Medium, Problem))
     return false;
   Caption = CaptionOf(Medium);
@@ -410,11 +418,11 @@ bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path
 }  // namespace
 
 std::string LauncherFolder() {
-  return (fs::path(ExecutableFolder()) / MENUTOOL_LAUNCHER_FOLDER).lexically_normal();
+  return AbsolutePath(JoinPath(ExecutableFolder(), MENUTOOL_LAUNCHER_FOLDER));
 }
 
 int BuildMedium(const TMediumOptions& Options) {
-  fs::path Source, Readable, Out, Image;
+  std::string Source, Readable, Out, Image;
   std::string Problem;
   if (!CheckPlaces(Options, Source, Readable, Out, Image, Problem))
     return Failed("medium", Problem);
@@ -423,7 +431,8 @@ int BuildMedium(const TMediumOptions& Options) {
   TInterruptCatcher Catcher;
   TBuildFolder Medium;
   Medium.Path = CreateFolderBeside(Out, Problem);
-  if (Medium.Path.empty()) return Failed("medium", "cannot make a folder beside " + Quoted(Out));
+  if (Medium.Path.empty())
+    return Failed("medium", "cannot make a folder beside " + Quoted(Options.OutFolder));
   std::string Caption;
   int Files = 0;
   if (!FillMedium(Source, Readable, Medium.Path, Caption, Files, Problem))
@@ -436,7 +445,9 @@ int BuildMedium(const TMediumOptions& Options) {
     return Failed("medium", Problem);
   if (WasInterrupted(Problem) || !MoveIntoPlace(Medium, Out, ImageFolder, Image, Problem))
     return Failed("medium", Problem);
-  std::printf("Medium: %s (%d files copied from %s)\n", Out.c_str(), Files, Source.c_str());
-  if (!Image.empty()) std::printf("Image:  %s (volume ID %s)\n", Image.c_str(), VolumeId.c_str());
+  std::printf("Medium: %s (%d files copied from %s)\n", Options.OutFolder.c_str(), Files,
+              Options.SourceFolder.c_str());
+  if (!Image.empty())
+    std::printf("Image:  %s (volume ID %s)\n", Options.ImageFile.c_str(), VolumeId.c_str());
   return ExitOk;
 }

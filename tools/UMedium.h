@@ -19,5 +19,6 @@ int BuildMedium(const TMediumOptions& Options);
 
 // The folder where the launchers that go onto a medium are looked for:
 // ../share/install-launcher from the folder of the running menutool, which is where
-// both the installed package and the build tree keep them.
+// both the installed package and the build tree keep them; on Windows the folder of
+// menutool.exe itself, beside which the build puts launcher.exe.
 std::string LauncherFolder();

@@ -1,17 +1,15 @@
 #include "UMediumDescription.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
+#include "ScratchFile.h"
 #include "UDescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
+#include "UFileNames.h"
 #include "UMainFormInfo.h"
 #include "UPacking.h"
 #include "UUtilities.h"
@@ -19,18 +17,14 @@
 namespace {
 
 bool IsFile(const std::string& Path) {
-  std::error_code Error;
-  return std::filesystem::is_regular_file(Path, Error);
+  return KindOf(Path) == TPathKind::File;
 }
 
-bool WriteAll(int File, const std::vector<uint8_t>& Bytes) {
-  std::size_t Written = 0;
-  while (Written < Bytes.size()) {
-    const ssize_t Step = write(File, Bytes.data() + Written, Bytes.size() - Written);
-    if (Step <= 0) return false;
-    Written += static_cast<std::size_t>(Step);
-  }
-  return true;
+bool WriteAll(const std::string& Name, const std::vector<uint8_t>& Bytes) {
+  std::FILE* File = OpenFile(Name, "wb");
+  if (!File) return false;
+  const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), File) == Bytes.size();
+  return std::fclose(File) == 0 && Written;
 }
 
 std::string NameOf(const std::string& Tag, const char* Default, const char* Extension) {
@@ -39,23 +33,22 @@ std::string NameOf(const std::string& Tag, const char* Default, const char* Exte
 
 }  // namespace
 
-std::string ReadableNameOf(const std::string& Tag) {
+std::string ReadableDescriptionNameOf(const std::string& Tag) {
   return NameOf(Tag, ReadableDescriptionName, ".txt");
 }
 
-std::string StoredNameOf(const std::string& Tag) {
+std::string StoredDescriptionNameOf(const std::string& Tag) {
   return NameOf(Tag, StoredDescriptionName, ".ini");
 }
 
 std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder) {
-  std::vector<std::string> Tags;
-  std::error_code Error;
-  for (std::filesystem::directory_iterator Item(MediumFolder, Error), End; !Error && Item != End;
-       Item.increment(Error)) {
-    const std::string Name = Item->path().filename().string();
+  std::vector<std::string> Names, Tags;
+  std::string Problem;
+  ListFolder(MediumFolder, Names, Problem);
+  for (const std::string& Name : Names) {
     std::string Tag;
     if ((DescriptionLanguageOf(Name, ".txt", Tag) || DescriptionLanguageOf(Name, ".ini", Tag)) &&
-        !Tag.empty() && IsFile(Item->path().string()))
+        !Tag.empty() && IsFile(JoinPath(MediumFolder, Name)))
       Tags.push_back(Tag);
   }
   std::sort(Tags.begin(), Tags.end());
@@ -66,7 +59,7 @@ std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder)
 std::string ChooseDescriptionLanguage(const std::vector<std::string>& Languages,
                                       const std::string& Language) {
   std::vector<std::string> Names = {StoredDescriptionName};
-  for (const std::string& Tag : Languages) Names.push_back(StoredNameOf(Tag));
+  for (const std::string& Tag : Languages) Names.push_back(StoredDescriptionNameOf(Tag));
   std::string Tag;
   DescriptionLanguageOf(ChooseDescriptionFile({Language}, Names), ".ini", Tag);
   return Tag;
@@ -81,10 +74,11 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
                                        const std::string& LanguageTag)
     : LanguageTag(LanguageTag),
       IsGiven(!ReadableFile.empty()),
-      StoredPath(LanguageTag.empty() ? DescriptionFileIn(MediumFolder)
-                                     : JoinToFolder(MediumFolder, StoredNameOf(LanguageTag))) {
+      StoredPath(LanguageTag.empty()
+                     ? DescriptionFileIn(MediumFolder)
+                     : JoinToFolder(MediumFolder, StoredDescriptionNameOf(LanguageTag))) {
   const std::string Readable =
-      IsGiven ? ReadableFile : JoinToFolder(MediumFolder, ReadableNameOf(LanguageTag));
+      IsGiven ? ReadableFile : JoinToFolder(MediumFolder, ReadableDescriptionNameOf(LanguageTag));
   if (IsFile(Readable)) {
     ReadablePath = Readable;
     TakeReadable();
@@ -94,17 +88,16 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
 }
 
 TMediumDescription::~TMediumDescription() {
-  if (MemoryFile >= 0) close(MemoryFile);
-  std::error_code Ignored;
-  if (!NamedFolder.empty()) std::filesystem::remove_all(NamedFolder, Ignored);
+  if (!ScratchPath.empty()) RemoveScratchFile(ScratchPath);
+  if (!NamedFolder.empty()) RemoveTree(NamedFolder);
 }
 
 std::string TMediumDescription::Name() const {
-  return std::filesystem::path(IsReadable() ? ReadablePath : StoredPath).filename().string();
+  return StoredNameOf(IsReadable() ? ReadablePath : StoredPath);
 }
 
-// The packed text goes to a file that lives in memory only, so that the loader reads
-// it as it reads install.ini and the author's folder is left as it is.
+// The packed text goes to a scratch file, removed with this object, so that the loader
+// reads it as it reads install.ini and the author's folder is left as it is.
 void TMediumDescription::TakeReadable() {
   std::vector<uint8_t> Bytes;
   if (ReadWholeFile(ReadablePath, Bytes) != ecOk) return;
@@ -117,23 +110,22 @@ void TMediumDescription::TakeReadable() {
     WriteNamedCopy();
     return;
   }
-  MemoryFile = memfd_create(StoredDescriptionName, MFD_CLOEXEC);
-  if (MemoryFile < 0 || !WriteAll(MemoryFile, Packed)) return;
-  LoadFile = "/proc/self/fd/" + std::to_string(MemoryFile);
+  ScratchPath = CreateScratchFile();
+  if (!ScratchPath.empty() && WriteAll(ScratchPath, Packed)) LoadFile = ScratchPath;
 }
 
+// The loader learns a description's language from its file's name, so a language's
+// packed text is written as install.<tag>.ini into a private folder of its own, named
+// after a scratch file that keeps the name taken.
 bool TMediumDescription::WriteNamedCopy() {
-  const char* Temporary = std::getenv("TMPDIR");
-  std::string Folder =
-      std::string(Temporary && *Temporary ? Temporary : "/tmp") + "/menutool-XXXXXX";
-  if (!mkdtemp(Folder.data())) return false;
-  NamedFolder = Folder;
-  const std::string Path = Folder + "/" + StoredNameOf(LanguageTag);
-  const int File = open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  const bool Written = File >= 0 && WriteAll(File, Packed);
-  if (File >= 0) close(File);
-  if (Written) LoadFile = Path;
-  return Written;
+  ScratchPath = CreateScratchFile();
+  std::string Problem;
+  if (ScratchPath.empty() || !MakeFolder(ScratchPath + "-" + LanguageTag, Problem)) return false;
+  NamedFolder = ScratchPath + "-" + LanguageTag;
+  const std::string Path = JoinPath(NamedFolder, StoredDescriptionNameOf(LanguageTag));
+  if (!CreateNewFile(Path, Problem) || !WriteAll(Path, Packed)) return false;
+  LoadFile = Path;
+  return true;
 }
 
 void TMediumDescription::TakeStored() {
@@ -151,7 +143,7 @@ bool TMediumDescription::HasStored() const {
 
 std::string TMediumDescription::StoredNote() const {
   if (!IsReadable() || IsGiven) return "";
-  const std::string Stored = std::filesystem::path(StoredPath).filename().string();
+  const std::string Stored = StoredNameOf(StoredPath);
   const std::string Readable = Name();
   std::vector<uint8_t> Contents;
   if (!HasStored() || ReadWholeFile(StoredPath, Contents) != ecOk)

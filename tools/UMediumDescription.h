@@ -11,8 +11,8 @@
 // install.<tag>.txt, the stored install.<tag>.ini (UDescriptionLanguage.h).
 //
 // The description file names of the language Tag ("" for the default description).
-std::string ReadableNameOf(const std::string& Tag);
-std::string StoredNameOf(const std::string& Tag);
+std::string ReadableDescriptionNameOf(const std::string& Tag);
+std::string StoredDescriptionNameOf(const std::string& Tag);
 
 // The languages MediumFolder has a description of, beside the default one: the tags of
 // its install.<tag>.txt and install.<tag>.ini, lower case, sorted, each once.
@@ -68,7 +68,8 @@ class TMediumDescription {
   std::string NamedFolder;  // the private folder of a language's packed text, or ""
   std::string StoredPath;
   std::string LoadFile;
-  int MemoryFile = -1;
+  std::string
+      ScratchPath;  // install.txt packed (a language's: beside its folder), while the object lives
   bool TextRead = false;
   std::string ReadableText;
   std::string Unpackable;

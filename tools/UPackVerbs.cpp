@@ -1,9 +1,9 @@
 #include "UPackVerbs.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
+#include "FileSystem.h"
 #include "UDescriptionReport.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -13,11 +13,6 @@
 #include "UUtilities.h"
 
 namespace {
-
-bool SameFile(const std::string& First, const std::string& Second) {
-  std::error_code Error;
-  return std::filesystem::equivalent(First, Second, Error) && !Error;
-}
 
 std::string CannotWrite(const std::string& Destination, const std::string& Reason) {
   return "cannot write " + Quoted(Destination) + ": " + CodeText(ecWriteFail) + ", " + Reason;
@@ -35,8 +30,7 @@ int WriteTransformed(const std::string& Verb, const std::string& Source,
     if (MoveOver(Temporary, Destination, Problem)) return ExitOk;
     return Failed(Verb, CannotWrite(Destination, Problem));
   }
-  std::error_code Ignored;
-  std::filesystem::remove(Temporary, Ignored);
+  RemoveFile(Temporary);
   if (Result == ecWriteFail) return Failed(Verb, CannotWrite(Destination, "the write failed"));
   return Failed(Verb, "cannot read " + Quoted(Source) + ": " + CodeText(Result));
 }

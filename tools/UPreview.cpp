@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "Application.h"
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FMain.h"
+#include "FileSystem.h"
 #include "UDescriptionLanguage.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
@@ -74,7 +74,7 @@ std::string ChosenLanguage(const std::string& MediumFolder, const std::string& L
   if (Language.empty()) return "";
   const std::string Tag = ChooseDescriptionLanguage(DescriptionLanguagesIn(MediumFolder), Language);
   std::string Wanted;
-  DescriptionLanguageOf(StoredNameOf(Language), ".ini", Wanted);
+  DescriptionLanguageOf(StoredDescriptionNameOf(Language), ".ini", Wanted);
   if (Tag != Wanted) {
     const TMediumDescription Shown(MediumFolder, "", Tag);
     std::fprintf(stderr, "menutool: preview: there is no description for '%s'; showing %s\n",
@@ -129,13 +129,11 @@ bool TryMenu(TSimulatingPlatform& Platform, std::string& Problem) {
 }
 
 int Preview(const TPreviewOptions& Options) {
-  std::error_code Error;
-  const auto Medium = std::filesystem::canonical(Options.MediumFolder, Error);
-  if (Error || !std::filesystem::is_directory(Medium))
+  std::string Medium;
+  if (!CanonicalPath(Options.MediumFolder, Medium) || KindOf(Medium) != TPathKind::Folder)
     return Failed("preview", Quoted(Options.MediumFolder) + " is not a folder");
   const bool TakeScreenshot = !Options.ScreenshotFile.empty();
-  const std::string ScreenshotFile =
-      TakeScreenshot ? std::filesystem::absolute(Options.ScreenshotFile).string() : "";
+  const std::string ScreenshotFile = TakeScreenshot ? AbsolutePath(Options.ScreenshotFile) : "";
 
   TVirtualDisplay VirtualDisplay;
   std::string Problem;
@@ -149,8 +147,7 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stderr, false);
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
-  auto Platform = MakePlatform(Medium.string(), Options.Simulate,
-                               ChosenLanguage(Medium.string(), Options.Language));
+  auto Platform = MakePlatform(Medium, Options.Simulate, ChosenLanguage(Medium, Options.Language));
   TellStoredNote(Platform->Description());
   auto Form = CreateCentred<TPreviewForm>(*Platform);
   if (Application().IsTerminated())

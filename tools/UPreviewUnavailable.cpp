@@ -3,5 +3,5 @@
 #include "UToolOutput.h"
 
 int Preview(const TPreviewOptions&) {
-  return Failed("preview", "this menutool was built without the launcher's window code");
+  return Failed("preview", "this build of menutool cannot show a menu: it has no preview yet");
 }

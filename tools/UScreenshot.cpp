@@ -5,9 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "FileSystem.h"
 #include "UFileBeside.h"
+#include "UFileNames.h"
 #include "WindowPicture.h"
 
 namespace {
@@ -34,13 +35,12 @@ bool WritePng(std::FILE* File, const TBitmap& Picture) {
 
 // Writes Picture to the new file FileName. "" when done, else what went wrong.
 std::string WritePngFile(const std::string& FileName, const TBitmap& Picture) {
-  std::FILE* File = std::fopen(FileName.c_str(), "wb");
+  std::FILE* File = OpenFile(FileName, "wb");
   if (!File) return std::strerror(errno);
   const bool Written = WritePng(File, Picture);
   const bool Closed = std::fclose(File) == 0;
   if (Written && Closed) return "";
-  std::error_code Ignored;
-  std::filesystem::remove(FileName, Ignored);
+  RemoveFile(FileName);
   return Written ? "the file could not be completed" : "the picture could not be encoded";
 }
 
@@ -60,8 +60,7 @@ bool WriteScreenshot(TWindow& Window, const std::string& FileName, std::string& 
   const std::string WriteProblem = WritePngFile(Temporary, Picture);
   if (!WriteProblem.empty()) {
     Problem = "cannot write '" + FileName + "': " + WriteProblem;
-    std::error_code Ignored;
-    std::filesystem::remove(Temporary, Ignored);
+    RemoveFile(Temporary);
     return false;
   }
   if (MoveOver(Temporary, FileName, Problem)) return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuToolMain.h"
 #include "UAutorun.h"
 #include "UDescriptionLanguage.h"
 #include "UDesign.h"
@@ -53,7 +54,8 @@ bool TakesValue(const std::string& Option) {
 // Splits the arguments after the verb into options (beginning with "-") and operands;
 // "--" ends the options, so that a file name may begin with "-". A value option at
 // the very end keeps no value and is refused later as unknown.
-TCommandLine SplitCommandLine(int Count, char** Arguments) {
+TCommandLine SplitCommandLine(const std::vector<std::string>& Arguments) {
+  const int Count = static_cast<int>(Arguments.size());
   TCommandLine CommandLine;
   CommandLine.Verb = Count > 1 ? Arguments[1] : "";
   bool OptionsEnded = false;
@@ -216,9 +218,9 @@ int Run(const TCommandLine& CommandLine) {
 
 }  // namespace
 
-int main(int Count, char** Arguments) {
+int MenuToolMain(const std::vector<std::string>& Arguments) {
   try {
-    return Run(SplitCommandLine(Count, Arguments));
+    return Run(SplitCommandLine(Arguments));
   } catch (const std::exception& Error) {  // out of memory on a huge file, mostly
     std::fprintf(stderr, "menutool: %s\n", Error.what());
     return ExitFailed;

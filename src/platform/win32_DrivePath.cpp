@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "DrivePath.h"
 #include "win32_WideText.h"
 #include "win32_Windows.h"
@@ -10,10 +12,16 @@ bool IsSeparator(char Character) {
 
 }  // namespace
 
+// In UTF-8, so that a folder named in any script is found again (the ANSI name of one
+// outside the ANSI code page names no folder).
 std::string ExecutableFolder() {
-  char Executable[MAX_PATH + 1];
-  DWORD Length = GetModuleFileNameA(nullptr, Executable, sizeof Executable);
-  const std::string Path(Executable, Length);
+  std::vector<wchar_t> Executable(MAX_PATH + 1);
+  DWORD Length = GetModuleFileNameW(nullptr, Executable.data(), MAX_PATH + 1);
+  while (Length == Executable.size()) {
+    Executable.resize(Executable.size() * 2);
+    Length = GetModuleFileNameW(nullptr, Executable.data(), static_cast<DWORD>(Executable.size()));
+  }
+  const std::string Path = WideToUtf8(std::wstring(Executable.data(), Length));
   const std::size_t LastSeparator = Path.find_last_of("\\/");
   return LastSeparator == std::string::npos ? Path : Path.substr(0, LastSeparator);
 }

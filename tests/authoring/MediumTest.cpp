@@ -292,12 +292,15 @@ TEST(MediumTest, VolumeIdComesFromTheDecodedCaption) {
 
 // Each failure names its cause and leaves no medium, no image and nothing beside them.
 TEST(MediumTest, FailuresLeaveNothingBehind) {
+  // The image is xorriso's on Linux; the Windows menutool.exe has no image yet.
+  enum TSystems { Both, LinuxOnly, WindowsOnly };
   struct TCase {
     const char* Name;
     std::vector<std::string> Options;
     void (*Prepare)(const fs::path& Source, const fs::path& Out);
     int ExitCode;
     const char* Said;
+    TSystems Systems = Both;
   } Cases[] = {
       {"no install.txt",
        {},
@@ -325,7 +328,8 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
        {"--iso", "IMAGE"},
        [](const fs::path&, const fs::path&) { setenv("PATH", "/nonexistent", 1); },
        1,
-       "cannot run xorriso"},
+       "cannot run xorriso",
+       LinuxOnly},
       // The signal comes while the image is being written, from the program writing it.
       {"ended by a signal",
        {"--iso", "IMAGE"},
@@ -335,7 +339,9 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
          setenv("PATH", Bin.c_str(), 1);
        },
        1,
-       "interrupted"},
+       "interrupted",
+       LinuxOnly},
+      {"no image yet", {"--iso", "IMAGE"}, nullptr, 1, "cannot write ISO images yet", WindowsOnly},
       {"image inside the source", {"--iso", "SOURCE/medium.iso"}, nullptr, 1, "must lie outside"},
       {"volume ID not valid",
        {"--iso", "IMAGE", "--volume-id", "my disc"},
@@ -346,6 +352,7 @@ TEST(MediumTest, FailuresLeaveNothingBehind) {
   };
   const std::string SavedPath = getenv("PATH");
   for (const TCase& Case : Cases) {
+    if (Case.Systems == (RunsUnderWine() ? LinuxOnly : WindowsOnly)) continue;
     SCOPED_TRACE(Case.Name);
     TTempFolder Work;
     const fs::path Source = Work / "source", Out = Work / "medium";

@@ -1,4 +1,5 @@
-// The autorun files as written, the refusals, and files that are not menutool's own.
+// The autorun files as written, the refusals, and files that are not menutool's own,
+// through the command line: the same cases run the Windows menutool.exe under Wine.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -24,12 +25,23 @@ const std::string WindowsHead =
     "[autorun]\r\n"
     "open=launcher.exe\r\n";
 
+// menutool autorun with Options on Folder; Problem gets what it said on failure.
+bool WriteThrough(const std::string& Folder, const TAutorunOptions& Options, std::string& Problem) {
+  std::vector<std::string> Arguments = {"autorun", "--label", Options.Label};
+  if (!Options.Icon.empty()) Arguments.insert(Arguments.end(), {"--icon", Options.Icon});
+  if (Options.Force) Arguments.push_back("--force");
+  Arguments.push_back(Folder);
+  const TRun Run = RunMenuTool(Arguments);
+  Problem = Run.Err;
+  return Run.ExitCode == 0;
+}
+
 class AutorunTest : public ::testing::Test {
  protected:
   void SetUp() override { WriteBytes(Medium / "menu.ico", {0, 0, 1, 0}); }
 
   bool Write(const TAutorunOptions& Options) {
-    return WriteAutorunFiles(Medium.Path().string(), Options, Problem);
+    return WriteThrough(Medium.Path().string(), Options, Problem);
   }
   std::string Inf() const { return ReadText(Medium / "autorun.inf"); }
   std::string Script() const { return ReadText(Medium / "autorun"); }
@@ -50,8 +62,9 @@ TEST_F(AutorunTest, WritesBothFilesByteForByte) {
                        "icon=MENU.ICO\r\n"
                        "label=Caf\xE9 \x80 1\r\n"
                        "action=Open the installation menu\r\n");
-  EXPECT_EQ(ModeOf("autorun.inf"), 0644u);
   EXPECT_EQ(Script(), LinuxScript);
+  if (RunsUnderWine()) return;  // Windows keeps no execute bit
+  EXPECT_EQ(ModeOf("autorun.inf"), 0644u);
   EXPECT_EQ(ModeOf("autorun"), 0755u);
 }
 
@@ -72,13 +85,14 @@ TEST_F(AutorunTest, RefusesWhatWouldBreakTheFile) {
   struct TCase {
     TAutorunOptions Options;
     std::string Fragment;
+    bool LinuxOnly = false;  // a Windows command line is always Unicode
   };
   const TCase Cases[] = {
       {{"Two\nlines", "", false}, "line break"},
       {{"Two\rlines", "", false}, "line break"},
       {{"Tab\there", "", false}, "control character"},
       {{"\xE6\x97\xA5\xE6\x9C\xAC", "", false}, "Windows-1252"},
-      {{"Caf\xE9", "", false}, "not UTF-8"},
+      {{"Caf\xE9", "", false}, "not UTF-8", true},
       {{"", "menu.ico,1", false}, "comma"},
       {{"", "menu\n.ico", false}, "line break"},
       {{"", "missing.ico", false}, "not a file on the medium"},
@@ -86,6 +100,7 @@ TEST_F(AutorunTest, RefusesWhatWouldBreakTheFile) {
       {{"", "/", false}, "must name a file"},
   };
   for (const TCase& Case : Cases) {
+    if (Case.LinuxOnly && RunsUnderWine()) continue;
     SCOPED_TRACE(Case.Options.Label + "|" + Case.Options.Icon);
     Problem.clear();
     EXPECT_FALSE(Write(Case.Options));
@@ -101,14 +116,14 @@ TEST_F(AutorunTest, KeepsFilesItDidNotWriteUnlessForced) {
     SCOPED_TRACE(Name);
     TTempFolder Fresh;
     WriteBytes(Fresh / Name, BytesOf(Foreign));
-    EXPECT_FALSE(WriteAutorunFiles(Fresh.Path().string(), {}, Problem));
+    EXPECT_FALSE(WriteThrough(Fresh.Path().string(), {}, Problem));
     EXPECT_NE(Problem.find("--force"), std::string::npos) << Problem;
     EXPECT_EQ(ReadText(Fresh / Name), Foreign);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Fresh.Path()),
                             std::filesystem::directory_iterator()),
               1);
 
-    EXPECT_TRUE(WriteAutorunFiles(Fresh.Path().string(), {"", "", true}, Problem)) << Problem;
+    EXPECT_TRUE(WriteThrough(Fresh.Path().string(), {"", "", true}, Problem)) << Problem;
     EXPECT_NE(ReadText(Fresh / Name), Foreign);
   }
 }
@@ -121,6 +136,9 @@ TEST_F(AutorunTest, KeepsPipesAndLinks) {
   EXPECT_NE(Problem.find("autorun.inf was not written by menutool"), std::string::npos);
   std::filesystem::remove(Medium / "autorun.inf");
 
+  // Wine shows a Linux link as the file it leads to; Windows' own links cannot be made
+  // here.
+  if (RunsUnderWine()) return;
   ASSERT_TRUE(Write({})) << Problem;
   std::filesystem::rename(Medium / "autorun", Medium / "elsewhere");
   std::filesystem::create_symlink("elsewhere", Medium / "autorun");

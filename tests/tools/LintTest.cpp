@@ -1,7 +1,9 @@
-// Lint on small media made here: a clean one, and the same with one defect each.
+// Lint on small media made here: a clean one, and the same with one defect each. The
+// cases run in this process and again, under Wine, through menutool.exe.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -84,6 +86,37 @@ struct TMediumDraft {
   }
 };
 
+// What lint finds in Folder: from LintMedium here, or under Wine from menutool.exe's
+// JSON, read back by Python into the same findings.
+std::vector<TLintFinding> Lint(const std::string& Folder) {
+  if (!RunsUnderWine()) return LintMedium(Folder);
+  const TRun Run = RunMenuTool({"lint", "--json", Folder});
+  const std::string Lines =
+      ReadBackByPython(Run.Out,
+                       "import json, sys\n"
+                       "for F in json.load(open(sys.argv[1]))['Findings']:\n"
+                       "  print(F['Where'], F.get('Line', 0), F['Severity'], F['Text'], "
+                       "sep='\\x1f')\n")
+          .value_or("");
+  std::vector<TLintFinding> Findings;
+  for (std::size_t Start = 0; Start < Lines.size();) {
+    std::size_t End = Lines.find('\n', Start);
+    std::vector<std::string> Fields;
+    for (std::size_t Field = Start; Field <= End;) {
+      const std::size_t Next = std::min(Lines.find('\x1f', Field), End);
+      Fields.push_back(Lines.substr(Field, Next - Field));
+      Field = Next + 1;
+    }
+    Start = End + 1;
+    if (Fields.size() != 4) continue;
+    const std::size_t KeyAt = Fields[0].find(": ");
+    Findings.push_back({Fields[0].substr(0, KeyAt), std::stoul(Fields[1]),
+                        KeyAt == std::string::npos ? "" : Fields[0].substr(KeyAt + 2),
+                        Fields[2] == "error", Fields[3]});
+  }
+  return Findings;
+}
+
 std::string Describe(const std::vector<TLintFinding>& Findings) {
   std::string Text;
   for (const TLintFinding& Finding : Findings)
@@ -95,7 +128,7 @@ std::string Describe(const std::vector<TLintFinding>& Findings) {
 TEST(LintTest, CleanMediumHasNoFindings) {
   TTempFolder Medium;
   TMediumDraft().Write(Medium);
-  auto Findings = LintMedium(Medium.Path().string());
+  auto Findings = Lint(Medium.Path().string());
   EXPECT_TRUE(Findings.empty()) << Describe(Findings);
 }
 
@@ -104,7 +137,7 @@ TEST(LintTest, DescriptionIsFoundWithoutRegardToCase) {
   TTempFolder Medium;
   TMediumDraft().Write(Medium);
   std::filesystem::rename(Medium / "install.ini", Medium / "INSTALL.INI");
-  auto Findings = LintMedium(Medium.Path().string());
+  auto Findings = Lint(Medium.Path().string());
   EXPECT_TRUE(Findings.empty()) << Describe(Findings);
 }
 
@@ -114,6 +147,7 @@ struct TDefectCase {
   std::string Where;  // after "install.ini"
   bool IsError;
   std::vector<std::string> Fragments;  // in the text
+  bool LinuxOnly = false;              // about the execute bit, which Windows has not
 };
 
 const TDefectCase DefectCases[] = {
@@ -221,7 +255,8 @@ const TDefectCase DefectCases[] = {
      ": Button2",
      false,
      {"NT program '\\setup\\setup.sh' begins as a Linux program but has no execute bit",
-      "chmod +x setup/setup.sh"}},
+      "chmod +x setup/setup.sh"},
+     true},
     {"ExecutableWithoutInterpreterLine",
      [](TMediumDraft& M) { M.Files["setup/setup.sh"].Bytes = BytesOf("exit 0\n"); },
      ": Button2",
@@ -370,7 +405,7 @@ TEST_P(LintReadableTest, TakesInstallTxtAndNamesItsLines) {
   Draft.HasReadable = true;
   Case.Spoil(Draft);
   Draft.Write(Medium);
-  const std::vector<TLintFinding> Findings = LintMedium(Medium.Path().string());
+  const std::vector<TLintFinding> Findings = Lint(Medium.Path().string());
   const std::string Text = LintText(Findings);
   if (Case.Expected.empty()) {
     EXPECT_TRUE(Findings.empty()) << Text;
@@ -398,7 +433,7 @@ TEST(LintTest, InstallTxtInAnyCaseIsTakenAndJsonHasTheLine) {
   Fixed.Set("Button1", "2,10,10,100,30,Install,\\other.exe");
   Fixed.Write(Medium);
   std::filesystem::rename(Medium / "install.txt", Medium / "Install.TXT");
-  const std::vector<TLintFinding> Findings = LintMedium(Medium.Path().string());
+  const std::vector<TLintFinding> Findings = Lint(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 2u) << LintText(Findings);
   EXPECT_EQ(Findings[0].Where(), "Install.TXT");
   EXPECT_NE(Findings[0].Text.find("install.ini is not what Install.TXT packs into"),
@@ -414,17 +449,21 @@ class LintDefectTest : public ::testing::TestWithParam<TDefectCase> {};
 
 TEST_P(LintDefectTest, FindsTheOneDefect) {
   const TDefectCase& Case = GetParam();
+  if (Case.LinuxOnly && RunsUnderWine()) GTEST_SKIP() << "Linux only";
   TTempFolder Medium;
   TMediumDraft Draft;
   Case.Spoil(Draft);
   Draft.Write(Medium);
-  auto Findings = LintMedium(Medium.Path().string());
+  auto Findings = Lint(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
   EXPECT_EQ(Findings[0].Where(), "install.ini" + Case.Where);
   EXPECT_EQ(Findings[0].IsError, Case.IsError);
-  for (const std::string& Fragment : Case.Fragments)
+  // A fragment that begins with "/" is a path in the medium, as the tool writes it.
+  for (const std::string& Written : Case.Fragments) {
+    const std::string Fragment = Written[0] == '/' ? ToolPath("", Written.substr(1)) : Written;
     EXPECT_NE(Findings[0].Text.find(Fragment), std::string::npos)
         << "'" << Fragment << "' in " << Findings[0].Text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Defects, LintDefectTest, ::testing::ValuesIn(DefectCases),
@@ -437,7 +476,7 @@ TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
   TMediumDraft().Write(Medium);
   std::filesystem::remove(Medium / "setup/setup.sh");
   ASSERT_EQ(mkfifo((Medium / "setup/setup.sh").c_str(), 0755), 0);
-  auto Findings = LintMedium(Medium.Path().string());
+  auto Findings = Lint(Medium.Path().string());
   ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
   EXPECT_EQ(Findings[0].Where(), "install.ini: Button2");
   EXPECT_NE(Findings[0].Text.find("is no program on either system"), std::string::npos);
@@ -625,7 +664,7 @@ TEST_F(LintCommandTest, JsonReadsBackAndStrictMakesWarningsErrors) {
             "stretched to 535 x 336, changing its proportions from 1.00:1 to 1.59:1\n"
             "install.ini: Button1|error|program '\\setup\\\"gone\".exe' is not on the medium "
             "(looked for '" +
-                Medium.Path().string() + "/setup/\"gone\".exe')\n");
+                ToolPath(Medium.Path().string(), "setup/\"gone\".exe") + "')\n");
 
   TRun Strict = RunMenuTool({"lint", "--strict", "--json", Medium.Path().string()});
   EXPECT_EQ(Strict.ExitCode, 1);

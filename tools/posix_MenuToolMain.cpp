@@ -1,0 +1,5 @@
+#include "MenuToolMain.h"
+
+int main(int Count, char** Arguments) {
+  return MenuToolMain({Arguments, Arguments + Count});
+}
