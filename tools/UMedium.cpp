@@ -19,6 +19,7 @@
 #include "UErrorCode.h"
 #include "UFileBeside.h"
 #include "UIsoImage.h"
+#include "ULauncherFolder.h"
 #include "ULint.h"
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
@@ -363,10 +364,6 @@ bool FillMedium(const fs::path& Source, const fs::path& Readable, const fs::path
 }
 
 }  // namespace
-
-std::string LauncherFolder() {
-  return (fs::path(ExecutableFolder()) / MENUTOOL_LAUNCHER_FOLDER).lexically_normal();
-}
 
 int BuildMedium(const TMediumOptions& Options) {
   fs::path Source, Readable, Out, Image;

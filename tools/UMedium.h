@@ -16,8 +16,3 @@ struct TMediumOptions {
 // behind. Returns the exit status: 0 built, 1 failed; the reason went to standard
 // error, lint's findings to standard output.
 int BuildMedium(const TMediumOptions& Options);
-
-// The folder where the launchers that go onto a medium are looked for:
-// ../share/install-launcher from the folder of the running menutool, which is where
-// both the installed package and the build tree keep them.
-std::string LauncherFolder();
