@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ using namespace std::chrono_literals;
 constexpr auto Patience = 30s;
 
 const char* const MenuCaption = "Windows End To End";
+const char* const DemoCaption = "Example Product Setup";
 
 struct TPoint {
   int X, Y;
@@ -70,6 +72,18 @@ bool Visible(const std::string& Caption) {
 // Presses Enter in the message box, which its one button, OK, answers.
 void AnswerMessageBox(const std::string& Box) {
   Output("xdotool mousemove --window " + Box + " 10 10 sleep 0.2 key Return");
+}
+
+// Makes the medium of Source in the new folder Out with menutool medium. Today that is
+// the Linux menutool, whose medium carries the 32-bit launcher.exe, which this 64-bit
+// Wine cannot run: the 64-bit one takes its place. When menutool.exe makes media, run
+// it here under Wine instead; it takes the launcher.exe beside it.
+void MakeMedium(const std::string& Source, const std::string& Out) {
+  const std::string Command =
+      std::string(MENUTOOL_PATH) + " medium '" + Source + "' '" + Out + "' >'" + Out + ".log' 2>&1";
+  ASSERT_EQ(std::system(Command.c_str()), 0) << "menutool medium failed; see " << Out << ".log";
+  std::filesystem::copy_file(WINDOWS_LAUNCHER, Out + "/launcher.exe",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 class TWindowsLauncherTest : public ::testing::Test {
@@ -254,6 +268,24 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
   int Status = -1;
   ASSERT_TRUE(Launcher->WaitForEnd(Patience, Status)) << "the launcher did not end";
   EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+}
+
+// The medium that menutool medium makes of the bundled demo, as a user meets it: the
+// launcher at its root starts from the drive and shows the demo's menu.
+TEST_F(TWindowsLauncherTest, MediumOfTheDemoStartsTheMenu) {
+  const std::string DemoMedium = Work.File("demo-medium");
+  MakeMedium(DEMO_SOURCE, DemoMedium);
+  for (const char* Made : {"launcher.exe", "install.ini", "autorun.inf", "back.jpg"})
+    EXPECT_TRUE(std::filesystem::exists(DemoMedium + "/" + Made)) << Made;
+  Prefix->MapDrive('d', DemoMedium);
+  TWineRun Demo(*Prefix, DemoMedium, "D:\\launcher.exe");
+  const std::string Window = WindowNamed(DemoCaption, Patience);
+  ASSERT_FALSE(Window.empty()) << "no menu window appeared";
+  const std::string Report = Output("xwininfo -id " + Window);
+  EXPECT_GE(GeometryField(Report, "Width"), 535) << Report;
+  EXPECT_GE(GeometryField(Report, "Height"), 336) << Report;
+  EXPECT_FALSE(Visible("Install")) << "no error report";
+  EXPECT_TRUE(Demo.Running());
 }
 
 TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
