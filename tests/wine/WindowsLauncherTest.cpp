@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -84,6 +86,29 @@ void MakeMedium(const std::string& Source, const std::string& Out) {
   ASSERT_EQ(std::system(Command.c_str()), 0) << "menutool medium failed; see " << Out << ".log";
   std::filesystem::copy_file(WINDOWS_LAUNCHER, Out + "/launcher.exe",
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+// The demo's push buttons, left, top, width and height: each system draws its own.
+struct TArea {
+  int Left, Top, Width, Height;
+  bool Holds(int X, int Y) const {
+    return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
+  }
+};
+const TArea DemoButtons[] = {{345, 64, 170, 36},
+                             {345, 110, 170, 36},
+                             {345, 156, 170, 36},
+                             {345, 202, 170, 36},
+                             {345, 276, 170, 36}};
+
+// The largest difference of a colour channel between Picture and Other at X, Y.
+int ChannelDifference(const TBitmap& Picture, const TBitmap& Other, int X, int Y) {
+  int Largest = 0;
+  const std::size_t At = (static_cast<std::size_t>(Y) * Picture.Width + X) * Picture.Depth;
+  for (int Channel = 0; Channel < 3; ++Channel)
+    Largest =
+        std::max(Largest, std::abs(Picture.Pixels[At + Channel] - Other.Pixels[At + Channel]));
+  return Largest;
 }
 
 class TWindowsLauncherTest : public ::testing::Test {
@@ -286,6 +311,39 @@ TEST_F(TWindowsLauncherTest, MediumOfTheDemoStartsTheMenu) {
   EXPECT_GE(GeometryField(Report, "Height"), 336) << Report;
   EXPECT_FALSE(Visible("Install")) << "no error report";
   EXPECT_TRUE(Demo.Running());
+}
+
+// menutool preview --screenshot draws the demo on Windows as on Linux: the picture, up
+// to the JPEG decoders' known difference, wherever no push button lies over it.
+TEST_F(TWindowsLauncherTest, PreviewScreenshotOfTheDemoIsTheLinuxOne) {
+  if (!std::filesystem::exists(WINDOWS_MENUTOOL))
+    GTEST_SKIP() << WINDOWS_MENUTOOL << " has not been built";
+  const std::string LinuxShot = Work.File("linux.png"), WindowsShot = Work.File("windows.png");
+  const std::string Linux = std::string(MENUTOOL_PATH) + " preview --screenshot '" + LinuxShot +
+                            "' '" + DEMO_SOURCE + "' >'" + LinuxShot + ".log' 2>&1";
+  ASSERT_EQ(std::system(Linux.c_str()), 0) << "see " << LinuxShot << ".log";
+  // Wine takes a path from the root of drive Z:, the Unix root.
+  ASSERT_TRUE(Prefix->Run({"wine", WINDOWS_MENUTOOL, "preview", "--screenshot", "Z:" + WindowsShot,
+                           std::string("Z:") + DEMO_SOURCE}));
+
+  TBitmap OnLinux, OnWindows;
+  std::string Problem;
+  ASSERT_TRUE(LoadPicture(LinuxShot, 0, 0, OnLinux, Problem)) << Problem;
+  ASSERT_TRUE(LoadPicture(WindowsShot, 0, 0, OnWindows, Problem)) << Problem;
+  ASSERT_EQ(OnWindows.Width, OnLinux.Width);
+  ASSERT_EQ(OnWindows.Height, OnLinux.Height);
+  ASSERT_EQ(OnWindows.Depth, OnLinux.Depth);
+  int Differing = 0, Largest = 0;
+  for (int Y = 0; Y < OnLinux.Height; ++Y)
+    for (int X = 0; X < OnLinux.Width; ++X) {
+      if (std::any_of(std::begin(DemoButtons), std::end(DemoButtons),
+                      [X, Y](const TArea& Button) { return Button.Holds(X, Y); }))
+        continue;
+      const int Difference = ChannelDifference(OnLinux, OnWindows, X, Y);
+      Largest = std::max(Largest, Difference);
+      if (Difference > 2) ++Differing;
+    }
+  EXPECT_EQ(Differing, 0) << "pixels beside the push buttons differ by up to " << Largest;
 }
 
 TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
