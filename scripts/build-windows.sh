@@ -6,7 +6,9 @@
 # Windows, built only, as 32-bit programs cannot run here (its build still catches what
 # only 32-bit code gets wrong, such as a window procedure's calling convention). All
 # are static release builds with warnings as errors, each exe at most 1 MiB. Extra
-# arguments go to both configurations.
+# arguments go to both configurations. The 64-bit build also zips menutool.exe with the
+# launchers for Windows authors (build-windows/x86_64/menutool-VERSION-windows.zip),
+# taking the Linux launcher from the Linux build in build/ when there is one.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -42,5 +44,37 @@ check_imports() {
   fi
 }
 
-build x86_64 "$@"
+# The zip holds exactly these, in one folder; README.txt with Windows line ends.
+check_zip() {
+  folder=$WINDOWS_BUILD/x86_64
+  zip=$(ls "$folder"/menutool-*-windows.zip 2>/dev/null || true)
+  if [ -z "$zip" ]; then
+    echo "build-windows: no menutool.exe in this build, so no authoring zip"
+    return
+  fi
+  check_imports x86_64 "$folder/menutool.exe"
+  expected="README.txt launcher.exe menutool.exe"
+  [ -n "$linux_launcher" ] && expected="README.txt launcher launcher.exe menutool.exe"
+  listing=$(cmake -E tar tf "$zip" | sed -n 's|^[^/]*/\(..*\)$|\1|p' | LC_ALL=C sort | tr '\n' ' ')
+  if [ "$listing" != "$expected " ]; then
+    echo "build-windows: $zip holds: $listing; expected: $expected" >&2
+    exit 1
+  fi
+  unpacked=$(mktemp -d)
+  (cd "$unpacked" && cmake -E tar xf "$zip")
+  readme=$(echo "$unpacked"/*/README.txt)
+  if [ "$(grep -c "$(printf '\r')\$" "$readme")" != "$(wc -l <"$readme")" ]; then
+    rm -rf "$unpacked"
+    echo "build-windows: README.txt in $zip has lines without Windows line ends" >&2
+    exit 1
+  fi
+  rm -rf "$unpacked"
+  echo "build-windows: $zip: $listing"
+}
+
+# Set empty when there is none, so that a stale one never goes into the zip.
+linux_launcher=$ROOT/build/share/install-launcher/launcher
+[ -f "$linux_launcher" ] || linux_launcher=
+build x86_64 -DLAUNCHER_LINUX_LAUNCHER="$linux_launcher" "$@"
+check_zip
 build i686 "$@"

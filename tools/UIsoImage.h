@@ -1,4 +1,5 @@
-// ISO 9660 images of a medium folder, written by xorriso.
+// ISO 9660 images of a medium folder: written by xorriso on Linux (posix_IsoImage.cpp),
+// by Windows' own image maker (IMAPI2) on Windows (win32_IsoImage.cpp).
 #pragma once
 
 #include <string>
@@ -15,8 +16,9 @@ bool IsValidVolumeId(const std::string& Id);
 std::string VolumeIdFromCaption(const std::string& Caption);
 
 // Writes an image of Folder's files to ImageFile (which must not exist yet) with
-// Joliet and Rock Ridge, so that Windows and Linux both see every name with its case
-// and full length, and Linux the execute bits. False, with Problem set (xorriso's own
-// report included), when xorriso is missing or fails.
+// Joliet, so that Windows sees every name with its case and full length, and on Linux
+// Rock Ridge as well, so that Linux does too and keeps the execute bits. False, with
+// Problem set (the image maker's own report included), when there is no image maker
+// on the system (the message says what to do instead) or it fails.
 bool WriteIsoImage(const std::string& Folder, const std::string& ImageFile,
                    const std::string& VolumeId, std::string& Problem);

@@ -1,8 +1,6 @@
 #include "UPreview.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "Application.h"
@@ -14,15 +12,10 @@
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
+#include "UScreenshotDisplay.h"
 #include "UToolOutput.h"
-#include "UVirtualDisplay.h"
 
 namespace {
-
-// The screen of the virtual display: large enough for the menu and its boxes, at
-// the scale asked for.
-constexpr int VirtualScreenWidth = 1024;
-constexpr int VirtualScreenHeight = 768;
 
 void PrintLine(std::FILE* Stream, const std::string& Text) {
   std::fprintf(Stream, "%s\n", Text.c_str());
@@ -83,22 +76,6 @@ std::string ChosenLanguage(const std::string& MediumFolder, const std::string& L
   return Tag;
 }
 
-// A screenshot is drawn where there is no display too, on a virtual one of our own.
-bool EnsureDisplay(TVirtualDisplay& VirtualDisplay, double Scale, std::string& Problem) {
-  const char* Display = std::getenv("DISPLAY");
-  if (Display && *Display) return true;
-  Scale = std::max(Scale, 1.0);
-  if (!VirtualDisplay.Start(ScaledLength(Scale, VirtualScreenWidth),
-                            ScaledLength(Scale, VirtualScreenHeight), Problem)) {
-    Problem = "no display, and " + Problem;
-    return false;
-  }
-  setenv("DISPLAY", VirtualDisplay.Name().c_str(), 1);
-  std::fprintf(stderr, "menutool: preview: no display; drawing on a virtual one (Xvfb %s)\n",
-               VirtualDisplay.Name().c_str());
-  return true;
-}
-
 int Screenshot(TFormMain& Form, const std::string& FileName) {
   std::string Problem;
   if (!WriteScreenshot(Form.Window(), FileName, Problem)) return Failed("preview", Problem);
@@ -135,10 +112,9 @@ int Preview(const TPreviewOptions& Options) {
   const bool TakeScreenshot = !Options.ScreenshotFile.empty();
   const std::string ScreenshotFile = TakeScreenshot ? AbsolutePath(Options.ScreenshotFile) : "";
 
-  TVirtualDisplay VirtualDisplay;
+  TScreenshotDisplay Display;
   std::string Problem;
-  if (TakeScreenshot && !EnsureDisplay(VirtualDisplay, Options.Scale, Problem))
-    return Failed("preview", Problem);
+  if (TakeScreenshot && !Display.Ensure(Options.Scale, Problem)) return Failed("preview", Problem);
   OverrideDisplayScale(Options.Scale);
   if (!Application().Initialize()) return Failed("preview", "no display to show the menu on");
   Application().Title = LauncherTitle;

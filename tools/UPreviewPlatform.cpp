@@ -1,60 +1,11 @@
 #include "UPreviewPlatform.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <utility>
 
 #include "DrivePath.h"
 #include "Process.h"
 #include "ShellResult.h"
-
-namespace {
-
-// The launcher starts programs in its current folder, the medium's root. The preview
-// enters the medium folder only while it starts one, and goes back to where it was
-// started from, so that nothing else depends on its current folder.
-class TStartingFolder {
- public:
-  explicit TStartingFolder(const std::string& Folder)
-      : Previous(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (Previous >= 0 && chdir(Folder.c_str()) != 0) {
-      close(Previous);
-      Previous = -1;
-    }
-  }
-  ~TStartingFolder() {
-    if (Previous < 0) return;
-    // Where the folder it came from has gone, the preview stays in the medium's root.
-    const bool Returned = fchdir(Previous) == 0;
-    (void)Returned;
-    close(Previous);
-  }
-  TStartingFolder(const TStartingFolder&) = delete;
-  TStartingFolder& operator=(const TStartingFolder&) = delete;
-
- private:
-  int Previous;  // the folder to go back to; -1 when it never left
-};
-
-int32_t StatFailure(int Error) {
-  if (Error == ENOENT) return ShellFileNotFound;
-  if (Error == EACCES) return ShellAccessDenied;
-  return ShellPathNotFound;
-}
-
-// The checks the system makes before it runs a program, without running it.
-int32_t WouldExecute(const std::string& FileName) {
-  if (FileName.empty()) return ShellFileNotFound;
-  struct stat Status;
-  if (stat(FileName.c_str(), &Status) != 0) return StatFailure(errno);
-  if (!S_ISREG(Status.st_mode) || access(FileName.c_str(), X_OK) != 0) return ShellAccessDenied;
-  return ShellStarted;
-}
-
-}  // namespace
+#include "UPreviewSystem.h"
 
 TMediumPlatform::TMediumPlatform(std::string MediumFolder, const std::string& LanguageTag)
     : MediumFolder(std::move(MediumFolder)),

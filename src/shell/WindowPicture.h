@@ -1,6 +1,6 @@
 // A window drawn into a picture instead of onto the screen, for the authoring tool's
-// screenshot of the menu. Drawn by the widget backend; only the FLTK one draws it, as
-// the authoring tool is built on Linux only.
+// screenshot of the menu. Drawn by the widget backend: fltk_WindowPicture.cpp,
+// win32_WindowPicture.cpp.
 #pragma once
 
 #include "Picture.h"

@@ -6,9 +6,12 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +31,7 @@ using namespace std::chrono_literals;
 constexpr auto Patience = 30s;
 
 const char* const MenuCaption = "Windows End To End";
+const char* const DemoCaption = "Example Product Setup";
 
 struct TPoint {
   int X, Y;
@@ -71,6 +75,41 @@ bool Visible(const std::string& Caption) {
 // Presses Enter in the message box, which its one button, OK, answers.
 void AnswerMessageBox(const std::string& Box) {
   Output("xdotool mousemove --window " + Box + " 10 10 sleep 0.2 key Return");
+}
+
+// Makes the medium of Source in the new folder Out with menutool medium. Today that is
+// the Linux menutool, whose medium carries the 32-bit launcher.exe, which this 64-bit
+// Wine cannot run: the 64-bit one takes its place. When menutool.exe makes media, run
+// it here under Wine instead; it takes the launcher.exe beside it.
+void MakeMedium(const std::string& Source, const std::string& Out) {
+  const std::string Command =
+      std::string(MENUTOOL_PATH) + " medium '" + Source + "' '" + Out + "' >'" + Out + ".log' 2>&1";
+  ASSERT_EQ(std::system(Command.c_str()), 0) << "menutool medium failed; see " << Out << ".log";
+  std::filesystem::copy_file(WINDOWS_LAUNCHER, Out + "/launcher.exe",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+// The demo's push buttons, left, top, width and height: each system draws its own.
+struct TArea {
+  int Left, Top, Width, Height;
+  bool Holds(int X, int Y) const {
+    return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
+  }
+};
+const TArea DemoButtons[] = {{345, 64, 170, 36},
+                             {345, 110, 170, 36},
+                             {345, 156, 170, 36},
+                             {345, 202, 170, 36},
+                             {345, 276, 170, 36}};
+
+// The largest difference of a colour channel between Picture and Other at X, Y.
+int ChannelDifference(const TBitmap& Picture, const TBitmap& Other, int X, int Y) {
+  int Largest = 0;
+  const std::size_t At = (static_cast<std::size_t>(Y) * Picture.Width + X) * Picture.Depth;
+  for (int Channel = 0; Channel < 3; ++Channel)
+    Largest =
+        std::max(Largest, std::abs(Picture.Pixels[At + Channel] - Other.Pixels[At + Channel]));
+  return Largest;
 }
 
 class TWindowsLauncherTest : public ::testing::Test {
@@ -257,6 +296,57 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
   int Status = -1;
   ASSERT_TRUE(Launcher->WaitForEnd(Patience, Status)) << "the launcher did not end";
   EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+}
+
+// The medium that menutool medium makes of the bundled demo, as a user meets it: the
+// launcher at its root starts from the drive and shows the demo's menu.
+TEST_F(TWindowsLauncherTest, MediumOfTheDemoStartsTheMenu) {
+  const std::string DemoMedium = Work.File("demo-medium");
+  MakeMedium(DEMO_SOURCE, DemoMedium);
+  for (const char* Made : {"launcher.exe", "install.ini", "autorun.inf", "back.jpg"})
+    EXPECT_TRUE(std::filesystem::exists(DemoMedium + "/" + Made)) << Made;
+  Prefix->MapDrive('d', DemoMedium);
+  TWineRun Demo(*Prefix, DemoMedium, "D:\\launcher.exe");
+  const std::string Window = WindowNamed(DemoCaption, Patience);
+  ASSERT_FALSE(Window.empty()) << "no menu window appeared";
+  const std::string Report = Output("xwininfo -id " + Window);
+  EXPECT_GE(GeometryField(Report, "Width"), 535) << Report;
+  EXPECT_GE(GeometryField(Report, "Height"), 336) << Report;
+  EXPECT_FALSE(Visible("Install")) << "no error report";
+  EXPECT_TRUE(Demo.Running());
+}
+
+// menutool preview --screenshot draws the demo on Windows as on Linux: the picture, up
+// to the JPEG decoders' known difference, wherever no push button lies over it.
+TEST_F(TWindowsLauncherTest, PreviewScreenshotOfTheDemoIsTheLinuxOne) {
+  if (!std::filesystem::exists(WINDOWS_MENUTOOL))
+    GTEST_SKIP() << WINDOWS_MENUTOOL << " has not been built";
+  const std::string LinuxShot = Work.File("linux.png"), WindowsShot = Work.File("windows.png");
+  const std::string Linux = std::string(MENUTOOL_PATH) + " preview --screenshot '" + LinuxShot +
+                            "' '" + DEMO_SOURCE + "' >'" + LinuxShot + ".log' 2>&1";
+  ASSERT_EQ(std::system(Linux.c_str()), 0) << "see " << LinuxShot << ".log";
+  // Wine takes a path from the root of drive Z:, the Unix root.
+  ASSERT_TRUE(Prefix->Run({"wine", WINDOWS_MENUTOOL, "preview", "--screenshot", "Z:" + WindowsShot,
+                           std::string("Z:") + DEMO_SOURCE}));
+
+  TBitmap OnLinux, OnWindows;
+  std::string Problem;
+  ASSERT_TRUE(LoadPicture(LinuxShot, 0, 0, OnLinux, Problem)) << Problem;
+  ASSERT_TRUE(LoadPicture(WindowsShot, 0, 0, OnWindows, Problem)) << Problem;
+  ASSERT_EQ(OnWindows.Width, OnLinux.Width);
+  ASSERT_EQ(OnWindows.Height, OnLinux.Height);
+  ASSERT_EQ(OnWindows.Depth, OnLinux.Depth);
+  int Differing = 0, Largest = 0;
+  for (int Y = 0; Y < OnLinux.Height; ++Y)
+    for (int X = 0; X < OnLinux.Width; ++X) {
+      if (std::any_of(std::begin(DemoButtons), std::end(DemoButtons),
+                      [X, Y](const TArea& Button) { return Button.Holds(X, Y); }))
+        continue;
+      const int Difference = ChannelDifference(OnLinux, OnWindows, X, Y);
+      Largest = std::max(Largest, Difference);
+      if (Difference > 2) ++Differing;
+    }
+  EXPECT_EQ(Differing, 0) << "pixels beside the push buttons differ by up to " << Largest;
 }
 
 TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {

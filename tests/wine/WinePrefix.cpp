@@ -89,6 +89,10 @@ std::vector<std::string> TWinePrefix::InPrefix(const std::vector<std::string>& C
   return Arguments;
 }
 
+bool TWinePrefix::Run(const std::vector<std::string>& Command) const {
+  return RunQuietly(InPrefix(Command));
+}
+
 TWineRun::TWineRun(const TWinePrefix& Prefix, const std::string& Folder,
                    const std::string& WindowsPath) {
   const std::vector<std::string> Arguments = Prefix.InPrefix({"wine", WindowsPath});

@@ -28,6 +28,8 @@ class TWinePrefix {
   void MapDrive(char Letter, const std::string& Folder);
   // Command (wine, wineserver, ...) run with the prefix's settings of cmake/wine-env.sh.
   std::vector<std::string> InPrefix(const std::vector<std::string>& Command) const;
+  // Runs Command in the prefix and waits for it to end; true on exit status 0.
+  bool Run(const std::vector<std::string>& Command) const;
 
  private:
   TTempFolder Folder;
