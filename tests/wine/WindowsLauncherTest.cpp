@@ -77,16 +77,14 @@ void AnswerMessageBox(const std::string& Box) {
   Output("xdotool mousemove --window " + Box + " 10 10 sleep 0.2 key Return");
 }
 
-// Makes the medium of Source in the new folder Out with menutool medium. Today that is
-// the Linux menutool, whose medium carries the 32-bit launcher.exe, which this 64-bit
-// Wine cannot run: the 64-bit one takes its place. When menutool.exe makes media, run
-// it here under Wine instead; it takes the launcher.exe beside it.
-void MakeMedium(const std::string& Source, const std::string& Out) {
-  const std::string Command =
-      std::string(MENUTOOL_PATH) + " medium '" + Source + "' '" + Out + "' >'" + Out + ".log' 2>&1";
-  ASSERT_EQ(std::system(Command.c_str()), 0) << "menutool medium failed; see " << Out << ".log";
-  std::filesystem::copy_file(WINDOWS_LAUNCHER, Out + "/launcher.exe",
-                             std::filesystem::copy_options::overwrite_existing);
+// Makes the medium of Source in the new folder Out with menutool.exe medium under Wine,
+// as a Windows author makes one: the launcher.exe beside menutool.exe goes onto it.
+void MakeMedium(const TWinePrefix& Prefix, const std::string& Source, const std::string& Out) {
+  ASSERT_TRUE(std::filesystem::exists(WINDOWS_MENUTOOL))
+      << WINDOWS_MENUTOOL << " is missing: scripts/build-windows.sh builds it";
+  // Wine takes a path from the root of drive Z:, the Unix root.
+  ASSERT_TRUE(Prefix.Run({"wine", WINDOWS_MENUTOOL, "medium", "Z:" + Source, "Z:" + Out}))
+      << "menutool.exe medium failed";
 }
 
 // The demo's push buttons, left, top, width and height: each system draws its own.
@@ -302,7 +300,7 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
 // launcher at its root starts from the drive and shows the demo's menu.
 TEST_F(TWindowsLauncherTest, MediumOfTheDemoStartsTheMenu) {
   const std::string DemoMedium = Work.File("demo-medium");
-  MakeMedium(DEMO_SOURCE, DemoMedium);
+  MakeMedium(*Prefix, DEMO_SOURCE, DemoMedium);
   for (const char* Made : {"launcher.exe", "install.ini", "autorun.inf", "back.jpg"})
     EXPECT_TRUE(std::filesystem::exists(DemoMedium + "/" + Made)) << Made;
   Prefix->MapDrive('d', DemoMedium);
