@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "DrivePath.h"
-#include "UAnsiText.h"
 #include "UAutorun.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
@@ -234,10 +233,10 @@ std::string CaptionOf(const fs::path& Medium) {
 
 // The caption names the medium in the file manager; one that autorun.inf cannot hold
 // is left out rather than failing the medium. The label is given as UTF-8, as on the
-// command line, and the caption is description text (Windows-1252 or UTF-8).
+// command line, and so is the caption, as the loader gives every text.
 bool PutAutorunFiles(const fs::path& Medium, const std::string& Caption, std::string& Problem) {
   TAutorunOptions Options;
-  Options.Label = AnsiToUtf8(Caption);
+  Options.Label = Caption;
   if (WriteAutorunFiles(Medium.string(), Options, Problem)) return true;
   Options.Label.clear();
   if (!WriteAutorunFiles(Medium.string(), Options, Problem)) return false;

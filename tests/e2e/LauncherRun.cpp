@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "TestFiles.h"
@@ -43,6 +45,18 @@ std::string WindowNamed(const std::string& Title, std::chrono::milliseconds Dead
 bool WaitUntilGone(const std::string& Title, std::chrono::milliseconds Deadline) {
   return WaitFor("xdotool search --onlyvisible --name '^" + Title + "$' >/dev/null || echo gone",
                  Deadline) == "gone";
+}
+
+std::string WindowManagerTitle(const std::string& Window) {
+  const std::string Text =
+      Output("xprop -id " + Window + " -f _NET_WM_NAME 8x ' = $0+' _NET_WM_NAME");
+  const auto Equals = Text.find(" = ");
+  if (Equals == std::string::npos) return "";
+  std::istringstream Bytes(Text.substr(Equals + 3));
+  std::string Title;
+  for (std::string Byte; std::getline(Bytes, Byte, ',');)
+    Title += static_cast<char>(std::strtoul(Byte.c_str(), nullptr, 16));
+  return Title;
 }
 
 TBitmap GrabWindow(const std::string& Window, const std::string& File) {

@@ -26,19 +26,6 @@ using namespace std::chrono_literals;
 
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 
-// The bytes of the window's _NET_WM_NAME, the title that desktops show.
-std::string WindowManagerTitle(const std::string& Window) {
-  const std::string Text =
-      Output("xprop -id " + Window + " -f _NET_WM_NAME 8x ' = $0+' _NET_WM_NAME");
-  const auto Equals = Text.find(" = ");
-  if (Equals == std::string::npos) return "";
-  std::istringstream Bytes(Text.substr(Equals + 3));
-  std::string Title;
-  for (std::string Byte; std::getline(Bytes, Byte, ',');)
-    Title += static_cast<char>(std::strtoul(Byte.c_str(), nullptr, 16));
-  return Title;
-}
-
 class TMediaE2eTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -198,6 +185,30 @@ TEST_F(TMediaE2eTest, AccentedMenuWorksInEitherEncoding) {
     EXPECT_TRUE(Launcher->Running()) << "the menu stays open";
     Launcher.reset();
   }
+}
+
+// A description written on a Russian Windows system, which names its code page: the
+// caption shows in Cyrillic, and the program is found in a folder whose UTF-8 name
+// differs from the description's in case only.
+TEST_F(TMediaE2eTest, CyrillicMenuInWindows1251RunsItsProgram) {
+  WriteBytes(Staging("back.bmp"), MakeBmp(MakeQuadrants(16, 16, {Red, Green, Blue, White})));
+  WriteText(Staging("\u0443\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/SETUP.EXE"),
+            std::string("MZ\x90\0\3\0\0\0", 8));
+  // "Установка" and "Запуск" in Windows-1251.
+  WriteStored(Staging("install.ini"),
+              "[MainForm]\nCodePage=1251\nCaption=\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0 1251\n"
+              "BackGroundPic=\\back.bmp\nButtonCount=1\n"
+              "Button1=2,10,10,150,30,\xc7\xe0\xef\xf3\xf1\xea,"
+              "\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe\n");
+  Start();
+  const std::string Menu = WindowNamed(".* 1251");
+  ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
+  EXPECT_EQ(WindowManagerTitle(Menu),
+            "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430 1251");
+  ClickWindowAt(Menu, SetupButton.X, SetupButton.Y);
+  EXPECT_EQ(WaitForLineCount(StandIns->File("wine-marker"), 1),
+            (std::vector<std::string>{
+                OnVolume("\u0443\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/SETUP.EXE")}));
 }
 
 }  // namespace
