@@ -1,4 +1,5 @@
 #include "DrivePath.h"
+#include "win32_WideText.h"
 #include "win32_Windows.h"
 
 namespace {
@@ -10,9 +11,10 @@ bool IsSeparator(char Character) {
 }  // namespace
 
 std::string ExecutableFolder() {
-  char Executable[MAX_PATH + 1];
-  DWORD Length = GetModuleFileNameA(nullptr, Executable, sizeof Executable);
-  const std::string Path(Executable, Length);
+  // Long paths are cut at the buffer's end, as the ANSI function cut them.
+  wchar_t Executable[MAX_PATH + 1];
+  const DWORD Length = GetModuleFileNameW(nullptr, Executable, MAX_PATH + 1);
+  const std::string Path = WideToUtf8(std::wstring(Executable, Length));
   const std::size_t LastSeparator = Path.find_last_of("\\/");
   return LastSeparator == std::string::npos ? Path : Path.substr(0, LastSeparator);
 }

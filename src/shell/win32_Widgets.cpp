@@ -11,11 +11,14 @@
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
 #include "win32_Hints.h"
+#include "win32_WideText.h"
 
 namespace {
 
-const char* const FormClassName = "LauncherForm";
-const char* const PictureClassName = "LauncherPicture";
+// The classes are registered and their windows made with the wide functions, so that
+// every text is Unicode, whatever the system's ANSI code page.
+const wchar_t* const FormClassName = L"LauncherForm";
+const wchar_t* const PictureClassName = L"LauncherPicture";
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog keyboard
 // interface sends for Enter and Escape when no control answers to them.
 constexpr int FirstControlId = 100;
@@ -23,12 +26,12 @@ constexpr int FirstControlId = 100;
 constexpr UINT WM_SHOWDEFAULTBUTTON = WM_APP + 1;
 
 HINSTANCE Instance() {
-  return GetModuleHandleA(nullptr);
+  return GetModuleHandleW(nullptr);
 }
 
-bool HasClass(HWND Window, const char* ClassName) {
-  char Name[64] = {};
-  return GetClassNameA(Window, Name, sizeof Name) > 0 && lstrcmpiA(Name, ClassName) == 0;
+bool HasClass(HWND Window, const wchar_t* ClassName) {
+  wchar_t Name[64] = {};
+  return GetClassNameW(Window, Name, 64) > 0 && lstrcmpiW(Name, ClassName) == 0;
 }
 
 // A system colour as the pictures write colours: 0xRRGGBB.
@@ -68,18 +71,22 @@ class TWin32ControlBase {
 
 TWin32ControlBase* ControlOf(HWND Window) {
   if (!Window || !IsWindow(Window) || !HasClass(GetParent(Window), FormClassName)) return nullptr;
-  return reinterpret_cast<TWin32ControlBase*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+  return reinterpret_cast<TWin32ControlBase*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
 }
 
 std::string WindowText(HWND Window) {
-  std::string Text(static_cast<std::size_t>(GetWindowTextLengthA(Window)) + 1, '\0');
+  std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(
-      static_cast<std::size_t>(GetWindowTextA(Window, Text.data(), static_cast<int>(Text.size()))));
-  return Text;
+      static_cast<std::size_t>(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  return WideToUtf8(Text);
+}
+
+void SetText(HWND Window, const std::string& Text) {
+  SetWindowTextW(Window, Utf8ToWide(Text).c_str());
 }
 
 LONG_PTR ButtonKind(HWND Window) {
-  return HasClass(Window, "BUTTON") ? GetWindowLongPtrA(Window, GWL_STYLE) & BS_TYPEMASK : -1;
+  return HasClass(Window, L"BUTTON") ? GetWindowLongPtrW(Window, GWL_STYLE) & BS_TYPEMASK : -1;
 }
 
 bool IsRadioButton(HWND Window) {
@@ -178,9 +185,12 @@ double WindowScale(HWND Window, const TFormLayout& Layout, SIZE Frame) {
 HFONT CreateFormFont(const TFormLayout& Layout, double Scale) {
   if (Layout.FontName.empty()) return nullptr;
   // A negative height asks for the character height in pixels, not the cell height.
-  return CreateFontA(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+  // DEFAULT_CHARSET rather than the face's own: the font mapper and font linking then
+  // find the letters of any script the texts hold.
+  return CreateFontW(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                      FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Layout.FontName.c_str());
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     Utf8ToWide(Layout.FontName).c_str());
 }
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -199,7 +209,7 @@ class TWin32Window final : public TWindow {
   HWND DefaultButton = nullptr;
   HWND CancelButton = nullptr;
 
-  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void SetCaption(const std::string& Caption) override { SetText(Handle, Caption); }
   std::string Caption() const override { return WindowText(Handle); }
 
   void SetTop(int Top) override { MoveTo(Left(), Top); }
@@ -226,7 +236,8 @@ class TWin32Window final : public TWindow {
   // labels lie above every picture, pictures above earlier pictures, so that the
   // background picture lies beneath all; among the others creation order is the
   // order of the keyboard focus.
-  HWND CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle, TWin32ControlBase& Control);
+  HWND CreateChild(const wchar_t* ClassName, DWORD Style, DWORD ExStyle,
+                   TWin32ControlBase& Control);
 
   // The push button that Enter presses wears the thick border: the one with the
   // focus, otherwise the default button.
@@ -279,7 +290,7 @@ class TWin32Window final : public TWindow {
 template <class TInterface>
 class TWin32Control : public TInterface, public TWin32ControlBase {
  public:
-  TWin32Control(TWin32Window& Owner, const char* ClassName, DWORD Style, DWORD ExStyle = 0)
+  TWin32Control(TWin32Window& Owner, const wchar_t* ClassName, DWORD Style, DWORD ExStyle = 0)
       : Owner(&Owner), Form(Owner.Handle) {
     Handle = Owner.CreateChild(ClassName, Style, ExStyle, *this);
   }
@@ -311,7 +322,7 @@ class TWin32Control : public TInterface, public TWin32ControlBase {
 LRESULT CALLBACK FollowFocus(HWND Button, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
                              DWORD_PTR) {
   if (Message == WM_SETFOCUS || Message == WM_KILLFOCUS)
-    PostMessageA(GetParent(Button), WM_SHOWDEFAULTBUTTON, 0, 0);
+    PostMessageW(GetParent(Button), WM_SHOWDEFAULTBUTTON, 0, 0);
   if (Message == WM_NCDESTROY) RemoveWindowSubclass(Button, FollowFocus, Id);
   return DefSubclassProc(Button, Message, WParam, LParam);
 }
@@ -319,7 +330,7 @@ LRESULT CALLBACK FollowFocus(HWND Button, UINT Message, WPARAM WParam, LPARAM LP
 class TWin32Button final : public TWin32Control<TButton> {
  public:
   explicit TWin32Button(TWin32Window& Owner)
-      : TWin32Control(Owner, "BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {
+      : TWin32Control(Owner, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {
     SetWindowSubclass(Handle, FollowFocus, 0, 0);
   }
   void SetDefault(bool Default) override {
@@ -337,7 +348,7 @@ class TWin32Button final : public TWin32Control<TButton> {
   }
 
  protected:
-  void ShowCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void ShowCaption(const std::string& Caption) override { SetText(Handle, Caption); }
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
@@ -351,11 +362,11 @@ class TWin32Image final : public TWin32Control<TImage> {
 
   void SetHint(const std::string& Hint) override {
     TWin32Control::SetHint(Hint);
-    SetWindowTextA(Handle, Hint.c_str());
+    SetText(Handle, Hint);
   }
   void SetOnClick(TNotifyEvent OnClick) override {
-    const LONG_PTR Style = GetWindowLongPtrA(Handle, GWL_STYLE) & ~WS_TABSTOP;
-    SetWindowLongPtrA(Handle, GWL_STYLE, OnClick ? Style | WS_TABSTOP : Style);
+    const LONG_PTR Style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~WS_TABSTOP;
+    SetWindowLongPtrW(Handle, GWL_STYLE, OnClick ? Style | WS_TABSTOP : Style);
     TWin32Control::SetOnClick(std::move(OnClick));
   }
 
@@ -371,8 +382,8 @@ class TWin32Image final : public TWin32Control<TImage> {
   void SetPicture(const TBitmap& NewPicture) override {
     Picture.SetPicture(NewPicture);
     // A picture covers what lies beneath: no longer transparent.
-    SetWindowLongPtrA(Handle, GWL_EXSTYLE,
-                      GetWindowLongPtrA(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
+    SetWindowLongPtrW(Handle, GWL_EXSTYLE,
+                      GetWindowLongPtrW(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
     InvalidateRect(Handle, nullptr, FALSE);
   }
 
@@ -402,8 +413,8 @@ class TWin32Image final : public TWin32Control<TImage> {
 
 class TWin32Label final : public TWin32Control<TLabel> {
  public:
-  explicit TWin32Label(TWin32Window& Owner) : TWin32Control(Owner, "STATIC", SS_LEFT) {}
-  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  explicit TWin32Label(TWin32Window& Owner) : TWin32Control(Owner, L"STATIC", SS_LEFT) {}
+  void SetCaption(const std::string& Caption) override { SetText(Handle, Caption); }
 };
 
 // Radio buttons created one after the other form a group: the first is the group's
@@ -411,21 +422,21 @@ class TWin32Label final : public TWin32Control<TLabel> {
 class TWin32RadioButton final : public TWin32Control<TRadioButton> {
  public:
   explicit TWin32RadioButton(TWin32Window& Owner, bool StartsGroup)
-      : TWin32Control(Owner, "BUTTON",
+      : TWin32Control(Owner, L"BUTTON",
                       BS_AUTORADIOBUTTON | (StartsGroup ? WS_GROUP | WS_TABSTOP : 0)) {}
-  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void SetCaption(const std::string& Caption) override { SetText(Handle, Caption); }
   void SetChecked(bool Checked) override {
     if (Checked) UncheckGroup();
-    SendMessageA(Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
   }
-  bool Checked() const override { return SendMessageA(Handle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  bool Checked() const override { return SendMessageW(Handle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
  private:
   void UncheckGroup() {
     HWND Parent = GetParent(Handle);
     HWND Other = GetNextDlgGroupItem(Parent, Handle, FALSE);
     while (Other && Other != Handle) {
-      SendMessageA(Other, BM_SETCHECK, BST_UNCHECKED, 0);
+      SendMessageW(Other, BM_SETCHECK, BST_UNCHECKED, 0);
       Other = GetNextDlgGroupItem(Parent, Other, FALSE);
     }
   }
@@ -436,8 +447,8 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
   RegisterWin32Classes();
   const DWORD Style = FormStyle(Layout.BorderStyle);
   const DWORD ExStyle = FormExStyle(Layout.BorderStyle);
-  Handle = CreateWindowExA(ExStyle, FormClassName, Layout.Caption.c_str(), Style, Layout.Left,
-                           Layout.Top, 0, 0, nullptr, nullptr, Instance(), this);
+  Handle = CreateWindowExW(ExStyle, FormClassName, Utf8ToWide(Layout.Caption).c_str(), Style,
+                           Layout.Left, Layout.Top, 0, 0, nullptr, nullptr, Instance(), this);
   const SIZE Frame = FrameSize(Style, ExStyle, WindowDpi(Handle));
   const double Scale = WindowScale(Handle, Layout, Frame);
   const SIZE Outer = OuterSize(Layout, Scale, Frame);
@@ -454,7 +465,7 @@ void TWin32Window::ScaleTo(double Scale, const RECT& Outer) {
                Outer.bottom - Outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND Child : ChildrenOf(Handle)) {
     if (auto* Control = ControlOf(Child)) Control->Place(Scale);
-    if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    if (Font) SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
   }
   if (OldFont) DeleteObject(OldFont);
 }
@@ -467,14 +478,14 @@ HWND TWin32Window::LastAbovePictures() const {
   return Last;
 }
 
-HWND TWin32Window::CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle,
+HWND TWin32Window::CreateChild(const wchar_t* ClassName, DWORD Style, DWORD ExStyle,
                                TWin32ControlBase& Control) {
   const HWND Above = LastAbovePictures();
-  const HWND Child = CreateWindowExA(
-      ExStyle, ClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0, Handle,
+  const HWND Child = CreateWindowExW(
+      ExStyle, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0, Handle,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId++)), Instance(), nullptr);
-  SetWindowLongPtrA(Child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
-  if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  SetWindowLongPtrW(Child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
+  if (Font) SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   SetWindowPos(Child, Above ? Above : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   FocusOrder.push_back(Child);
@@ -554,7 +565,7 @@ HWND TWin32Window::NextFocus(HWND From, bool Forward) const {
       NextInFocusOrder(static_cast<int>(FocusOrder.size()), Current, Forward, [this](int Index) {
         const HWND Control = FocusOrder[Index];
         return IsWindow(Control) && IsWindowVisible(Control) && IsWindowEnabled(Control) &&
-               (GetWindowLongPtrA(Control, GWL_STYLE) & WS_TABSTOP);
+               (GetWindowLongPtrW(Control, GWL_STYLE) & WS_TABSTOP);
       });
   return Next >= 0 ? FocusOrder[Next] : nullptr;
 }
@@ -612,7 +623,7 @@ void TWin32Window::ShowDefaultButton() {
   for (HWND Child : ChildrenOf(Handle)) {
     if (!IsPushButton(Child)) continue;
     const LONG_PTR Wanted = Child == Target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    if (ButtonKind(Child) != Wanted) SendMessageA(Child, BM_SETSTYLE, Wanted, TRUE);
+    if (ButtonKind(Child) != Wanted) SendMessageW(Child, BM_SETSTYLE, Wanted, TRUE);
   }
 }
 
@@ -664,18 +675,18 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
     default:
       break;
   }
-  return DefWindowProcA(Handle, Message, WParam, LParam);
+  return DefWindowProcW(Handle, Message, WParam, LParam);
 }
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   if (Message == WM_NCCREATE) {
     auto* Form =
-        static_cast<TWin32Window*>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams);
+        static_cast<TWin32Window*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
     Form->Handle = Window;
-    SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
   }
-  auto* Form = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
-  if (!Form || Message == WM_NCDESTROY) return DefWindowProcA(Window, Message, WParam, LParam);
+  auto* Form = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Form || Message == WM_NCDESTROY) return DefWindowProcW(Window, Message, WParam, LParam);
   return Form->WindowProc(Message, WParam, LParam);
 }
 
@@ -722,12 +733,12 @@ LRESULT CALLBACK PictureProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
       return 0;
     }
     default:
-      return DefWindowProcA(Window, Message, WParam, LParam);
+      return DefWindowProcW(Window, Message, WParam, LParam);
   }
 }
 
-bool RegisterWindowClass(const char* Name, WNDPROC Procedure, HBRUSH Background, HICON Icon) {
-  WNDCLASSEXA Class = {};
+bool RegisterWindowClass(const wchar_t* Name, WNDPROC Procedure, HBRUSH Background, HICON Icon) {
+  WNDCLASSEXW Class = {};
   Class.cbSize = sizeof Class;
   Class.lpfnWndProc = Procedure;
   Class.hInstance = Instance();
@@ -735,7 +746,7 @@ bool RegisterWindowClass(const char* Name, WNDPROC Procedure, HBRUSH Background,
   Class.hbrBackground = Background;
   Class.hIcon = Icon;
   Class.lpszClassName = Name;
-  return RegisterClassExA(&Class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return RegisterClassExW(&Class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 // The program's own icon where its resources have one.
@@ -760,20 +771,20 @@ bool RegisterWin32Classes() {
 bool HandleFormMessage(MSG& Message) {
   const HWND Form = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
   if (!Form || !HasClass(Form, FormClassName)) return false;
-  auto* Window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Form, GWLP_USERDATA));
+  auto* Window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Form, GWLP_USERDATA));
   if (Window && Window->HandleKey(Message)) return true;
-  return IsDialogMessageA(Form, &Message) != FALSE;
+  return IsDialogMessageW(Form, &Message) != FALSE;
 }
 
 // WM_QUIT is posted again, so that every loop up to the outermost one ends.
 bool HandleNextEvent() {
   MSG Message;
-  const BOOL Got = GetMessageA(&Message, nullptr, 0, 0);
+  const BOOL Got = GetMessageW(&Message, nullptr, 0, 0);
   if (Got == 0) PostQuitMessage(static_cast<int>(Message.wParam));
   if (Got <= 0) return false;
   if (HandleFormMessage(Message)) return true;
   TranslateMessage(&Message);
-  DispatchMessageA(&Message);
+  DispatchMessageW(&Message);
   return true;
 }
 

@@ -535,4 +535,30 @@ TEST(Win32PictureTest, AlphaIsLaidOverTheWindowColour) {
             (std::vector<uint8_t>{GetRValue(Face), GetGValue(Face), GetBValue(Face), 200, 100, 0}));
 }
 
+// Texts outside the system's ANSI code page reach the windows whole, through the wide
+// functions: from a Windows-1251 description and from a UTF-8 one alike.
+TEST_F(TWin32MenuTest, TextsOutsideTheAnsiCodePageReachTheWindowsWhole) {
+  const std::string Setup = "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430";  // Установка
+  const std::string Next = "\u0414\u0430\u043b\u0435\u0435";                           // Далее
+  const struct {
+    const char* Name;
+    std::string Caption, Button, Program;
+  } Cases[] = {
+      {"Windows-1251", "\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\nCodePage=1251",
+       "\xc4\xe0\xeb\xe5\xe5", "\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe"},
+      {"UTF-8", Setup + " \u65e5\u672c\u8a9e", Next, "\\" + Setup + "\\setup.exe"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    OpenMenu({"2,10,10,200,30," + Case.Button + "," + Case.Program}, Case.Caption);
+    EXPECT_EQ(TextOf(Form()), FormMain->FormInfo->Caption);
+    EXPECT_EQ(TextOf(Form()).substr(0, Setup.size()), Setup);
+    EXPECT_EQ(TextOf(Button(0)), Next);
+    EXPECT_EQ(HintOf(Win32HintWindow(FormMain->Window()), Form(), Button(0)),
+              Root() + "/" + Setup + "/setup.exe");
+    FormMain.reset();
+    Settle();
+  }
+}
+
 }  // namespace
