@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
+#include "UUtf8Text.h"
 #include "win32_Hints.h"
 #include "win32_WideText.h"
 
@@ -182,15 +184,33 @@ double WindowScale(HWND Window, const TFormLayout& Layout, SIZE Frame) {
                                .RoomHeight = Room.cy});
 }
 
-HFONT CreateFormFont(const TFormLayout& Layout, double Scale) {
+// The character set to ask a font of for Text. Kana, hangul or Han characters ask for
+// their East Asian set, so that the font mapper takes a face that has them: font
+// linking need not reach one from the form's face (under Wine it does not). Other text
+// asks for the default set, whose faces (and font linking) cover Latin, Greek and
+// Cyrillic alike.
+BYTE CharsetOfText(const std::string& Text) {
+  bool Han = false;
+  char32_t Code;
+  for (std::size_t Index = 0; Index < Text.size();) {
+    const std::size_t Length = DecodeUtf8Sequence(Text, Index, Code);
+    Index += Length ? Length : 1;
+    if ((Code >= 0x3040 && Code <= 0x30FF) || (Code >= 0xFF66 && Code <= 0xFF9F))
+      return SHIFTJIS_CHARSET;
+    if ((Code >= 0xAC00 && Code <= 0xD7AF) || (Code >= 0x1100 && Code <= 0x11FF) ||
+        (Code >= 0x3130 && Code <= 0x318F))
+      return HANGEUL_CHARSET;
+    Han = Han || (Code >= 0x3400 && Code <= 0x9FFF);
+  }
+  return Han ? GB2312_CHARSET : DEFAULT_CHARSET;
+}
+
+HFONT CreateFormFont(const TFormLayout& Layout, double Scale, BYTE Charset) {
   if (Layout.FontName.empty()) return nullptr;
   // A negative height asks for the character height in pixels, not the cell height.
-  // DEFAULT_CHARSET rather than the face's own: the font mapper and font linking then
-  // find the letters of any script the texts hold.
   return CreateFontW(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     Utf8ToWide(Layout.FontName).c_str());
+                     FALSE, Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(Layout.FontName).c_str());
 }
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -201,7 +221,7 @@ class TWin32Window final : public TWindow {
   explicit TWin32Window(const TFormLayout& Layout);
   ~TWin32Window() override {
     if (IsWindow(Handle)) DestroyWindow(Handle);
-    if (Font) DeleteObject(Font);
+    DeleteFonts();
   }
 
   HWND Handle = nullptr;
@@ -238,6 +258,11 @@ class TWin32Window final : public TWindow {
   // order of the keyboard focus.
   HWND CreateChild(const wchar_t* ClassName, DWORD Style, DWORD ExStyle,
                    TWin32ControlBase& Control);
+  // Sets Child's text, and the font of the form's face that draws it.
+  void SetChildText(HWND Child, const std::string& Text) {
+    SetText(Child, Text);
+    SetFontOf(Child, Text, TRUE);
+  }
 
   // The push button that Enter presses wears the thick border: the one with the
   // focus, otherwise the default button.
@@ -260,7 +285,7 @@ class TWin32Window final : public TWindow {
  private:
   TFormLayout Layout;  // the font is made again when the scale changes
   double PixelScale = 1;
-  HFONT Font = nullptr;
+  std::map<BYTE, HFONT> Fonts;  // by character set, at PixelScale
   int NextControlId = FirstControlId;
   HWND SavedFocus = nullptr;
   std::vector<HWND> DisabledByModal;
@@ -276,6 +301,20 @@ class TWin32Window final : public TWindow {
     SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void ScaleTo(double Scale, const RECT& Outer);
+  HFONT FontFor(BYTE Charset) {
+    auto [Entry, Made] = Fonts.try_emplace(Charset, nullptr);
+    if (Made) Entry->second = CreateFormFont(Layout, PixelScale, Charset);
+    return Entry->second;
+  }
+  void SetFontOf(HWND Child, const std::string& Text, BOOL Redraw) {
+    if (HFONT Font = FontFor(CharsetOfText(Text)))
+      SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), Redraw);
+  }
+  void DeleteFonts() {
+    for (const auto& [Charset, Font] : Fonts)
+      if (Font) DeleteObject(Font);
+    Fonts.clear();
+  }
   HWND LastAbovePictures() const;
   HWND NextFocus(HWND From, bool Forward) const;
   void ShowKeyboardCues(bool On);
@@ -348,7 +387,7 @@ class TWin32Button final : public TWin32Control<TButton> {
   }
 
  protected:
-  void ShowCaption(const std::string& Caption) override { SetText(Handle, Caption); }
+  void ShowCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
@@ -414,7 +453,7 @@ class TWin32Image final : public TWin32Control<TImage> {
 class TWin32Label final : public TWin32Control<TLabel> {
  public:
   explicit TWin32Label(TWin32Window& Owner) : TWin32Control(Owner, L"STATIC", SS_LEFT) {}
-  void SetCaption(const std::string& Caption) override { SetText(Handle, Caption); }
+  void SetCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
 };
 
 // Radio buttons created one after the other form a group: the first is the group's
@@ -424,7 +463,7 @@ class TWin32RadioButton final : public TWin32Control<TRadioButton> {
   explicit TWin32RadioButton(TWin32Window& Owner, bool StartsGroup)
       : TWin32Control(Owner, L"BUTTON",
                       BS_AUTORADIOBUTTON | (StartsGroup ? WS_GROUP | WS_TABSTOP : 0)) {}
-  void SetCaption(const std::string& Caption) override { SetText(Handle, Caption); }
+  void SetCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
   void SetChecked(bool Checked) override {
     if (Checked) UncheckGroup();
     SendMessageW(Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -459,15 +498,17 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
 // The window at Outer, its font and every control laid out again at Scale.
 void TWin32Window::ScaleTo(double Scale, const RECT& Outer) {
   PixelScale = Scale;
-  const HFONT OldFont = Font;
-  Font = CreateFormFont(Layout, Scale);
+  // The old fonts go once no child uses them.
+  std::map<BYTE, HFONT> OldFonts;
+  OldFonts.swap(Fonts);
   SetWindowPos(Handle, nullptr, Outer.left, Outer.top, Outer.right - Outer.left,
                Outer.bottom - Outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND Child : ChildrenOf(Handle)) {
     if (auto* Control = ControlOf(Child)) Control->Place(Scale);
-    if (Font) SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    SetFontOf(Child, WindowText(Child), TRUE);
   }
-  if (OldFont) DeleteObject(OldFont);
+  for (const auto& [Charset, Font] : OldFonts)
+    if (Font) DeleteObject(Font);
 }
 
 HWND TWin32Window::LastAbovePictures() const {
@@ -485,7 +526,7 @@ HWND TWin32Window::CreateChild(const wchar_t* ClassName, DWORD Style, DWORD ExSt
       ExStyle, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0, Handle,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId++)), Instance(), nullptr);
   SetWindowLongPtrW(Child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
-  if (Font) SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  SetFontOf(Child, "", FALSE);
   SetWindowPos(Child, Above ? Above : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   FocusOrder.push_back(Child);
