@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   FuzzCheck(IsValidUtf8(Utf8), "gives valid UTF-8");
   // A double-byte character's trail byte may be ASCII; the single-byte code pages
   // keep every ASCII byte as it is.
-  if (CodePage > 1000) FuzzCheck(AsciiOf(Utf8) == AsciiOf(Text), "keeps ASCII in its place");
+  const bool DoubleByte = CodePage == 932 || CodePage == 936 || CodePage == 949 || CodePage == 950;
+  if (!DoubleByte) FuzzCheck(AsciiOf(Utf8) == AsciiOf(Text), "keeps ASCII in its place");
   std::string Back;
   if (Utf8ToCodePage(Utf8, CodePage, Back))
     FuzzCheck(CodePageToUtf8(Back, CodePage) == Utf8, "converts back what it takes");

@@ -46,19 +46,18 @@ bool IsUndefinedCharacter(char32_t Code) {
   return (Code >= 0x80 && Code <= 0x9F) || (Code >= 0xE000 && Code <= 0xF8FF);
 }
 
-// Utf8, valid UTF-8 from a converter, with each undefined character as U+FFFD.
+// Utf8, from a converter, with each undefined character (and any stray byte) as U+FFFD.
 std::string WithUndefinedReplaced(const std::string& Utf8) {
   std::string Result;
   Result.reserve(Utf8.size());
   char32_t Code;
   for (std::size_t Index = 0; Index < Utf8.size();) {
     const std::size_t Length = DecodeUtf8Sequence(Utf8, Index, Code);
-    if (Length == 0) return ReplacementCharacter;  // a converter gave no UTF-8
-    if (IsUndefinedCharacter(Code))
+    if (Length == 0 || IsUndefinedCharacter(Code))
       Result += ReplacementCharacter;
     else
       Result.append(Utf8, Index, Length);
-    Index += Length;
+    Index += Length ? Length : 1;
   }
   return Result;
 }
