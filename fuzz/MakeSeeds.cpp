@@ -157,10 +157,11 @@ std::vector<TSeed> Seeds() {
   for (const char* Text : {"0", "-2147483648", "2147483647", "2147483648", "  +5", "$FFFFFFFF",
                            "0x0000000010", "x1F", "X", "-$1", "1e2", "12 ", "000000000000001"})
     Result.push_back({"NumberFuzz", Text});
+  // The first byte chooses the code page: 7 is Windows-1252, 6 Windows-1251, 1 Japanese.
   for (const std::string& Text :
-       {"Installation \x96 Caf\xe9"s, "Installation \u2013 Caf\u00e9"s, "\\D\xe9marrer\\setup.exe"s,
-        "\xed\xa0\x80\xc0\xaf\xf4\x90\x80\x80"s, "\x80\x81\x9f\xa0\xff"s, "\U0001F4BF"s})
-    Result.push_back({"AnsiTextFuzz", Text});
+       {"\x07Installation \x96 Caf\xe9"s, "\x06\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe"s,
+        "\x01\x93\xfa\x96\x7b\x83\x5c\x93"s, "\x07\x80\x81\x9f\xa0\xff"s, "\x0a\xf9\xd1"s})
+    Result.push_back({"CodePageFuzz", Text});
   for (const std::vector<uint8_t>& File : PictureFiles())
     Result.push_back({"PictureFuzz", std::string(File.begin(), File.end())});
   return Result;

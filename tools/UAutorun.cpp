@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "CodePage.h"
 #include "DrivePath.h"
 #include "FileSystem.h"
-#include "UAnsiText.h"
 #include "UFileBeside.h"
 #include "UFileNames.h"
+#include "UUtf8Text.h"
 
 // A file is taken as menutool's own when it begins with the marker line that menutool
 // writes; anything else at that name belongs to the author and is kept unless forced.
@@ -43,7 +44,7 @@ std::string AnsiValue(const std::string& What, const std::string& Value, std::st
   else if (HasControlCharacter(Value))
     Problem = "the " + What + " holds a line break or another control character, which would " +
               "break autorun.inf";
-  else if (!Utf8ToAnsi(Value, Ansi))
+  else if (!Utf8ToCodePage(Value, CodePageWestern, Ansi))
     Problem = "the " + What + " holds a character that autorun.inf, an ANSI (Windows-1252) " +
               "file, cannot hold";
   return Ansi;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "UAnsiText.h"
 #include "UErrorCode.h"
+#include "UUtf8Text.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::string HexByte(unsigned char Byte) {
 // Text as the launcher shows it, in UTF-8, with each control character (C0, DEL and
 // C1, which a terminal may take as a command) replaced by Escape of its code.
 std::string WithControlsEscaped(const std::string& Text, std::string (*Escape)(unsigned char)) {
-  const std::string Utf8 = AnsiToUtf8(Text);
+  const std::string Utf8 = ValidUtf8(Text);
   std::string Result;
   for (std::size_t Index = 0; Index < Utf8.size(); ++Index) {
     const auto Byte = static_cast<unsigned char>(Utf8[Index]);

@@ -9,7 +9,8 @@
 #include "UMainFormInfo.h"
 
 // Text as a JSON string literal in UTF-8, the characters as the launcher shows them:
-// Text itself when it is UTF-8 (the loader's texts are), else read as Windows-1252.
+// Text itself when it is UTF-8 (the loader's texts are), else with U+FFFD for each byte
+// of no well-formed sequence.
 // Control characters become \u00XX.
 std::string JsonQuoted(const std::string& Text);
 

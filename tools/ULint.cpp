@@ -9,7 +9,6 @@
 #include "FileSystem.h"
 #include "IniFile.h"
 #include "Picture.h"
-#include "UAnsiText.h"
 #include "UDescriptionEncoding.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
@@ -19,6 +18,7 @@
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
 #include "UToolOutput.h"
+#include "UUtf8Text.h"
 #include "UUtilities.h"
 
 namespace {

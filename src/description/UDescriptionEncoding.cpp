@@ -1,7 +1,7 @@
 #include "UDescriptionEncoding.h"
 
 #include "CodePage.h"
-#include "UAnsiText.h"
+#include "UUtf8Text.h"
 #include "UUtilities.h"
 
 namespace {
@@ -62,7 +62,8 @@ TTextEncoding ChooseTextEncoding(const std::string& Text, const std::string& Dec
 }
 
 std::string DecodeText(const std::string& Text, const TTextEncoding& Encoding) {
-  if (Encoding.CodePage == CodePageUtf8) return Text;
+  // A value cut at the reader's length limit may end inside a character.
+  if (Encoding.CodePage == CodePageUtf8) return ValidUtf8(Text);
   return CodePageToUtf8(Text, Encoding.CodePage);
 }
 

@@ -36,7 +36,7 @@ uint32_t DeclaredCodePage(const std::string& Value);
 TTextEncoding ChooseTextEncoding(const std::string& Text, const std::string& DeclaredValue,
                                  const std::string& LanguageTag);
 
-// Text, read as Encoding says, as UTF-8.
+// Text, read as Encoding says, as valid UTF-8 (U+FFFD for what is not).
 std::string DecodeText(const std::string& Text, const TTextEncoding& Encoding);
 
 // What authors read about an encoding: "UTF-8", "Windows-1251 (CodePage=1251)",

@@ -7,9 +7,9 @@
 
 #include "CodePage.h"
 #include "IniFile.h"
-#include "UAnsiText.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
+#include "UUtf8Text.h"
 
 namespace {
 

@@ -11,12 +11,12 @@ std::string JoinToExecutableVolume(const std::string& DescriptionPath);
 // The path the system opens for DescriptionPath taken from Folder as the root of the
 // medium: its components (separated by backslashes or slashes; leading ones are
 // ignored) joined to Folder and found as the file system that the medium was made for
-// would find them, without regard to case. On Linux a component that does not exist
-// as written is replaced by the one entry of its folder that matches it without regard
-// to case (ASCII letters and the accented Latin ones); failing that, the same is tried
-// with the component read as UTF-8 (AnsiToUtf8), and with several matches or none
-// that UTF-8 form is kept. An empty Folder stands for the current directory and gives
-// a relative result.
+// would find them, without regard to case. DescriptionPath is UTF-8, as the loader
+// gives every text. On Linux a component that does not exist as written is replaced by
+// the one entry of its folder that matches it without regard to case (ASCII, accented
+// Latin, Greek and Cyrillic letters); with several matches or none it is kept as
+// written. An empty Folder stands for the current directory and gives a relative
+// result.
 std::string JoinToFolder(const std::string& Folder, const std::string& DescriptionPath);
 
 // The menu description in Folder ("." for the current folder): install.ini, found as

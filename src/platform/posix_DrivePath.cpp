@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DrivePath.h"
-#include "UAnsiText.h"
+#include "UUtf8Text.h"
 
 namespace {
 
@@ -44,19 +44,42 @@ bool Exists(const std::string& Path) {
   return lstat(Path.c_str(), &Status) == 0;
 }
 
-// Name with its letters in lower case: the ASCII letters, and the accented Latin
-// capitals À to Þ written as UTF-8, which Windows also matches in either case.
+// Code in lower case where Windows matches it in either case as well: the ASCII
+// letters, the accented Latin ones (Latin-1 and Latin Extended-A: Polish, Czech,
+// Turkish...), Greek and Cyrillic.
+char32_t LowerCase(char32_t Code) {
+  if ((Code >= U'A' && Code <= U'Z') || (Code >= 0xC0 && Code <= 0xDE && Code != 0xD7))
+    return Code + 0x20;
+  if (Code == 0x178) return 0xFF;  // Ÿ
+  const bool EvenCapital =
+      (Code >= 0x100 && Code <= 0x137 && Code != 0x130) || (Code >= 0x14A && Code <= 0x177);
+  const bool OddCapital = (Code >= 0x139 && Code <= 0x148) || (Code >= 0x179 && Code <= 0x17E);
+  if ((EvenCapital && Code % 2 == 0) || (OddCapital && Code % 2 == 1)) return Code + 1;
+  if (Code >= 0x391 && Code <= 0x3AB && Code != 0x3A2) return Code + 0x20;  // Α to Ϋ
+  if (Code == 0x3C2) return 0x3C3;                                          // final ς
+  if (Code == 0x386) return 0x3AC;                                          // Ά
+  if (Code >= 0x388 && Code <= 0x38A) return Code + 0x25;                   // Έ Ή Ί
+  if (Code == 0x38C) return 0x3CC;                                          // Ό
+  if (Code == 0x38E || Code == 0x38F) return Code + 0x3F;                   // Ύ Ώ
+  if (Code >= 0x410 && Code <= 0x42F) return Code + 0x20;                   // А to Я
+  if (Code >= 0x400 && Code <= 0x40F) return Code + 0x50;                // Ѐ to Џ: Ё, Ї, Є...
+  if (Code >= 0x490 && Code <= 0x4BF && Code % 2 == 0) return Code + 1;  // Ґ, Ғ, Қ...
+  return Code;
+}
+
+// Name, UTF-8, with its letters in lower case; a byte that is not UTF-8 stays as it is.
 std::string FoldedCase(const std::string& Name) {
-  std::string Folded = Name;
-  for (std::size_t Index = 0; Index < Folded.size(); ++Index) {
-    const auto Byte = static_cast<unsigned char>(Folded[Index]);
-    if (Byte >= 'A' && Byte <= 'Z') {
-      Folded[Index] = static_cast<char>(Byte - 'A' + 'a');
-    } else if (Byte == 0xC3 && Index + 1 < Folded.size()) {
-      const auto Next = static_cast<unsigned char>(Folded[++Index]);
-      if (Next >= 0x80 && Next <= 0x9E && Next != 0x97)
-        Folded[Index] = static_cast<char>(Next + 0x20);
+  std::string Folded;
+  Folded.reserve(Name.size());
+  char32_t Code;
+  for (std::size_t Index = 0; Index < Name.size();) {
+    const std::size_t Length = DecodeUtf8Sequence(Name, Index, Code);
+    if (Length == 0) {
+      Folded += Name[Index++];
+      continue;
     }
+    AppendUtf8(Folded, LowerCase(Code));
+    Index += Length;
   }
   return Folded;
 }
@@ -80,19 +103,15 @@ std::optional<std::string> MatchWithoutCase(const std::string& Folder, const std
   return Match;
 }
 
-// The entry of Folder that Component names: its bytes as written, so that names
-// stored in the description's own code page still match, then its text as UTF-8,
-// each first exactly and then without regard to case. Where nothing matches, the
-// UTF-8 form, the name a file made on this system would have.
+// The entry of Folder that Component (UTF-8, as the loader gives every text) names:
+// the one written so, else the one entry that matches it without regard to case.
+// Where nothing matches, Component as written, the name a file made on this system
+// would have.
 std::string ResolveComponent(const std::string& Folder, const std::string& Component) {
   if (Component == "." || Component == "..") return Component;
-  const std::string Converted = AnsiToUtf8(Component);
-  for (const std::string& Name : {Component, Converted}) {
-    if (Exists(JoinComponent(Folder, Name))) return Name;
-    if (auto Match = MatchWithoutCase(Folder, Name)) return *Match;
-    if (Converted == Component) break;
-  }
-  return Converted;
+  if (Exists(JoinComponent(Folder, Component))) return Component;
+  if (auto Match = MatchWithoutCase(Folder, Component)) return *Match;
+  return Component;
 }
 
 bool IsOctalEscapeAt(const std::string& Field, std::size_t Index) {

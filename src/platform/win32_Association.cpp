@@ -3,20 +3,21 @@
 #include <shellapi.h>
 
 #include "Association.h"
+#include "win32_WideText.h"
 
 int32_t QueryDesktopAssociation(const std::string& Document, std::string& Program) {
-  // FindExecutableA writes up to MAX_PATH characters; the buffer leaves room to spare.
-  char Found[512] = "";
-  HINSTANCE Result = FindExecutableA(Document.c_str(), "", Found);
-  Program = Found;
+  // FindExecutableW writes up to MAX_PATH characters; the buffer leaves room to spare.
+  wchar_t Found[512] = L"";
+  HINSTANCE Result = FindExecutableW(Utf8ToWide(Document).c_str(), L"", Found);
+  Program = WideToUtf8(Found);
   return static_cast<int32_t>(reinterpret_cast<INT_PTR>(Result));
 }
 
 int32_t StartAssociatedProgram(const std::string& Program, const std::string& Document,
                                TShowCommand Show) {
   // Quoted, so that a document path with blanks reaches the program as one argument.
-  std::string Parameters = "\"" + Document + "\"";
-  HINSTANCE Result =
-      ShellExecuteA(GetDesktopWindow(), "open", Program.c_str(), Parameters.c_str(), "", Show);
+  const std::wstring Parameters = L"\"" + Utf8ToWide(Document) + L"\"";
+  HINSTANCE Result = ShellExecuteW(GetDesktopWindow(), L"open", Utf8ToWide(Program).c_str(),
+                                   Parameters.c_str(), L"", Show);
   return static_cast<int32_t>(reinterpret_cast<INT_PTR>(Result));
 }

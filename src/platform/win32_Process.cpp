@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "Process.h"
+#include "win32_WideText.h"
 
 namespace {
 
@@ -23,12 +24,13 @@ std::string LowerExtension(const std::string& FileName) {
 }  // namespace
 
 int32_t StartProgram(const std::string& FileName, TShowCommand Show) {
-  HINSTANCE Result = ShellExecuteA(GetDesktopWindow(), "open", FileName.c_str(), "", "", Show);
+  HINSTANCE Result =
+      ShellExecuteW(GetDesktopWindow(), L"open", Utf8ToWide(FileName).c_str(), L"", L"", Show);
   return static_cast<int32_t>(reinterpret_cast<INT_PTR>(Result));
 }
 
 bool OpensWithAssociatedProgram(const std::string& FileName) {
-  const DWORD Attributes = GetFileAttributesA(FileName.c_str());
+  const DWORD Attributes = GetFileAttributesW(Utf8ToWide(FileName).c_str());
   if (Attributes == INVALID_FILE_ATTRIBUTES || (Attributes & FILE_ATTRIBUTE_DIRECTORY))
     return false;
   const std::string Extension = LowerExtension(FileName);

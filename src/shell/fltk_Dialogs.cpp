@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "DisplayScale.h"
-#include "UAnsiText.h"
 #include "UCenterForm.h"
 #include "fltk_Look.h"
 #include "fltk_Widgets.h"
@@ -80,7 +79,7 @@ std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
   const int IconGap = ScaledLength(Scale, ::IconGap);
   const int WrapWidth = ScaledLength(Scale, ::WrapWidth);
   const int MinimumWidth = ScaledLength(Scale, ::MinimumWidth);
-  const std::string Text = AnsiToUtf8(Box.Text);
+  const std::string& Text = Box.Text;
   fl_font(InterfaceFont(), TextSize);
   int TextWidth = WrapWidth;  // wider only where a word alone is wider
   int TextHeight = 0;
@@ -93,7 +92,7 @@ std::unique_ptr<Fl_Window> MakeMessageWindow(const TMessageBox& Box) {
 
   Fl_Group::current(nullptr);
   auto Window = std::make_unique<Fl_Window>(Width, Height);
-  Window->copy_label(AnsiToUtf8(Box.Caption).c_str());
+  Window->copy_label(Box.Caption.c_str());
   Window->color(WindowColour);
   Window->callback(CloseWindow);  // the close box and Escape answer OK, the only answer
   new TMessageIcon(Margin, Margin, IconSize, Box.Kind);

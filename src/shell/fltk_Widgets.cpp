@@ -15,9 +15,6 @@
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
 #include "fltk_Look.h"
-// FLTK draws UTF-8, and texts from the description may be Windows-1252: every text
-// goes to FLTK through AnsiToUtf8.
-#include "UAnsiText.h"
 
 namespace {
 
@@ -304,7 +301,7 @@ class TFltkControl : public TInterface, public TFltkWidgetHolder {
     if (Widget_->parent()) Widget_->parent()->redraw();
   }
   void SetHint(const std::string& Hint) override {
-    Widget_->copy_tooltip(Hint.empty() ? nullptr : LiteralHint(AnsiToUtf8(Hint)).c_str());
+    Widget_->copy_tooltip(Hint.empty() ? nullptr : LiteralHint(Hint).c_str());
   }
   void SetCursor(TCursor Cursor) override {
     Widget_->Cursor = Cursor == crHandPoint ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT;
@@ -335,9 +332,7 @@ class TFltkButton final : public TFltkControl<TButton, TCursorWidget<TLookButton
   void SetCancel(bool Cancel) override { SetKey(Cancel, FL_Escape); }
 
  protected:
-  void ShowCaption(const std::string& Caption) override {
-    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
-  }
+  void ShowCaption(const std::string& Caption) override { Widget_->copy_label(Caption.c_str()); }
 
  private:
   void SetKey(bool On, int Key) {
@@ -364,9 +359,7 @@ class TFltkLabel final : public TFltkControl<TLabel, TCursorWidget<Fl_Box>> {
     Widget_->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
     Widget_->visible_focus(0);
   }
-  void SetCaption(const std::string& Caption) override {
-    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
-  }
+  void SetCaption(const std::string& Caption) override { Widget_->copy_label(Caption.c_str()); }
 };
 
 class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<TLookRadioButton>> {
@@ -374,9 +367,7 @@ class TFltkRadioButton final : public TFltkControl<TRadioButton, TCursorWidget<T
   explicit TFltkRadioButton(TFltkWindow& Owner) : TFltkControl(Owner) {
     Widget_->type(FL_RADIO_BUTTON);
   }
-  void SetCaption(const std::string& Caption) override {
-    Widget_->copy_label(AnsiToUtf8(Caption).c_str());
-  }
+  void SetCaption(const std::string& Caption) override { Widget_->copy_label(Caption.c_str()); }
   void SetChecked(bool Checked) override {
     if (Checked)
       Widget_->setonly();
@@ -445,7 +436,7 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   // The title bar shows the caption as UTF-8; Caption gives it back as it was set.
   void SetCaption(const std::string& Caption) override {
     Text = Caption;
-    Window.copy_label(AnsiToUtf8(Caption).c_str());
+    Window.copy_label(Caption.c_str());
   }
   std::string Caption() const override { return Text; }
 

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "win32_WideText.h"
 #include "win32_Widgets.h"
 
 // The active window, if there is one, owns the box and takes no input until it is
@@ -9,5 +10,5 @@ void ShowMessageBox(const TMessageBox& Box) {
   UINT Style = MB_OK | MB_SETFOREGROUND;
   if (Box.Kind == mkErrorReport) Style |= MB_ICONSTOP;
   if (!Owner) Style |= MB_TASKMODAL;
-  MessageBoxA(Owner, Box.Text.c_str(), Box.Caption.c_str(), Style);
+  MessageBoxW(Owner, Utf8ToWide(Box.Text).c_str(), Utf8ToWide(Box.Caption).c_str(), Style);
 }

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "win32_WideText.h"
+
 namespace {
 
 // The longest a hint stays up while the pointer rests on its control, in milliseconds:
@@ -17,17 +19,17 @@ constexpr int PointerClearance = 20;
 // letting the pointer through to the control beneath. The size without the fields of
 // newer common controls, which older ones refuse. The tooltip keeps its own copy of
 // the text.
-TOOLINFOA ToolOf(HWND Form, HWND Control, const char* Text = nullptr) {
-  TOOLINFOA Tool = {};
-  Tool.cbSize = TTTOOLINFOA_V2_SIZE;
+TOOLINFOW ToolOf(HWND Form, HWND Control, const wchar_t* Text = nullptr) {
+  TOOLINFOW Tool = {};
+  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
   Tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT;
   Tool.hwnd = Form;
   Tool.uId = reinterpret_cast<UINT_PTR>(Control);
-  Tool.lpszText = const_cast<char*>(Text);
+  Tool.lpszText = const_cast<wchar_t*>(Text);
   return Tool;
 }
 
-LPARAM ToolParam(TOOLINFOA& Tool) {
+LPARAM ToolParam(TOOLINFOW& Tool) {
   return reinterpret_cast<LPARAM>(&Tool);
 }
 
@@ -41,16 +43,17 @@ void TrackLeave(HWND Control) {
 
 TWin32Hints::TWin32Hints(HWND Form)
     : Form(Form),
-      Tip(CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+      Tip(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, Form, nullptr, GetModuleHandleA(nullptr),
+                          CW_USEDEFAULT, CW_USEDEFAULT, Form, nullptr, GetModuleHandleW(nullptr),
                           nullptr)) {}
 
 void TWin32Hints::SetHint(HWND Control, const std::string& Hint) {
   Forget(Control);
   if (Hint.empty()) return;
-  TOOLINFOA Tool = ToolOf(Form, Control, Hint.c_str());
-  SendMessageA(Tip, TTM_ADDTOOLA, 0, ToolParam(Tool));
+  const std::wstring Text = Utf8ToWide(Hint);
+  TOOLINFOW Tool = ToolOf(Form, Control, Text.c_str());
+  SendMessageW(Tip, TTM_ADDTOOLW, 0, ToolParam(Tool));
   SetWindowSubclass(Control, WatchPointer, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -58,8 +61,8 @@ void TWin32Hints::Hide() {
   KillTimer(Form, HintShowTimer);
   KillTimer(Form, HintHideTimer);
   if (Shown) {
-    TOOLINFOA Tool = ToolOf(Form, Shown);
-    SendMessageA(Tip, TTM_TRACKACTIVATE, FALSE, ToolParam(Tool));
+    TOOLINFOW Tool = ToolOf(Form, Shown);
+    SendMessageW(Tip, TTM_TRACKACTIVATE, FALSE, ToolParam(Tool));
   }
   Shown = nullptr;
   Waiting = nullptr;
@@ -101,8 +104,8 @@ void TWin32Hints::Clicked(HWND Control) {
 void TWin32Hints::Forget(HWND Control) {
   if (Control == Waiting || Control == Shown) Hide();
   if (Control == Dismissed) Dismissed = nullptr;
-  TOOLINFOA Tool = ToolOf(Form, Control);
-  SendMessageA(Tip, TTM_DELTOOLA, 0, ToolParam(Tool));
+  TOOLINFOW Tool = ToolOf(Form, Control);
+  SendMessageW(Tip, TTM_DELTOOLW, 0, ToolParam(Tool));
   RemoveWindowSubclass(Control, WatchPointer, 0);
 }
 
@@ -111,15 +114,15 @@ void TWin32Hints::Show() {
   if (!Waiting) return;
   Shown = Waiting;
   Waiting = nullptr;
-  TOOLINFOA Tool = ToolOf(Form, Shown);
-  SendMessageA(Tip, TTM_TRACKPOSITION, 0, MAKELPARAM(Pointer.x, Pointer.y + PointerClearance));
-  SendMessageA(Tip, TTM_TRACKACTIVATE, TRUE, ToolParam(Tool));
+  TOOLINFOW Tool = ToolOf(Form, Shown);
+  SendMessageW(Tip, TTM_TRACKPOSITION, 0, MAKELPARAM(Pointer.x, Pointer.y + PointerClearance));
+  SendMessageW(Tip, TTM_TRACKACTIVATE, TRUE, ToolParam(Tool));
   SetTimer(Form, HintHideTimer, HintHidePause, nullptr);
 }
 
 // The tooltip's delays follow the system's double-click time.
 UINT TWin32Hints::Delay(WPARAM Which) const {
-  return static_cast<UINT>(SendMessageA(Tip, TTM_GETDELAYTIME, Which, 0));
+  return static_cast<UINT>(SendMessageW(Tip, TTM_GETDELAYTIME, Which, 0));
 }
 
 LRESULT CALLBACK TWin32Hints::WatchPointer(HWND Control, UINT Message, WPARAM WParam, LPARAM LParam,

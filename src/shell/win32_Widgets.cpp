@@ -4,18 +4,23 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
+#include "UUtf8Text.h"
 #include "win32_Hints.h"
+#include "win32_WideText.h"
 
 namespace {
 
-const char* const FormClassName = "LauncherForm";
-const char* const PictureClassName = "LauncherPicture";
+// The classes are registered and their windows made with the wide functions, so that
+// every text is Unicode, whatever the system's ANSI code page.
+const wchar_t* const FormClassName = L"LauncherForm";
+const wchar_t* const PictureClassName = L"LauncherPicture";
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog keyboard
 // interface sends for Enter and Escape when no control answers to them.
 constexpr int FirstControlId = 100;
@@ -23,12 +28,12 @@ constexpr int FirstControlId = 100;
 constexpr UINT WM_SHOWDEFAULTBUTTON = WM_APP + 1;
 
 HINSTANCE Instance() {
-  return GetModuleHandleA(nullptr);
+  return GetModuleHandleW(nullptr);
 }
 
-bool HasClass(HWND Window, const char* ClassName) {
-  char Name[64] = {};
-  return GetClassNameA(Window, Name, sizeof Name) > 0 && lstrcmpiA(Name, ClassName) == 0;
+bool HasClass(HWND Window, const wchar_t* ClassName) {
+  wchar_t Name[64] = {};
+  return GetClassNameW(Window, Name, 64) > 0 && lstrcmpiW(Name, ClassName) == 0;
 }
 
 // A system colour as the pictures write colours: 0xRRGGBB.
@@ -68,18 +73,22 @@ class TWin32ControlBase {
 
 TWin32ControlBase* ControlOf(HWND Window) {
   if (!Window || !IsWindow(Window) || !HasClass(GetParent(Window), FormClassName)) return nullptr;
-  return reinterpret_cast<TWin32ControlBase*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+  return reinterpret_cast<TWin32ControlBase*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
 }
 
 std::string WindowText(HWND Window) {
-  std::string Text(static_cast<std::size_t>(GetWindowTextLengthA(Window)) + 1, '\0');
+  std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(
-      static_cast<std::size_t>(GetWindowTextA(Window, Text.data(), static_cast<int>(Text.size()))));
-  return Text;
+      static_cast<std::size_t>(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  return WideToUtf8(Text);
+}
+
+void SetText(HWND Window, const std::string& Text) {
+  SetWindowTextW(Window, Utf8ToWide(Text).c_str());
 }
 
 LONG_PTR ButtonKind(HWND Window) {
-  return HasClass(Window, "BUTTON") ? GetWindowLongPtrA(Window, GWL_STYLE) & BS_TYPEMASK : -1;
+  return HasClass(Window, L"BUTTON") ? GetWindowLongPtrW(Window, GWL_STYLE) & BS_TYPEMASK : -1;
 }
 
 bool IsRadioButton(HWND Window) {
@@ -175,12 +184,33 @@ double WindowScale(HWND Window, const TFormLayout& Layout, SIZE Frame) {
                                .RoomHeight = Room.cy});
 }
 
-HFONT CreateFormFont(const TFormLayout& Layout, double Scale) {
+// The character set to ask a font of for Text. Kana, hangul or Han characters ask for
+// their East Asian set, so that the font mapper takes a face that has them: font
+// linking need not reach one from the form's face (under Wine it does not). Other text
+// asks for the default set, whose faces (and font linking) cover Latin, Greek and
+// Cyrillic alike.
+BYTE CharsetOfText(const std::string& Text) {
+  bool Han = false;
+  char32_t Code;
+  for (std::size_t Index = 0; Index < Text.size();) {
+    const std::size_t Length = DecodeUtf8Sequence(Text, Index, Code);
+    Index += Length ? Length : 1;
+    if ((Code >= 0x3040 && Code <= 0x30FF) || (Code >= 0xFF66 && Code <= 0xFF9F))
+      return SHIFTJIS_CHARSET;
+    if ((Code >= 0xAC00 && Code <= 0xD7AF) || (Code >= 0x1100 && Code <= 0x11FF) ||
+        (Code >= 0x3130 && Code <= 0x318F))
+      return HANGEUL_CHARSET;
+    Han = Han || (Code >= 0x3400 && Code <= 0x9FFF);
+  }
+  return Han ? GB2312_CHARSET : DEFAULT_CHARSET;
+}
+
+HFONT CreateFormFont(const TFormLayout& Layout, double Scale, BYTE Charset) {
   if (Layout.FontName.empty()) return nullptr;
   // A negative height asks for the character height in pixels, not the cell height.
-  return CreateFontA(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Layout.FontName.c_str());
+  return CreateFontW(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                     FALSE, Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(Layout.FontName).c_str());
 }
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -191,7 +221,7 @@ class TWin32Window final : public TWindow {
   explicit TWin32Window(const TFormLayout& Layout);
   ~TWin32Window() override {
     if (IsWindow(Handle)) DestroyWindow(Handle);
-    if (Font) DeleteObject(Font);
+    DeleteFonts();
   }
 
   HWND Handle = nullptr;
@@ -199,7 +229,7 @@ class TWin32Window final : public TWindow {
   HWND DefaultButton = nullptr;
   HWND CancelButton = nullptr;
 
-  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void SetCaption(const std::string& Caption) override { SetText(Handle, Caption); }
   std::string Caption() const override { return WindowText(Handle); }
 
   void SetTop(int Top) override { MoveTo(Left(), Top); }
@@ -226,7 +256,13 @@ class TWin32Window final : public TWindow {
   // labels lie above every picture, pictures above earlier pictures, so that the
   // background picture lies beneath all; among the others creation order is the
   // order of the keyboard focus.
-  HWND CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle, TWin32ControlBase& Control);
+  HWND CreateChild(const wchar_t* ClassName, DWORD Style, DWORD ExStyle,
+                   TWin32ControlBase& Control);
+  // Sets Child's text, and the font of the form's face that draws it.
+  void SetChildText(HWND Child, const std::string& Text) {
+    SetText(Child, Text);
+    SetFontOf(Child, Text, TRUE);
+  }
 
   // The push button that Enter presses wears the thick border: the one with the
   // focus, otherwise the default button.
@@ -249,7 +285,7 @@ class TWin32Window final : public TWindow {
  private:
   TFormLayout Layout;  // the font is made again when the scale changes
   double PixelScale = 1;
-  HFONT Font = nullptr;
+  std::map<BYTE, HFONT> Fonts;  // by character set, at PixelScale
   int NextControlId = FirstControlId;
   HWND SavedFocus = nullptr;
   std::vector<HWND> DisabledByModal;
@@ -265,6 +301,20 @@ class TWin32Window final : public TWindow {
     SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void ScaleTo(double Scale, const RECT& Outer);
+  HFONT FontFor(BYTE Charset) {
+    auto [Entry, Made] = Fonts.try_emplace(Charset, nullptr);
+    if (Made) Entry->second = CreateFormFont(Layout, PixelScale, Charset);
+    return Entry->second;
+  }
+  void SetFontOf(HWND Child, const std::string& Text, BOOL Redraw) {
+    if (HFONT Font = FontFor(CharsetOfText(Text)))
+      SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), Redraw);
+  }
+  void DeleteFonts() {
+    for (const auto& [Charset, Font] : Fonts)
+      if (Font) DeleteObject(Font);
+    Fonts.clear();
+  }
   HWND LastAbovePictures() const;
   HWND NextFocus(HWND From, bool Forward) const;
   void ShowKeyboardCues(bool On);
@@ -279,7 +329,7 @@ class TWin32Window final : public TWindow {
 template <class TInterface>
 class TWin32Control : public TInterface, public TWin32ControlBase {
  public:
-  TWin32Control(TWin32Window& Owner, const char* ClassName, DWORD Style, DWORD ExStyle = 0)
+  TWin32Control(TWin32Window& Owner, const wchar_t* ClassName, DWORD Style, DWORD ExStyle = 0)
       : Owner(&Owner), Form(Owner.Handle) {
     Handle = Owner.CreateChild(ClassName, Style, ExStyle, *this);
   }
@@ -311,7 +361,7 @@ class TWin32Control : public TInterface, public TWin32ControlBase {
 LRESULT CALLBACK FollowFocus(HWND Button, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Id,
                              DWORD_PTR) {
   if (Message == WM_SETFOCUS || Message == WM_KILLFOCUS)
-    PostMessageA(GetParent(Button), WM_SHOWDEFAULTBUTTON, 0, 0);
+    PostMessageW(GetParent(Button), WM_SHOWDEFAULTBUTTON, 0, 0);
   if (Message == WM_NCDESTROY) RemoveWindowSubclass(Button, FollowFocus, Id);
   return DefSubclassProc(Button, Message, WParam, LParam);
 }
@@ -319,7 +369,7 @@ LRESULT CALLBACK FollowFocus(HWND Button, UINT Message, WPARAM WParam, LPARAM LP
 class TWin32Button final : public TWin32Control<TButton> {
  public:
   explicit TWin32Button(TWin32Window& Owner)
-      : TWin32Control(Owner, "BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {
+      : TWin32Control(Owner, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON) {
     SetWindowSubclass(Handle, FollowFocus, 0, 0);
   }
   void SetDefault(bool Default) override {
@@ -337,7 +387,7 @@ class TWin32Button final : public TWin32Control<TButton> {
   }
 
  protected:
-  void ShowCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void ShowCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
@@ -351,11 +401,11 @@ class TWin32Image final : public TWin32Control<TImage> {
 
   void SetHint(const std::string& Hint) override {
     TWin32Control::SetHint(Hint);
-    SetWindowTextA(Handle, Hint.c_str());
+    SetText(Handle, Hint);
   }
   void SetOnClick(TNotifyEvent OnClick) override {
-    const LONG_PTR Style = GetWindowLongPtrA(Handle, GWL_STYLE) & ~WS_TABSTOP;
-    SetWindowLongPtrA(Handle, GWL_STYLE, OnClick ? Style | WS_TABSTOP : Style);
+    const LONG_PTR Style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~WS_TABSTOP;
+    SetWindowLongPtrW(Handle, GWL_STYLE, OnClick ? Style | WS_TABSTOP : Style);
     TWin32Control::SetOnClick(std::move(OnClick));
   }
 
@@ -371,8 +421,8 @@ class TWin32Image final : public TWin32Control<TImage> {
   void SetPicture(const TBitmap& NewPicture) override {
     Picture.SetPicture(NewPicture);
     // A picture covers what lies beneath: no longer transparent.
-    SetWindowLongPtrA(Handle, GWL_EXSTYLE,
-                      GetWindowLongPtrA(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
+    SetWindowLongPtrW(Handle, GWL_EXSTYLE,
+                      GetWindowLongPtrW(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
     InvalidateRect(Handle, nullptr, FALSE);
   }
 
@@ -402,8 +452,8 @@ class TWin32Image final : public TWin32Control<TImage> {
 
 class TWin32Label final : public TWin32Control<TLabel> {
  public:
-  explicit TWin32Label(TWin32Window& Owner) : TWin32Control(Owner, "STATIC", SS_LEFT) {}
-  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  explicit TWin32Label(TWin32Window& Owner) : TWin32Control(Owner, L"STATIC", SS_LEFT) {}
+  void SetCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
 };
 
 // Radio buttons created one after the other form a group: the first is the group's
@@ -411,21 +461,21 @@ class TWin32Label final : public TWin32Control<TLabel> {
 class TWin32RadioButton final : public TWin32Control<TRadioButton> {
  public:
   explicit TWin32RadioButton(TWin32Window& Owner, bool StartsGroup)
-      : TWin32Control(Owner, "BUTTON",
+      : TWin32Control(Owner, L"BUTTON",
                       BS_AUTORADIOBUTTON | (StartsGroup ? WS_GROUP | WS_TABSTOP : 0)) {}
-  void SetCaption(const std::string& Caption) override { SetWindowTextA(Handle, Caption.c_str()); }
+  void SetCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
   void SetChecked(bool Checked) override {
     if (Checked) UncheckGroup();
-    SendMessageA(Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
   }
-  bool Checked() const override { return SendMessageA(Handle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  bool Checked() const override { return SendMessageW(Handle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
  private:
   void UncheckGroup() {
     HWND Parent = GetParent(Handle);
     HWND Other = GetNextDlgGroupItem(Parent, Handle, FALSE);
     while (Other && Other != Handle) {
-      SendMessageA(Other, BM_SETCHECK, BST_UNCHECKED, 0);
+      SendMessageW(Other, BM_SETCHECK, BST_UNCHECKED, 0);
       Other = GetNextDlgGroupItem(Parent, Other, FALSE);
     }
   }
@@ -436,8 +486,8 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
   RegisterWin32Classes();
   const DWORD Style = FormStyle(Layout.BorderStyle);
   const DWORD ExStyle = FormExStyle(Layout.BorderStyle);
-  Handle = CreateWindowExA(ExStyle, FormClassName, Layout.Caption.c_str(), Style, Layout.Left,
-                           Layout.Top, 0, 0, nullptr, nullptr, Instance(), this);
+  Handle = CreateWindowExW(ExStyle, FormClassName, Utf8ToWide(Layout.Caption).c_str(), Style,
+                           Layout.Left, Layout.Top, 0, 0, nullptr, nullptr, Instance(), this);
   const SIZE Frame = FrameSize(Style, ExStyle, WindowDpi(Handle));
   const double Scale = WindowScale(Handle, Layout, Frame);
   const SIZE Outer = OuterSize(Layout, Scale, Frame);
@@ -448,15 +498,17 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
 // The window at Outer, its font and every control laid out again at Scale.
 void TWin32Window::ScaleTo(double Scale, const RECT& Outer) {
   PixelScale = Scale;
-  const HFONT OldFont = Font;
-  Font = CreateFormFont(Layout, Scale);
+  // The old fonts go once no child uses them.
+  std::map<BYTE, HFONT> OldFonts;
+  OldFonts.swap(Fonts);
   SetWindowPos(Handle, nullptr, Outer.left, Outer.top, Outer.right - Outer.left,
                Outer.bottom - Outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND Child : ChildrenOf(Handle)) {
     if (auto* Control = ControlOf(Child)) Control->Place(Scale);
-    if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    SetFontOf(Child, WindowText(Child), TRUE);
   }
-  if (OldFont) DeleteObject(OldFont);
+  for (const auto& [Charset, Font] : OldFonts)
+    if (Font) DeleteObject(Font);
 }
 
 HWND TWin32Window::LastAbovePictures() const {
@@ -467,14 +519,14 @@ HWND TWin32Window::LastAbovePictures() const {
   return Last;
 }
 
-HWND TWin32Window::CreateChild(const char* ClassName, DWORD Style, DWORD ExStyle,
+HWND TWin32Window::CreateChild(const wchar_t* ClassName, DWORD Style, DWORD ExStyle,
                                TWin32ControlBase& Control) {
   const HWND Above = LastAbovePictures();
-  const HWND Child = CreateWindowExA(
-      ExStyle, ClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0, Handle,
+  const HWND Child = CreateWindowExW(
+      ExStyle, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, 0, 0, 0, 0, Handle,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId++)), Instance(), nullptr);
-  SetWindowLongPtrA(Child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
-  if (Font) SendMessageA(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  SetWindowLongPtrW(Child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Control));
+  SetFontOf(Child, "", FALSE);
   SetWindowPos(Child, Above ? Above : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   FocusOrder.push_back(Child);
@@ -554,7 +606,7 @@ HWND TWin32Window::NextFocus(HWND From, bool Forward) const {
       NextInFocusOrder(static_cast<int>(FocusOrder.size()), Current, Forward, [this](int Index) {
         const HWND Control = FocusOrder[Index];
         return IsWindow(Control) && IsWindowVisible(Control) && IsWindowEnabled(Control) &&
-               (GetWindowLongPtrA(Control, GWL_STYLE) & WS_TABSTOP);
+               (GetWindowLongPtrW(Control, GWL_STYLE) & WS_TABSTOP);
       });
   return Next >= 0 ? FocusOrder[Next] : nullptr;
 }
@@ -612,7 +664,7 @@ void TWin32Window::ShowDefaultButton() {
   for (HWND Child : ChildrenOf(Handle)) {
     if (!IsPushButton(Child)) continue;
     const LONG_PTR Wanted = Child == Target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    if (ButtonKind(Child) != Wanted) SendMessageA(Child, BM_SETSTYLE, Wanted, TRUE);
+    if (ButtonKind(Child) != Wanted) SendMessageW(Child, BM_SETSTYLE, Wanted, TRUE);
   }
 }
 
@@ -664,18 +716,18 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
     default:
       break;
   }
-  return DefWindowProcA(Handle, Message, WParam, LParam);
+  return DefWindowProcW(Handle, Message, WParam, LParam);
 }
 
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   if (Message == WM_NCCREATE) {
     auto* Form =
-        static_cast<TWin32Window*>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams);
+        static_cast<TWin32Window*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
     Form->Handle = Window;
-    SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Form));
   }
-  auto* Form = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
-  if (!Form || Message == WM_NCDESTROY) return DefWindowProcA(Window, Message, WParam, LParam);
+  auto* Form = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Form || Message == WM_NCDESTROY) return DefWindowProcW(Window, Message, WParam, LParam);
   return Form->WindowProc(Message, WParam, LParam);
 }
 
@@ -722,12 +774,12 @@ LRESULT CALLBACK PictureProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
       return 0;
     }
     default:
-      return DefWindowProcA(Window, Message, WParam, LParam);
+      return DefWindowProcW(Window, Message, WParam, LParam);
   }
 }
 
-bool RegisterWindowClass(const char* Name, WNDPROC Procedure, HBRUSH Background, HICON Icon) {
-  WNDCLASSEXA Class = {};
+bool RegisterWindowClass(const wchar_t* Name, WNDPROC Procedure, HBRUSH Background, HICON Icon) {
+  WNDCLASSEXW Class = {};
   Class.cbSize = sizeof Class;
   Class.lpfnWndProc = Procedure;
   Class.hInstance = Instance();
@@ -735,7 +787,7 @@ bool RegisterWindowClass(const char* Name, WNDPROC Procedure, HBRUSH Background,
   Class.hbrBackground = Background;
   Class.hIcon = Icon;
   Class.lpszClassName = Name;
-  return RegisterClassExA(&Class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return RegisterClassExW(&Class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 // The program's own icon where its resources have one.
@@ -760,20 +812,20 @@ bool RegisterWin32Classes() {
 bool HandleFormMessage(MSG& Message) {
   const HWND Form = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
   if (!Form || !HasClass(Form, FormClassName)) return false;
-  auto* Window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Form, GWLP_USERDATA));
+  auto* Window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Form, GWLP_USERDATA));
   if (Window && Window->HandleKey(Message)) return true;
-  return IsDialogMessageA(Form, &Message) != FALSE;
+  return IsDialogMessageW(Form, &Message) != FALSE;
 }
 
 // WM_QUIT is posted again, so that every loop up to the outermost one ends.
 bool HandleNextEvent() {
   MSG Message;
-  const BOOL Got = GetMessageA(&Message, nullptr, 0, 0);
+  const BOOL Got = GetMessageW(&Message, nullptr, 0, 0);
   if (Got == 0) PostQuitMessage(static_cast<int>(Message.wParam));
   if (Got <= 0) return false;
   if (HandleFormMessage(Message)) return true;
   TranslateMessage(&Message);
-  DispatchMessageA(&Message);
+  DispatchMessageW(&Message);
   return true;
 }
 

@@ -34,6 +34,9 @@ std::string WindowManagerTitle(const std::string& Window);
 
 // Window's pixels as ImageMagick grabs them from the display, by way of File (a PPM);
 // an empty picture when it cannot.
+// The bytes of the window's _NET_WM_NAME, the title that desktops show (UTF-8).
+std::string WindowManagerTitle(const std::string& Window);
+
 TBitmap GrabWindow(const std::string& Window, const std::string& File);
 
 // A script that appends each of its arguments, or "ran" without any, to Marker.

@@ -185,4 +185,28 @@ TEST_F(TMediaE2eTest, AccentedMenuWorksInEitherEncoding) {
   }
 }
 
+// A description written on a Russian Windows system, which names its code page: the
+// caption shows in Cyrillic, and the program is found in a folder whose UTF-8 name
+// differs from the description's in case only.
+TEST_F(TMediaE2eTest, CyrillicMenuInWindows1251RunsItsProgram) {
+  WriteBytes(Staging("back.bmp"), MakeBmp(MakeQuadrants(16, 16, {Red, Green, Blue, White})));
+  WriteText(Staging("\u0443\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/SETUP.EXE"),
+            std::string("MZ\x90\0\3\0\0\0", 8));
+  // "Установка" and "Запуск" in Windows-1251.
+  WriteStored(Staging("install.ini"),
+              "[MainForm]\nCodePage=1251\nCaption=\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0 1251\n"
+              "BackGroundPic=\\back.bmp\nButtonCount=1\n"
+              "Button1=2,10,10,150,30,\xc7\xe0\xef\xf3\xf1\xea,"
+              "\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe\n");
+  Start();
+  const std::string Menu = WindowNamed(".* 1251");
+  ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
+  EXPECT_EQ(WindowManagerTitle(Menu),
+            "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430 1251");
+  ClickWindowAt(Menu, SetupButton.X, SetupButton.Y);
+  EXPECT_EQ(WaitForLineCount(StandIns->File("wine-marker"), 1),
+            (std::vector<std::string>{
+                OnVolume("\u0443\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/SETUP.EXE")}));
+}
+
 }  // namespace

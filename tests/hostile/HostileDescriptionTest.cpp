@@ -8,6 +8,7 @@
 
 #include "HostileLoad.h"
 #include "UErrorCode.h"
+#include "UUtf8Text.h"
 #include "UUtilities.h"
 
 namespace {
@@ -149,8 +150,11 @@ TEST_F(THostileLoadTest, NulBytesAndInvalidUtf8InCaptionAndPicture) {
     std::string Caption;
     std::string BackGroundPic;
   } Cases[] = {
-      {"Caption=\xC3\x28 \xFF\xFE \xED\xA0\x80\r\nBackGroundPic=\\m\xE9nu\\\xC0\xAF.jpg\r\n",
-       "\xC3\x28 \xFF\xFE \xED\xA0\x80", "\\m\xE9nu\\\xC0\xAF.jpg"},
+      // Text that is not UTF-8 is read in Windows-1252, which nothing names otherwise.
+      {"Caption=\xC3\x28 \xFF\xFE \xED\xA0\x80\x81\r\nBackGroundPic=\\m\xE9nu\\\xC0\xAF.jpg\r\n",
+       "\u00c3( \u00ff\u00fe \u00ed\u00a0\u20ac\uFFFD", "\\m\u00e9nu\\\u00c0\u00af.jpg"},
+      // UTF-8 cut inside a character at the reader's length limit.
+      {"Caption=" + std::string(2046, 'a') + "\u00e9\r\n", std::string(2046, 'a') + "\uFFFD", ""},
       {"Caption=Se\0tup\r\nBackGroundPic=\\a\0\\b.jpg\r\n"s, "Se", "\\a"},
       {"Caption=\0\r\nBackGroundPic=\\kept.jpg\r\n"s, "", "\\kept.jpg"},
       {"Capt\0ion=Lost\r\n"s, "", ""},
@@ -161,6 +165,7 @@ TEST_F(THostileLoadTest, NulBytesAndInvalidUtf8InCaptionAndPicture) {
     EXPECT_EQ(ecOk, Fresh.LoadInfo(Description())) << Case.Caption;
     EXPECT_EQ(Case.Caption, Fresh.Caption);
     EXPECT_EQ(Case.BackGroundPic, Fresh.BackGroundPic);
+    EXPECT_TRUE(IsValidUtf8(Fresh.Caption) && IsValidUtf8(Fresh.BackGroundPic));
   }
 }
 
@@ -172,10 +177,10 @@ TEST_F(THostileLoadTest, NulBytesAndInvalidUtf8InEntries) {
     std::string Target;
     std::string TargetNT;
   } Cases[] = {
-      {"2,1,2,3,4,\xC3\x28\xFF,\\d\xE9j\xE0\\\xFE.exe", ecOk, "\xC3\x28\xFF",
-       "\\d\xE9j\xE0\\\xFE.exe", ""},
-      {"1,1,2,3,4,Go,\\\x80.exe,\\\xF8\x88\x80\x80\x80.exe", ecOk, "Go", "\\\x80.exe",
-       "\\\xF8\x88\x80\x80\x80.exe"},
+      {"2,1,2,3,4,\xC3\x28\xFF,\\d\xE9j\xE0\\\xFE.exe", ecOk, "\u00c3(\u00ff",
+       "\\d\u00e9j\u00e0\\\u00fe.exe", ""},
+      {"1,1,2,3,4,Go,\\\x80.exe,\\\xF8\x88\x80\x80\x8D.exe", ecOk, "Go", "\\\u20ac.exe",
+       "\\\u00f8\u02c6\u20ac\u20ac\uFFFD.exe"},
       {"2,1,2,3,4,Go\0al,\\a.exe"s, ecOk, "Go", "", ""},
       {"1,1,2,3,4,Go,\\a\0.exe,\\nt.exe"s, ecOk, "Go", "\\a", ""},
       {"2,1\0,2,3,4,Go"s, ecBadButtonLeft, "", "", ""},

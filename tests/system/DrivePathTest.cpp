@@ -104,9 +104,10 @@ TEST(JoinToFolder, NeverDoublesTheSeparatorOfTheRootVolume) {
             "/no-such-launcher-folder/setup.exe");
 }
 
-// Descriptions written on Windows hold Windows-1252 names; this volume's are UTF-8,
-// apart from one file named in Latin-1 bytes.
-class ResolveAnsiPathTest : public testing::Test {
+// The loader gives a description's paths as UTF-8, whatever code page it was written
+// in; this volume's names are UTF-8 too, apart from one file named in Latin-1 bytes.
+// Windows matches accented Latin, Greek and Cyrillic letters in either case as well.
+class ResolveUtf8PathTest : public testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(Volume / "D\u00e9marrer");
@@ -116,25 +117,40 @@ class ResolveAnsiPathTest : public testing::Test {
     WriteFile(Volume / "\u00c9t\u00e9.txt", "");
     WriteFile(Volume / "\u00e9t\u00e9.txt", "");
     WriteFile(Volume / "a\u00d7b", "");
+    std::filesystem::create_directories(Volume /
+                                        "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430");
+    WriteFile(Volume / "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/setup.sh", "");
+    WriteFile(Volume / "\u0407\u0436\u0430\u043a.txt", "");
+    WriteFile(
+        Volume / "\u0395\u03b3\u03ba\u03b1\u03c4\u03ac\u03c3\u03c4\u03b1\u03c3\u03b7\u03c2.txt",
+        "");
+    WriteFile(Volume / "Za\u017c\u00f3\u0142\u0107.txt", "");
   }
 
   TTempFolder Volume;
 };
 
-TEST_F(ResolveAnsiPathTest, TriesTheBytesAsWrittenThenTheirUtf8Form) {
+TEST_F(ResolveUtf8PathTest, FindsTheOneEntryThatMatchesWithoutRegardToCase) {
   const TResolveCase Cases[] = {
-      {"\\D\xe9marrer\\setup.exe", "/D\u00e9marrer/Setup.exe"},
-      {"\\D\u00e9marrer\\Setup.exe", "/D\u00e9marrer/Setup.exe"},
-      {"\\Arri\xe8re-plan.jpg", "/Arri\u00e8re-plan.jpg"},
-      {"\\ARRI\xc8RE-PLAN.JPG", "/Arri\u00e8re-plan.jpg"},
+      {"\\D\u00e9marrer\\setup.exe", "/D\u00e9marrer/Setup.exe"},
       {"\\ARRI\u00c8RE-PLAN.JPG", "/Arri\u00e8re-plan.jpg"},
-      {"\\caf\xe9.txt", "/caf\xe9.txt"},
-      // Nothing matches: the name a file made here would have.
-      {"\\Dossier \xe9t\xe9\\x", "/Dossier \u00e9t\u00e9/x"},
+      {"\\\u0423\u0421\u0422\u0410\u041d\u041e\u0412\u041a\u0410\\SETUP.SH",
+       "/\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/setup.sh"},
+      {"\\\u0443\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430\\setup.sh",
+       "/\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/setup.sh"},
+      // Ukrainian Ї, from the Cyrillic letters before А.
+      {"\\\u0457\u0416\u0410\u041a.TXT", "/\u0407\u0436\u0430\u043a.txt"},
+      // Greek capitals with a tonos, and the final sigma.
+      {"\\\u0395\u0393\u039a\u0391\u03a4\u0386\u03a3\u03a4\u0391\u03a3\u0397\u03a3.TXT",
+       "/\u0395\u03b3\u03ba\u03b1\u03c4\u03ac\u03c3\u03c4\u03b1\u03c3\u03b7\u03c2.txt"},
+      {"\\ZA\u017b\u00d3\u0141\u0106.TXT", "/Za\u017c\u00f3\u0142\u0107.txt"},
+      // Nothing matches: the name as written, the name a file made here would have.
+      {"\\Dossier \u00e9t\u00e9\\x", "/Dossier \u00e9t\u00e9/x"},
+      {"\\caf\u00e9.txt", "/caf\u00e9.txt"},
       // Two entries match without regard to case.
-      {"\\\xc9T\xc9.TXT", "/\u00c9T\u00c9.TXT"},
+      {"\\\u00c9T\u00c9.TXT", "/\u00c9T\u00c9.TXT"},
       // The multiplication sign is no capital of the division sign.
-      {"\\A\xf7"
+      {"\\A\u00f7"
        "B",
        "/A\u00f7"
        "B"},

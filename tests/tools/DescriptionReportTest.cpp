@@ -23,12 +23,13 @@ TEST(JsonQuotedTest, WritesUtf8AndEscapesWhatJsonNeeds) {
       {R"(\setup\setup.exe)", R"("\\setup\\setup.exe")"},
       {R"(say "hi")", R"("say \"hi\"")"},
       {"Caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80", "\"Caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80\""},
-      // Not UTF-8: read as Windows-1252, as the launcher shows such text.
-      {"Caf\xE9 \x80\"", "\"Caf\xC3\xA9 \xE2\x82\xAC\\\"\""},
+      // Not UTF-8 (the loader gives none, but a report must stay JSON): each byte of no
+      // well-formed sequence is the replacement character.
+      {"Caf\xE9 \x80\"", "\"Caf\xEF\xBF\xBD \xEF\xBF\xBD\\\"\""},
       {std::string("a\0b", 3), R"("a\u0000b")"},
       {"\t\r\n\x1F\x7F", R"("\u0009\u000D\u000A\u001F\u007F")"},
       {"\xC2\x85", R"("\u0085")"},
-      {"\x81", R"("\u0081")"},
+      {"\x81", "\"\xEF\xBF\xBD\""},
       {"/ ~", R"("/ ~")"},
   };
   for (const TCase& Case : Cases) EXPECT_EQ(JsonQuoted(Case.Text), Case.Json) << Case.Text;
@@ -49,8 +50,8 @@ std::optional<std::vector<std::string>> CodePointsReadByPython(const std::string
   return Lines;
 }
 
-// A JSON reader gets the characters the launcher shows: those of UTF-8 text, and
-// those of Windows-1252 for other text; every ASCII character, controls too.
+// A JSON reader gets the characters the launcher shows: those of UTF-8 text, and the
+// replacement character for each stray byte; every ASCII character, controls too.
 TEST(JsonQuotedTest, AJsonReaderGetsTheCharactersShown) {
   std::string Ascii, AsciiCodes;
   for (int Value = 0; Value < 128; ++Value) {
@@ -63,8 +64,8 @@ TEST(JsonQuotedTest, AJsonReaderGetsTheCharactersShown) {
       {"\\u0041\\\"", "92 117 48 48 52 49 92 34"},
       {"Caf\xC3\xA9", "67 97 102 233"},
       {"\xD0\x96\xE2\x80\xA8\xF0\x9F\x98\x80", "1046 8232 128512"},
-      {"Caf\xE9", "67 97 102 233"},
-      {"\x80\x81\x9F\xFF", "8364 129 376 255"},
+      {"Caf\xE9", "67 97 102 65533"},
+      {"\x80\x81\x9F\xFF", "65533 65533 65533 65533"},
   };
   std::string Json = "[";
   std::vector<std::string> Expected;

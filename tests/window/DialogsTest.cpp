@@ -106,15 +106,18 @@ TEST(DialogsTest, LongTextWidensTheBox) {
   EXPECT_GT(Long->w(), Short->w());
 }
 
-// A path from a Windows-1252 description shows as UTF-8.
+// The loader gives every text as UTF-8: a path in any script shows as written.
 TEST(DialogsTest, TextIsShownAsUtf8) {
+  const std::string Text =
+      "Can not execute program: \"/media/cd/\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430/"
+      "D\u00e9marrer.exe\"!";
   auto Window = MakeMessageWindow(
-      {mkMessage, "Install", "Can not execute program: \"/media/cd/D\xe9marrer/setup.exe\"!"});
+      {mkMessage, "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430", Text});
+  EXPECT_STREQ(Window->label(), "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430");
   std::vector<std::string> Labels;
   for (int Index = 0; Index < Window->children(); ++Index)
     if (Window->child(Index)->label()) Labels.push_back(Window->child(Index)->label());
-  EXPECT_EQ(Labels, (std::vector<std::string>{
-                        "Can not execute program: \"/media/cd/D\u00e9marrer/setup.exe\"!", "OK"}));
+  EXPECT_EQ(Labels, (std::vector<std::string>{Text, "OK"}));
 }
 
 Fl_Window* ShownBox() {

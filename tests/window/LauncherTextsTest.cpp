@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "UAnsiText.h"
 #include "UResourceStrings.h"
+#include "UUtf8Text.h"
 
 namespace {
 

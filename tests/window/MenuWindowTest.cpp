@@ -225,16 +225,23 @@ TEST_F(TMenuWindowTest, WindowIsCentredInAFrameThatCannotBeResized) {
   EXPECT_EQ(Hints.max_height, 336);
 }
 
-// A description written on Windows holds Windows-1252 text, one written on Linux
-// UTF-8; both reach the display as UTF-8, while the description keeps its bytes.
+// A description written on Windows holds text in its code page, one written on Linux
+// UTF-8; the loader gives every text as UTF-8, and so it reaches the display.
 TEST_F(TMenuWindowTest, DescriptionTextIsShownAsUtf8InEitherEncoding) {
   struct TCase {
     const char* Name;
     std::string Caption, Button, Program;
+    std::string ShownCaption, ShownButton, ShownFolder;
   };
   const TCase Cases[] = {
-      {"Windows-1252", "Installation \x96 Caf\xe9", "D\xe9marrer", "\\D\xe9marrer\\setup.exe"},
-      {"UTF-8", "Installation \u2013 Caf\u00e9", "D\u00e9marrer", "\\D\u00e9marrer\\setup.exe"},
+      {"Windows-1252", "Installation \x96 Caf\xe9", "D\xe9marrer", "\\D\xe9marrer\\setup.exe",
+       "Installation \u2013 Caf\u00e9", "D\u00e9marrer", "D\u00e9marrer"},
+      {"UTF-8", "Installation \u2013 Caf\u00e9", "D\u00e9marrer", "\\D\u00e9marrer\\setup.exe",
+       "Installation \u2013 Caf\u00e9", "D\u00e9marrer", "D\u00e9marrer"},
+      {"Windows-1251", "\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\nCodePage=1251",
+       "\xc4\xe0\xeb\xe5\xe5", "\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe",
+       "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430", "\u0414\u0430\u043b\u0435\u0435",
+       "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -242,14 +249,14 @@ TEST_F(TMenuWindowTest, DescriptionTextIsShownAsUtf8InEitherEncoding) {
                        {"2,10,10,200,30," + Case.Button + "," + Case.Program}));
     Open();
     ShowAndSettle(Window());
-    EXPECT_EQ(WindowManagerTitle(Window()), "Installation \u2013 Caf\u00e9");
-    EXPECT_STREQ(Window().label(), "Installation \u2013 Caf\u00e9");
-    EXPECT_EQ(FormMain->Window().Caption(), Case.Caption);
-    EXPECT_EQ(FormMain->FormInfo->Caption, Case.Caption);
+    EXPECT_EQ(WindowManagerTitle(Window()), Case.ShownCaption);
+    EXPECT_STREQ(Window().label(), Case.ShownCaption.c_str());
+    EXPECT_EQ(FormMain->Window().Caption(), Case.ShownCaption);
+    EXPECT_EQ(FormMain->FormInfo->Caption, Case.ShownCaption);
     ASSERT_EQ(FormMain->ButtonControls.size(), 1u);
     Fl_Widget& Button = *FltkWidget(*FormMain->ButtonControls[0]);
-    EXPECT_STREQ(Button.label(), "D\u00e9marrer");
-    EXPECT_EQ(std::string(Button.tooltip()), Root() + "/D\u00e9marrer/setup.exe");
+    EXPECT_STREQ(Button.label(), Case.ShownButton.c_str());
+    EXPECT_EQ(std::string(Button.tooltip()), Root() + "/" + Case.ShownFolder + "/setup.exe");
     FormMain.reset();
     Settle();
   }

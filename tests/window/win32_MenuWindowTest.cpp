@@ -535,4 +535,57 @@ TEST(Win32PictureTest, AlphaIsLaidOverTheWindowColour) {
             (std::vector<uint8_t>{GetRValue(Face), GetGValue(Face), GetBValue(Face), 200, 100, 0}));
 }
 
+// Texts outside the system's ANSI code page reach the windows whole, through the wide
+// functions: from a Windows-1251 description and from a UTF-8 one alike.
+TEST_F(TWin32MenuTest, TextsOutsideTheAnsiCodePageReachTheWindowsWhole) {
+  const std::string Setup = "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430";  // Установка
+  const std::string Next = "\u0414\u0430\u043b\u0435\u0435";                           // Далее
+  const struct {
+    const char* Name;
+    std::string Caption, Button, Program;
+  } Cases[] = {
+      {"Windows-1251", "\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\nCodePage=1251",
+       "\xc4\xe0\xeb\xe5\xe5", "\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe"},
+      {"UTF-8", Setup + " \u65e5\u672c\u8a9e", Next, "\\" + Setup + "\\setup.exe"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    OpenMenu({"2,10,10,200,30," + Case.Button + "," + Case.Program}, Case.Caption);
+    EXPECT_EQ(TextOf(Form()), FormMain->FormInfo->Caption);
+    EXPECT_EQ(TextOf(Form()).substr(0, Setup.size()), Setup);
+    EXPECT_EQ(TextOf(Button(0)), Next);
+    EXPECT_EQ(HintOf(Win32HintWindow(FormMain->Window()), Form(), Button(0)),
+              Root() + "/" + Setup + "/setup.exe");
+    FormMain.reset();
+    Settle();
+  }
+}
+
+BYTE CharsetOfFont(HWND Control) {
+  LOGFONTW Font = {};
+  const auto Handle = reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0));
+  return GetObjectW(Handle, sizeof Font, &Font) ? Font.lfCharSet : 0xFF;
+}
+
+// East Asian text asks for a font of its own character set, so that the font mapper
+// takes a face that has its letters; other scripts keep the default set. So it stays
+// when the scale changes.
+TEST_F(TWin32MenuTest, EastAsianTextAsksForAFontOfItsCharacterSet) {
+  OpenMenu({"2,10,10,200,30,Setup,\\a.exe",
+            "2,50,10,200,30,\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430,\\a.exe",
+            "2,90,10,200,30,\u30bb\u30c3\u30c8\u30a2\u30c3\u30d7,\\a.exe",
+            "2,130,10,200,30,\uc124\uce58,\\a.exe", "2,170,10,200,30,\u5b89\u88c5,\\a.exe"});
+  const BYTE Expected[] = {DEFAULT_CHARSET, DEFAULT_CHARSET, SHIFTJIS_CHARSET, HANGEUL_CHARSET,
+                           GB2312_CHARSET};
+  for (const int Dpi : {96, 144}) {
+    RECT Suggested = {0, 0, 900, 600};
+    if (Dpi != 96)
+      SendMessageW(Form(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi),
+                   reinterpret_cast<LPARAM>(&Suggested));
+    Settle();
+    for (std::size_t Index = 0; Index < std::size(Expected); ++Index)
+      EXPECT_EQ(CharsetOfFont(Button(Index)), Expected[Index]) << Dpi << " dpi, button " << Index;
+  }
+}
+
 }  // namespace

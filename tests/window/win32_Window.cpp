@@ -6,6 +6,8 @@
 #include <chrono>
 #include <utility>
 
+#include "win32_WideText.h"
+
 void Settle() {
   MSG Message;
   while (PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE)) {
@@ -41,9 +43,9 @@ std::string ClassOf(HWND Window) {
 }
 
 std::string TextOf(HWND Window) {
-  char Text[512] = {};
-  GetWindowTextA(Window, Text, sizeof Text);
-  return Text;
+  wchar_t Text[512] = {};
+  GetWindowTextW(Window, Text, 512);
+  return WideToUtf8(Text);
 }
 
 TBounds BoundsOf(HWND Window) {
@@ -91,16 +93,16 @@ TBitmap PrintedClient(HWND Window, COLORREF Fill) {
 }
 
 std::string HintOf(HWND Tooltip, HWND Form, HWND Control) {
-  char Text[512] = {};
-  TOOLINFOA Tool = {};
-  Tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  wchar_t Text[512] = {};
+  TOOLINFOW Tool = {};
+  Tool.cbSize = TTTOOLINFOW_V2_SIZE;
   Tool.hwnd = Form;
   Tool.uId = reinterpret_cast<UINT_PTR>(Control);
   Tool.lpszText = Text;
-  if (!SendMessageA(Tooltip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&Tool))) return "";
+  if (!SendMessageW(Tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&Tool))) return "";
   Tool.lpszText = Text;
-  SendMessageA(Tooltip, TTM_GETTEXTA, sizeof Text, reinterpret_cast<LPARAM>(&Tool));
-  return Text;
+  SendMessageW(Tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&Tool));
+  return WideToUtf8(Text);
 }
 
 namespace {

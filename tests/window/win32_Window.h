@@ -21,6 +21,7 @@ bool WaitUntil(const std::function<bool()>& Done, double Seconds = 10);
 std::vector<HWND> ChildrenOf(HWND Parent);
 
 std::string ClassOf(HWND Window);
+// The window's text, read with the wide function, in UTF-8.
 std::string TextOf(HWND Window);
 
 // Window's rectangle in its parent's client coordinates (on the screen for a top-level

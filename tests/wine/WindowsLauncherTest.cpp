@@ -3,6 +3,7 @@
 // clicked with the real pointer. Its programs and the document viewer are copies of a
 // small Windows program that records each run's arguments beside itself.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -70,6 +71,12 @@ int GeometryField(const std::string& Report, const std::string& Label) {
 
 bool Visible(const std::string& Caption) {
   return !Output("xdotool search --onlyvisible --name '^" + Caption + "$'").empty();
+}
+
+bool LocaleInstalled(const char* Name) {
+  const locale_t Locale = newlocale(LC_ALL_MASK, Name, nullptr);
+  if (Locale) freelocale(Locale);
+  return Locale != nullptr;
 }
 
 // Presses Enter in the message box, which its one button, OK, answers.
@@ -172,8 +179,14 @@ class TWindowsLauncherTest : public ::testing::Test {
   // picture, so that clicks reach a window that is ready for them.
   void StartMenu() {
     WriteMenu();
+    StartLauncher(MenuCaption);
+  }
+
+  // Starts the launcher on the description that is there, and waits as StartMenu does
+  // for the window that Caption (a pattern) finds.
+  void StartLauncher(const std::string& Caption) {
     Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe");
-    Menu = WindowNamed(MenuCaption, Patience);
+    Menu = WindowNamed(Caption, Patience);
     ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
     const auto End = std::chrono::steady_clock::now() + Patience;
     while ((Client = PictureArea(GrabWindow(Menu, Work.File("menu.ppm")))).Width < 535 &&
@@ -384,6 +397,59 @@ TEST_F(TWindowsLauncherTest, ShowsTheDescriptionOfTheUsersLanguage) {
     EXPECT_TRUE(WaitUntilGone(Case.Caption, Patience));
   }
   Saved ? setenv("LC_ALL", SavedValue.c_str(), 1) : unsetenv("LC_ALL");
+}
+
+// The Windows edition takes every text and path in Unicode: a Cyrillic caption and
+// folder work on a Western system as on a Russian one, and a UTF-8 description shows
+// its caption as written.
+TEST_F(TWindowsLauncherTest, TextsAndPathsOutsideTheSystemCodePageWork) {
+  const std::string Folder = "\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430";  // Установка
+  std::filesystem::create_directories(Medium(Folder));
+  std::filesystem::copy_file(ARGV_RECORDER, Medium(Folder + "/setup.exe"));
+  const struct {
+    const char* Name;
+    std::string Description;
+    std::string Caption;
+  } Menus[] = {
+      {"Windows-1251",
+       "[MainForm]\r\nCodePage=1251\r\nCaption=\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0 1251\r\n"
+       "BackGroundPic=\\back.bmp\r\nButtonCount=1\r\n"
+       "Button1=2,10,10,150,30,\xc7\xe0\xef\xf3\xf1\xea,"
+       "\\\xd3\xf1\xf2\xe0\xed\xee\xe2\xea\xe0\\setup.exe\r\n",
+       Folder + " 1251"},
+      {"UTF-8",
+       "[MainForm]\r\nCaption=Caf\u00e9 Studio 3 \u2013 Setup\r\nBackGroundPic=\\back.bmp\r\n"
+       "ButtonCount=1\r\nButton1=2,10,10,150,30,\u0417\u0430\u043f\u0443\u0441\u043a,\\" +
+           Folder + "\\setup.exe\r\n",
+       "Caf\u00e9 Studio 3 \u2013 Setup"},
+  };
+  const char* const OldLanguage = getenv("LANG");
+  const std::string Restored = OldLanguage ? OldLanguage : "";
+  // Wine takes the system's code page and the charset of Unix file names from the
+  // locale that LANG names, which the machine must have: one it lacks leaves Wine
+  // unable to find a Cyrillic file name at all.
+  for (const char* Language : {"C.UTF-8", "en_US.UTF-8", "ru_RU.UTF-8"}) {
+    if (!LocaleInstalled(Language)) {
+      std::printf("%s: not installed here, not tried\n", Language);
+      continue;
+    }
+    for (const auto& Case : Menus) {
+      SCOPED_TRACE(std::string(Language) + ", " + Case.Name);
+      setenv("LANG", Language, 1);
+      std::filesystem::remove(RecordOf(Folder + "/setup.exe"));
+      WriteStored(Medium("install.ini"), Case.Description);
+      StartLauncher(".* (1251|Setup)");
+      EXPECT_EQ(WindowManagerTitle(Menu), Case.Caption);
+      Click(SetupButton);
+      EXPECT_EQ(RunsOf(Folder + "/setup.exe", 1), (std::vector<std::string>{"run"}));
+      Launcher.reset();
+      ASSERT_TRUE(WaitUntilGone(".* (1251|Setup)", Patience));
+    }
+  }
+  if (OldLanguage)
+    setenv("LANG", Restored.c_str(), 1);
+  else
+    unsetenv("LANG");
 }
 
 }  // namespace
