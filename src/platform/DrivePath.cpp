@@ -1,5 +1,6 @@
 #include "DrivePath.h"
 
+#include "FileSystem.h"
 #include "UDescriptionLanguage.h"
 
 std::string DescriptionFileIn(const std::string& Folder) {
@@ -10,6 +11,9 @@ std::string DescriptionFileIn(const std::string& Folder) {
 // absence is reported as it always was.
 std::string DescriptionFileFor(const std::string& Folder,
                                const std::vector<std::string>& Languages) {
-  const std::string Chosen = ChooseDescriptionFile(Languages, NamesInFolder(Folder));
+  std::vector<std::string> Names;
+  std::string Unreadable;
+  ListFolder(Folder.empty() ? "." : Folder, Names, Unreadable);
+  const std::string Chosen = ChooseDescriptionFile(Languages, Names);
   return Chosen.empty() ? DescriptionFileIn(Folder) : JoinToFolder(Folder, Chosen);
 }

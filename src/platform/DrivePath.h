@@ -29,9 +29,5 @@ std::string DescriptionFileIn(const std::string& Folder);
 std::string DescriptionFileFor(const std::string& Folder,
                                const std::vector<std::string>& Languages);
 
-// The names of the entries in Folder ("." for the current folder), in UTF-8 and in no
-// particular order; none when it cannot be read.
-std::vector<std::string> NamesInFolder(const std::string& Folder);
-
 // The folder that holds the running program's executable.
 std::string ExecutableFolder();

@@ -197,12 +197,3 @@ std::string JoinToExecutableVolume(const std::string& DescriptionPath) {
   }
   return JoinToFolder(VolumeRoot(), DescriptionPath);
 }
-
-std::vector<std::string> NamesInFolder(const std::string& Folder) {
-  std::vector<std::string> Names;
-  DIR* Directory = opendir(Folder.empty() ? "." : Folder.c_str());
-  if (!Directory) return Names;
-  while (dirent* Entry = readdir(Directory)) Names.push_back(Entry->d_name);
-  closedir(Directory);
-  return Names;
-}

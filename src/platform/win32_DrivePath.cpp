@@ -40,16 +40,3 @@ std::string JoinToFolder(const std::string& Folder, const std::string& Descripti
   if (Folder.empty()) return FromRoot;
   return Folder + (IsSeparator(Folder.back()) ? "" : "\\") + FromRoot;
 }
-
-std::vector<std::string> NamesInFolder(const std::string& Folder) {
-  std::vector<std::string> Names;
-  WIN32_FIND_DATAW Found;
-  const std::string Pattern = JoinToFolder(Folder.empty() ? "." : Folder, "*");
-  HANDLE Search = FindFirstFileW(Utf8ToWide(Pattern).c_str(), &Found);
-  if (Search == INVALID_HANDLE_VALUE) return Names;
-  do {
-    Names.push_back(WideToUtf8(Found.cFileName));
-  } while (FindNextFileW(Search, &Found));
-  FindClose(Search);
-  return Names;
-}

@@ -216,16 +216,6 @@ TEST(DescriptionFileFor, TakesTheFolderFileOfTheFirstLanguageElseInstallIni) {
   }
 }
 
-TEST(NamesInFolder, ListsEveryEntryAndNothingOfAFolderThatIsNot) {
-  TTempFolder Folder;
-  WriteFile(Folder / "install.ini", "");
-  std::filesystem::create_directory(Folder / "Sub");
-  std::vector<std::string> Names = NamesInFolder(Folder.Path());
-  std::sort(Names.begin(), Names.end());
-  EXPECT_EQ(Names, (std::vector<std::string>{".", "..", "Sub", "install.ini"}));
-  EXPECT_TRUE(NamesInFolder(Folder / "missing").empty());
-}
-
 std::string Uppercase(std::string Text) {
   std::transform(Text.begin(), Text.end(), Text.begin(),
                  [](unsigned char Character) { return std::toupper(Character); });

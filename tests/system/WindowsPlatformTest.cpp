@@ -10,6 +10,7 @@
 
 #include "Association.h"
 #include "DrivePath.h"
+#include "FileSystem.h"
 #include "PlatformId.h"
 #include "Process.h"
 #include "ShellResult.h"
@@ -85,13 +86,14 @@ TEST_F(WindowsPlatformTest, DescriptionOfTheUsersLanguageIsFoundInTheFolder) {
   WriteText(Folder / "install.ini", "x");
   WriteText(Folder / "INSTALL.DE.INI", "x");
   std::ofstream(Folder.Path() / L"Men\u00fc.txt") << "x";
-  const std::vector<std::string> Names = NamesInFolder(Root);
+  std::vector<std::string> Names;
+  std::string Problem;
+  ASSERT_TRUE(ListFolder(Root, Names, Problem)) << Problem;
   EXPECT_NE(std::find(Names.begin(), Names.end(), "Men\xc3\xbc.txt"), Names.end());
   EXPECT_NE(std::find(Names.begin(), Names.end(), "INSTALL.DE.INI"), Names.end());
   EXPECT_EQ(DescriptionFileFor(Root, {"fr-fr", "de-at"}), JoinToFolder(Root, "INSTALL.DE.INI"));
   EXPECT_EQ(DescriptionFileFor(Root, {"ja-jp"}), JoinToFolder(Root, "install.ini"));
   EXPECT_EQ(DescriptionFileFor(Root, {}), JoinToFolder(Root, "install.ini"));
-  EXPECT_TRUE(NamesInFolder(Folder / "missing").empty());
 }
 
 // What the preview says a run entry would do: run a program, open anything else.
