@@ -8,25 +8,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "DemoButtons.h"
 #include "MenuMedium.h"
 #include "UPngFile.h"
 #include "WindowPicture.h"
 #include "win32_Window.h"
 
 namespace {
-
-// The demo's push buttons: left, top, width, height in description units.
-struct TArea {
-  int Left, Top, Width, Height;
-  bool Holds(int X, int Y) const {
-    return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
-  }
-};
-const TArea DemoButtons[] = {{345, 64, 170, 36},
-                             {345, 110, 170, 36},
-                             {345, 156, 170, 36},
-                             {345, 202, 170, 36},
-                             {345, 276, 170, 36}};
 
 std::string ReadText(const std::string& Path) {
   std::ifstream File(Path, std::ios::binary);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "DemoButtons.h"
 #include "LauncherRun.h"
 #include "PictureWriters.h"
 #include "TestFiles.h"
@@ -93,19 +94,6 @@ void MakeMedium(const TWinePrefix& Prefix, const std::string& Source, const std:
   ASSERT_TRUE(Prefix.Run({"wine", WINDOWS_MENUTOOL, "medium", "Z:" + Source, "Z:" + Out}))
       << "menutool.exe medium failed";
 }
-
-// The demo's push buttons, left, top, width and height: each system draws its own.
-struct TArea {
-  int Left, Top, Width, Height;
-  bool Holds(int X, int Y) const {
-    return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height;
-  }
-};
-const TArea DemoButtons[] = {{345, 64, 170, 36},
-                             {345, 110, 170, 36},
-                             {345, 156, 170, 36},
-                             {345, 202, 170, 36},
-                             {345, 276, 170, 36}};
 
 // The largest difference of a colour channel between Picture and Other at X, Y.
 int ChannelDifference(const TBitmap& Picture, const TBitmap& Other, int X, int Y) {
