@@ -19,7 +19,11 @@ LINUX_PACKAGES="cmake g++ make pkg-config clang-14 libclang-rt-14-dev
   xorriso dpkg-dev"
 # Without their recommendations, which would pull in much that is never used; never
 # wine32, which replaces the 64-bit loader.
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 fonts-wine"
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 fonts-wine
+  locales"
+# Wine takes a program's code page and languages from LANG only where the machine has
+# the locale it names: the Windows tests run their texts and paths under these.
+WINDOWS_LOCALES="en_US ru_RU de_DE"
 
 linux=no
 windows=no
@@ -47,21 +51,31 @@ missing_of() {
 # Unquoted on purpose: each list is split into its words.
 missing=$(missing_of $packages)
 missing_windows=$(missing_of $WINDOWS_PACKAGES)
-if [ -n "$missing$missing_windows" ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-      echo "install-deps: these packages are missing:$missing$missing_windows" >&2
-      echo "install-deps: installing them needs root; run this script as root or install sudo" >&2
-      exit 1
-    fi
-    SUDO=sudo
+# Runs its arguments as root, through sudo where this is not root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "install-deps: $1 needs root; run this script as root or install sudo" >&2
+    exit 1
   fi
-  $SUDO apt-get update
+}
+
+if [ -n "$missing$missing_windows" ]; then
+  echo "install-deps: installing$missing$missing_windows"
+  as_root apt-get update
   if [ -n "$missing" ]; then
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
   fi
   if [ -n "$missing_windows" ]; then
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing_windows
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing_windows
   fi
+fi
+
+if [ $windows = yes ]; then
+  for name in $WINDOWS_LOCALES; do
+    locale -a | grep -qx "$name.utf8" || as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
 fi
