@@ -361,7 +361,7 @@ TEST_F(TWindowsLauncherTest, WithoutDescriptionReportsAndEnds) {
 
 // Wine gives a program the user's languages from the Unix locale. It follows LC_ALL;
 // LANG only where the locale it names is installed on the machine (else Wine takes the
-// C locale, en-US), so the cases set LC_ALL.
+// C locale, en-US), so most cases set LC_ALL.
 TEST_F(TWindowsLauncherTest, ShowsTheDescriptionOfTheUsersLanguage) {
   WriteMenu("install.ini", "Default Menu");
   WriteMenu("install.de.ini", "German Menu");
@@ -384,6 +384,21 @@ TEST_F(TWindowsLauncherTest, ShowsTheDescriptionOfTheUsersLanguage) {
     Launcher.reset();
     EXPECT_TRUE(WaitUntilGone(Case.Caption, Patience));
   }
+  // LANG alone chooses where the machine has its locale (scripts/install-deps.sh makes
+  // de_DE.UTF-8).
+  unsetenv("LC_ALL");
+  const char* const SavedLang = getenv("LANG");
+  const std::string SavedLangValue = SavedLang ? SavedLang : "";
+  if (LocaleInstalled("de_DE.UTF-8")) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe");
+    EXPECT_FALSE(WindowNamed("German Menu", Patience).empty()) << "LANG=de_DE.UTF-8";
+    Launcher.reset();
+    EXPECT_TRUE(WaitUntilGone("German Menu", Patience));
+  } else {
+    std::printf("de_DE.UTF-8: not installed here, LANG not tried\n");
+  }
+  SavedLang ? setenv("LANG", SavedLangValue.c_str(), 1) : unsetenv("LANG");
   Saved ? setenv("LC_ALL", SavedValue.c_str(), 1) : unsetenv("LC_ALL");
 }
 
