@@ -7,8 +7,9 @@
 # only 32-bit code gets wrong, such as a window procedure's calling convention). All
 # are static release builds with warnings as errors, each exe at most 1 MiB. Extra
 # arguments go to both configurations. The 64-bit build also zips menutool.exe with the
-# launchers for Windows authors (build-windows/x86_64/menutool-VERSION-windows.zip),
-# taking the Linux launcher from the Linux build in build/ when there is one.
+# launchers for Windows authors (build-windows/x86_64/menutool-VERSION-windows.zip):
+# the 32-bit launcher.exe, and the Linux launcher from the Linux build in build/ when
+# there is one.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -75,6 +76,8 @@ check_zip() {
 # Set empty when there is none, so that a stale one never goes into the zip.
 linux_launcher=$ROOT/build/share/install-launcher/launcher
 [ -f "$linux_launcher" ] || linux_launcher=
-build x86_64 -DLAUNCHER_LINUX_LAUNCHER="$linux_launcher" "$@"
-check_zip
+# The 32-bit build first: the zip's launcher.exe is its one, which every Windows runs.
 build i686 "$@"
+build x86_64 -DLAUNCHER_LINUX_LAUNCHER="$linux_launcher" \
+  -DLAUNCHER_WINDOWS32_LAUNCHER="$WINDOWS_BUILD/i686/launcher.exe" "$@"
+check_zip
