@@ -8,7 +8,7 @@
 #include "DrivePath.h"
 #include "FileSystem.h"
 #include "UAutorun.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"

@@ -6,7 +6,7 @@
 #include "DrivePath.h"
 #include "FileSystem.h"
 #include "ScratchFile.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileNames.h"

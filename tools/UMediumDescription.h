@@ -8,7 +8,7 @@
 #include <vector>
 
 // A medium may hold one description per language beside the default one: the readable
-// install.<tag>.txt, the stored install.<tag>.ini (UDescriptionLanguage.h).
+// install.<tag>.txt, the stored install.<tag>.ini (DescriptionLanguage.h).
 //
 // The description file names of the language Tag ("" for the default description).
 std::string ReadableDescriptionNameOf(const std::string& Tag);

@@ -8,7 +8,7 @@
 #include "DisplayScale.h"
 #include "FMain.h"
 #include "FileSystem.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"

@@ -10,7 +10,7 @@
 
 #include "MenuToolMain.h"
 #include "UAutorun.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UDesign.h"
 #include "UIsoImage.h"
 #include "ULint.h"

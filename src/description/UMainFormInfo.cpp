@@ -3,7 +3,7 @@
 #include "IniFile.h"
 #include "ScratchFile.h"
 #include "UDescriptionEncoding.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UUtilities.h"

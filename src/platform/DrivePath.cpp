@@ -1,7 +1,7 @@
 #include "DrivePath.h"
 
 #include "FileSystem.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 
 std::string DescriptionFileIn(const std::string& Folder) {
   return JoinToFolder(Folder, "install.ini");

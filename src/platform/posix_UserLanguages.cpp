@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UserLanguages.h"
 
 std::vector<std::string> UserLanguages() {

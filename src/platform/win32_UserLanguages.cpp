@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UserLanguages.h"
 #include "win32_WideText.h"
 #include "win32_Windows.h"

@@ -7,7 +7,7 @@
 #include "DisplayScale.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UResourceStrings.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UDescriptionLanguage.h"
+#include "DescriptionLanguage.h"
 
 #include <algorithm>
 
