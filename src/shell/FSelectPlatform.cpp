@@ -1,5 +1,7 @@
 #include "FSelectPlatform.h"
 
+#include <algorithm>
+
 #include "Platform.h"
 
 namespace {
@@ -9,6 +11,7 @@ constexpr int ChoiceHeight = 17;
 constexpr int EndButtonTop = 152;
 constexpr int EndButtonWidth = 89;
 constexpr int EndButtonHeight = 25;
+constexpr int PromptWidth = 267;
 
 }  // namespace
 
@@ -32,7 +35,9 @@ TFormSelectPlatform::TFormSelectPlatform(const TLauncherTexts& Texts) : TCenterF
   LabelPrompt = Form->CreateLabel();
   LabelPrompt->SetName("LabelPrompt");
   LabelPrompt->SetCaption(Texts.SelectPlatformPrompt);
-  LabelPrompt->SetBounds(24, 16, 267, 20);
+  LabelPrompt->SetBounds(
+      24, 16, WidthFor(PromptWidth, Texts.SelectPlatformPrompt, EnglishTexts.SelectPlatformPrompt),
+      20);
 
   RadioButtonWin95 = CreateChoice("RadioButtonWin95", Texts.SelectPlatformWin95, 56, 225,
                                   &TFormSelectPlatform::RadioButtonWin95Click);
@@ -40,9 +45,11 @@ TFormSelectPlatform::TFormSelectPlatform(const TLauncherTexts& Texts) : TCenterF
   RadioButtonWindowsNT = CreateChoice("RadioButtonWindowsNT", Texts.SelectPlatformWindowsNT, 96,
                                       233, &TFormSelectPlatform::RadioButtonWindowsNTClick);
 
-  BitBtnOK = CreateEndButton("BitBtnOK", Texts.SelectPlatformInstall, 48, mrOk);
+  BitBtnOK = CreateEndButton("BitBtnOK", Texts.SelectPlatformInstall,
+                             EnglishTexts.SelectPlatformInstall, 48, mrOk);
   BitBtnOK->SetDefault(true);
-  BitBtnCancel = CreateEndButton("BitBtnCancel", Texts.SelectPlatformCancel, 184, mrCancel);
+  BitBtnCancel = CreateEndButton("BitBtnCancel", Texts.SelectPlatformCancel,
+                                 EnglishTexts.SelectPlatformCancel, 184, mrCancel);
   BitBtnCancel->SetCancel(true);
 }
 
@@ -65,13 +72,22 @@ std::unique_ptr<TRadioButton> TFormSelectPlatform::CreateChoice(
   return Choice;
 }
 
-// A button that ends the modal dialog with Result.
+// The stored layout fits the English texts: a longer translation gets the room it
+// needs beyond them, so that no language's text is cut.
+int TFormSelectPlatform::WidthFor(int StoredWidth, const char* Text, const char* English) {
+  return StoredWidth + std::max(0, Form->TextWidth(Text) - Form->TextWidth(English));
+}
+
+// A button that ends the modal dialog with Result, widened about its centre for a
+// caption longer than English.
 std::unique_ptr<TButton> TFormSelectPlatform::CreateEndButton(const char* Name, const char* Caption,
-                                                              int Left, TModalResult Result) {
+                                                              const char* English, int Left,
+                                                              TModalResult Result) {
   auto Button = Form->CreateButton();
   Button->SetName(Name);
   Button->SetCaption(Caption);
-  Button->SetBounds(Left, EndButtonTop, EndButtonWidth, EndButtonHeight);
+  const int Width = WidthFor(EndButtonWidth, Caption, English);
+  Button->SetBounds(Left - (Width - EndButtonWidth) / 2, EndButtonTop, Width, EndButtonHeight);
   Button->SetOnClick([this, Result](TControl&) { Form->SetModalResult(Result); });
   return Button;
 }

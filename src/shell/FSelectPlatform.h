@@ -34,6 +34,7 @@ class TFormSelectPlatform : public TCenterForm {
   std::unique_ptr<TRadioButton> CreateChoice(const char* Name, const char* Caption, int Top,
                                              int Width,
                                              void (TFormSelectPlatform::*OnClick)(TControl&));
-  std::unique_ptr<TButton> CreateEndButton(const char* Name, const char* Caption, int Left,
-                                           TModalResult Result);
+  std::unique_ptr<TButton> CreateEndButton(const char* Name, const char* Caption,
+                                           const char* English, int Left, TModalResult Result);
+  int WidthFor(int StoredWidth, const char* Text, const char* English);
 };

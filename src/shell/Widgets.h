@@ -128,6 +128,9 @@ class TWindow {
   // Pixels to a description unit: the display's scale, or less where the window would
   // not fit the screen at it.
   virtual double Scale() const = 0;
+  // The width of one line of Text in the window's font, in description units, so that
+  // a form can make room for a caption of any language.
+  virtual int TextWidth(const std::string& Text) const = 0;
 
   virtual std::unique_ptr<TButton> CreateButton() = 0;
   virtual std::unique_ptr<TImage> CreateImage() = 0;

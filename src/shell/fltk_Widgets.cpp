@@ -9,6 +9,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -447,6 +448,10 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
   int Width() const override { return const_cast<TFormWindow&>(Window).decorated_w(); }
   int Height() const override { return const_cast<TFormWindow&>(Window).decorated_h(); }
   double Scale() const override { return PixelScale; }
+  int TextWidth(const std::string& Text) const override {
+    fl_font(Font, FontSize);
+    return static_cast<int>(std::ceil(fl_width(Text.c_str()) / PixelScale));
+  }
 
   std::unique_ptr<TButton> CreateButton() override { return std::make_unique<TFltkButton>(*this); }
   std::unique_ptr<TImage> CreateImage() override { return std::make_unique<TFltkImage>(*this); }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -239,6 +240,7 @@ class TWin32Window final : public TWindow {
   int Width() const override { return Outer().right - Outer().left; }
   int Height() const override { return Outer().bottom - Outer().top; }
   double Scale() const override { return PixelScale; }
+  int TextWidth(const std::string& Text) const override;
 
   std::unique_ptr<TButton> CreateButton() override;
   std::unique_ptr<TImage> CreateImage() override;
@@ -285,7 +287,7 @@ class TWin32Window final : public TWindow {
  private:
   TFormLayout Layout;  // the font is made again when the scale changes
   double PixelScale = 1;
-  std::map<BYTE, HFONT> Fonts;  // by character set, at PixelScale
+  mutable std::map<BYTE, HFONT> Fonts;  // by character set, at PixelScale, made when asked
   int NextControlId = FirstControlId;
   HWND SavedFocus = nullptr;
   std::vector<HWND> DisabledByModal;
@@ -301,7 +303,7 @@ class TWin32Window final : public TWindow {
     SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void ScaleTo(double Scale, const RECT& Outer);
-  HFONT FontFor(BYTE Charset) {
+  HFONT FontFor(BYTE Charset) const {
     auto [Entry, Made] = Fonts.try_emplace(Charset, nullptr);
     if (Made) Entry->second = CreateFormFont(Layout, PixelScale, Charset);
     return Entry->second;
@@ -482,6 +484,17 @@ class TWin32RadioButton final : public TWin32Control<TRadioButton> {
 };
 
 // The window is made first and sized after, at the scale of the screen it went on.
+int TWin32Window::TextWidth(const std::string& Text) const {
+  HDC Context = GetDC(Handle);
+  const HGDIOBJ Old = SelectObject(Context, FontFor(CharsetOfText(Text)));
+  const std::wstring Wide = Utf8ToWide(Text);
+  SIZE Size = {};
+  GetTextExtentPoint32W(Context, Wide.c_str(), static_cast<int>(Wide.size()), &Size);
+  SelectObject(Context, Old);
+  ReleaseDC(Handle, Context);
+  return static_cast<int>(std::ceil(Size.cx / PixelScale));
+}
+
 TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
   RegisterWin32Classes();
   const DWORD Style = FormStyle(Layout.BorderStyle);

@@ -13,6 +13,7 @@
 #include "FSelectPlatform.h"
 #include "InjectedInput.h"
 #include "Screen.h"
+#include "UResourceStrings.h"
 #include "fltk_Widgets.h"
 
 namespace {
@@ -61,6 +62,33 @@ TEST(SelectPlatformTest, OpensAtItsStoredPlaceWithItsStoredLayout) {
   }
   EXPECT_TRUE(Dialog.RadioButtonWin95->Checked());
   EXPECT_FALSE(Dialog.RadioButtonWindowsNT->Checked());
+}
+
+// A translation longer than English gets the room English has: a button keeps its
+// margin about its caption, the prompt its room to the right, and the two buttons stay
+// apart and inside the dialog.
+TEST(SelectPlatformTest, EveryLanguageGetsTheRoomEnglishHas) {
+  for (const char* Tag : {"de", "fr", "es", "it", "pt", "nl", "pl", "cs", "ru", "ja", "zh"}) {
+    SCOPED_TRACE(Tag);
+    const TLauncherTexts& Texts = LauncherTexts(Tag);
+    TFormSelectPlatform Dialog(Texts);
+    TWindow& Window = Dialog.Window();
+    auto Room = [&Window](TControl& Control, const char* Text) {
+      return WidgetOf(Control).w() - Window.TextWidth(Text);
+    };
+    TFormSelectPlatform English;
+    EXPECT_GE(Room(*Dialog.BitBtnOK, Texts.SelectPlatformInstall),
+              Room(*English.BitBtnOK, EnglishTexts.SelectPlatformInstall));
+    EXPECT_GE(Room(*Dialog.BitBtnCancel, Texts.SelectPlatformCancel),
+              Room(*English.BitBtnCancel, EnglishTexts.SelectPlatformCancel));
+    EXPECT_GE(Room(*Dialog.LabelPrompt, Texts.SelectPlatformPrompt),
+              Room(*English.LabelPrompt, EnglishTexts.SelectPlatformPrompt));
+    const Fl_Widget& Ok = WidgetOf(*Dialog.BitBtnOK);
+    const Fl_Widget& Cancel = WidgetOf(*Dialog.BitBtnCancel);
+    EXPECT_GT(Ok.x(), 0);
+    EXPECT_LT(Ok.x() + Ok.w(), Cancel.x());
+    EXPECT_LE(Cancel.x() + Cancel.w(), FltkWindow(Window)->w());
+  }
 }
 
 // The two choices are one stop, the checked one, as on Windows.
