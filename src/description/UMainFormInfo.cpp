@@ -1,9 +1,9 @@
 #include "UMainFormInfo.h"
 
+#include "DescriptionLanguage.h"
 #include "IniFile.h"
 #include "ScratchFile.h"
 #include "UDescriptionEncoding.h"
-#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UUtilities.h"
@@ -24,15 +24,6 @@ int32_t CheckStoredForm(const std::string& FileName) {
       return ecLoadFail;
   }
   return IsStoredForm(Contents) ? ecOk : ecLoadFail;
-}
-
-// The language of the description file's name: "ru" for install.ru.ini.
-std::string LanguageOfFile(const std::string& FileName) {
-  const std::size_t Separator = FileName.find_last_of("/\\");
-  const std::string Name =
-      Separator == std::string::npos ? FileName : FileName.substr(Separator + 1);
-  std::string Tag;
-  return DescriptionLanguageOf(Name, ".ini", Tag) ? Tag : "";
 }
 
 }  // namespace
@@ -81,7 +72,7 @@ int32_t TMainFormInfo::LoadInfo(const std::string& FileName) {
   if (ScrambleFile(FileName, ScratchFileName, sdUnscramble) != ecOk) {
     Result = ecLoadFail;
   } else {
-    Result = ReadReadableText(ScratchFileName, LanguageOfFile(FileName));
+    Result = ReadReadableText(ScratchFileName, LanguageOfDescriptionPath(FileName));
   }
   RemoveScratchFile(ScratchFileName);
   return Result;

@@ -79,6 +79,12 @@ bool DescriptionLanguageOf(const std::string& Name, const std::string& Extension
   return true;
 }
 
+std::string LanguageOfDescriptionPath(const std::string& Path) {
+  std::string Tag;
+  const std::string Name = Path.substr(Path.find_last_of("/\\") + 1);
+  return DescriptionLanguageOf(Name, ".ini", Tag) ? Tag : "";
+}
+
 std::string LanguageTagOfLocale(const std::string& Locale) {
   std::string Tag = LowerCase(Locale.substr(0, Locale.find_first_of(".@")));
   std::replace(Tag.begin(), Tag.end(), '_', '-');

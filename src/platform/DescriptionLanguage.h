@@ -12,6 +12,10 @@
 // any case). False when Name is no description file of that extension.
 bool DescriptionLanguageOf(const std::string& Name, const std::string& Extension, std::string& Tag);
 
+// The language tag of the stored description at Path, a path to an install*.ini: "ru"
+// for ".../install.ru.ini", "" for install.ini or any other name.
+std::string LanguageOfDescriptionPath(const std::string& Path);
+
 // A locale name as a language tag: "de_DE.UTF-8@euro" gives "de-de", "pt" gives "pt";
 // "C", "POSIX" and "" give "".
 std::string LanguageTagOfLocale(const std::string& Locale);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FSelectPlatform.h"
 #include "ShellResult.h"
-#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UResourceStrings.h"
 
@@ -15,14 +15,6 @@ namespace {
 
 // What a handler reports when it is given a control of the wrong kind.
 const char* const InvalidCastText = "Invalid class typecast";
-
-// The launcher's texts in the language of the description file at Path.
-const TLauncherTexts& TextsOfDescription(const std::string& Path) {
-  std::string Tag;
-  if (!DescriptionLanguageOf(Path.substr(Path.find_last_of("\\/") + 1), ".ini", Tag))
-    return EnglishTexts;
-  return LauncherTexts(Tag);
-}
 
 // A shell result greater than 32 means the program was started.
 bool Started(int32_t ShellResult) {
@@ -59,7 +51,7 @@ TFormMain::~TFormMain() {
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
   const std::string Description = Platform.DescriptionFile();
-  ChosenTexts = &TextsOfDescription(Description);
+  ChosenTexts = &LauncherTexts(LanguageOfDescriptionPath(Description));
   if (FormInfo->LoadInfo(Description) != 0) {
     ShowMessage(Texts().LoadSystemInfoFail);
     Application().Terminate();
