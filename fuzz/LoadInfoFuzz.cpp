@@ -17,8 +17,10 @@
 
 #include "FuzzCheck.h"
 #include "IniFile.h"
+#include "UDescriptionEncoding.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
+#include "UUtf8Text.h"
 #include "UUtilities.h"
 
 namespace {
@@ -87,9 +89,11 @@ void CheckEntries(const std::string& Text, int32_t Result, const TMainFormInfo& 
     const TButtonInfo& Entry = *Info.Entries[Index];
     FuzzCheck(Entry.ButtonType >= btExit && Entry.ButtonType <= btOpenDocument,
               "a loaded entry has a known kind");
-    FuzzCheck(Values[Index].find(Entry.Caption) != std::string::npos &&
-                  Values[Index].find(Entry.Target) != std::string::npos &&
-                  Values[Index].find(Entry.TargetNT) != std::string::npos,
+    // The loader decodes each field; decoding the whole value holds them all.
+    const std::string Value = DecodeText(Values[Index], Info.Encoding);
+    FuzzCheck(Value.find(Entry.Caption) != std::string::npos &&
+                  Value.find(Entry.Target) != std::string::npos &&
+                  Value.find(Entry.TargetNT) != std::string::npos,
               "the entries come in the order of their keys");
   }
 }
@@ -113,9 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   const int32_t Result = Info.LoadInfo(DescriptionName());
   FuzzCheck(IsLoaderCode(Result), "the result is one of the loader's codes");
   FuzzCheck(std::filesystem::is_empty(Folder / "tmp"), "no scratch file is left behind");
-  FuzzCheck(Info.Caption.size() <= TIniFile::MaxValueLength &&
-                Info.BackGroundPic.size() <= TIniFile::MaxValueLength,
+  // Cut at 2047 bytes, then decoded: a byte or two become at most three of UTF-8.
+  FuzzCheck(Info.Caption.size() <= 3 * TIniFile::MaxValueLength &&
+                Info.BackGroundPic.size() <= 3 * TIniFile::MaxValueLength,
             "texts are cut at 2047 characters");
+  FuzzCheck(IsValidUtf8(Info.Caption) && IsValidUtf8(Info.BackGroundPic),
+            "the texts past the loader are UTF-8");
   const bool EntryFailed = Result <= ecBadButtonType && Result >= ecBadButtonHeight;
   if (Result == ecOk || EntryFailed) CheckEntries(Text, Result, Info);
   return 0;

@@ -150,6 +150,10 @@ std::vector<TSeed> Seeds() {
     Result.push_back({"IniFileFuzz", Text});
     Result.push_back({"LoadInfoFuzz", Text});
   }
+  // Text that is not UTF-8, read in a code page: the loader decodes every field.
+  Result.push_back({"LoadInfoFuzz",
+                    "[MainForm]\r\nCaption=Caf\xe9\r\nButtonCount=1\r\n"
+                    "Button1=1,-5,$10,100,30, Ru\xb2n ,\\w95.exe\xb2\xfb\xff\xff.exe\r\n"s});
   // The first byte of a token seed is the length of its delimiter set.
   for (const std::string& Text : {"\x01,,,1,,2,"s, "\x01,2,10,20,100,30,Go,\\a.exe"s,
                                   "\x02, a b, c"s, "\0no delimiters"s, "\x03,;:x;y:z,,"s})
