@@ -80,6 +80,13 @@ bool LocaleInstalled(const char* Name) {
   return Locale != nullptr;
 }
 
+// What a program wrote to the log at Path, or "nothing".
+std::string WrittenTo(const std::string& Path) {
+  if (!std::filesystem::exists(Path) || std::filesystem::file_size(Path) == 0) return "nothing";
+  const std::vector<uint8_t> Bytes = ReadBytes(Path);
+  return std::string(Bytes.begin(), Bytes.end());
+}
+
 // Presses Enter in the message box, which its one button, OK, answers.
 void AnswerMessageBox(const std::string& Box) {
   Output("xdotool mousemove --window " + Box + " 10 10 sleep 0.2 key Return");
@@ -173,9 +180,21 @@ class TWindowsLauncherTest : public ::testing::Test {
   // Starts the launcher on the description that is there, and waits as StartMenu does
   // for the window that Caption (a pattern) finds.
   void StartLauncher(const std::string& Caption) {
-    Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe");
+    const std::string ErrorLog = Work.File("launcher-stderr.log");
+    Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe", ErrorLog);
     Menu = WindowNamed(Caption, Patience);
-    ASSERT_FALSE(Menu.empty()) << "no menu window appeared";
+    int Status = -1;
+    if (Menu.empty() && Launcher->WaitForEnd(0ms, Status)) {
+      // Seen once in many runs: Wine ended the program, status 1, before its first
+      // window. What it wrote is shown; one more start tells a passing fault of Wine's
+      // from the launcher's own.
+      std::printf("the launcher ended without a window, status %d; it wrote: %s\n", Status,
+                  WrittenTo(ErrorLog).c_str());
+      Launcher = std::make_unique<TWineRun>(*Prefix, Medium(), "D:\\launcher.exe", ErrorLog);
+      Menu = WindowNamed(Caption, Patience);
+    }
+    ASSERT_FALSE(Menu.empty()) << "no menu window appeared; the launcher wrote: "
+                               << WrittenTo(ErrorLog);
     const auto End = std::chrono::steady_clock::now() + Patience;
     while ((Client = PictureArea(GrabWindow(Menu, Work.File("menu.ppm")))).Width < 535 &&
            std::chrono::steady_clock::now() < End)

@@ -94,13 +94,17 @@ bool TWinePrefix::Run(const std::vector<std::string>& Command) const {
 }
 
 TWineRun::TWineRun(const TWinePrefix& Prefix, const std::string& Folder,
-                   const std::string& WindowsPath) {
+                   const std::string& WindowsPath, const std::string& ErrorLog) {
   const std::vector<std::string> Arguments = Prefix.InPrefix({"wine", WindowsPath});
   std::vector<char*> Pointers = PointersTo(Arguments);
   Pid = fork();
   if (Pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     SilenceChild();
+    if (!ErrorLog.empty()) {
+      const int Log = open(ErrorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+      if (Log >= 0) dup2(Log, STDERR_FILENO);
+    }
     if (chdir(Folder.c_str()) == 0) execvp(Pointers[0], Pointers.data());
     _exit(127);
   }

@@ -39,5 +39,8 @@ class TWinePrefix {
 // current directory; the child is the program itself.
 class TWineRun : public TChildRun {
  public:
-  TWineRun(const TWinePrefix& Prefix, const std::string& Folder, const std::string& WindowsPath);
+  // ErrorLog, when given, receives what the program and Wine write to standard error
+  // (a file: Wine's servers would hold a pipe open).
+  TWineRun(const TWinePrefix& Prefix, const std::string& Folder, const std::string& WindowsPath,
+           const std::string& ErrorLog = "");
 };
