@@ -1,3 +1,5 @@
+#include "posix_Process.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -96,12 +98,8 @@ int ReadReportedError(int ReportPipe) {
   return Length == sizeof Error ? Error : 0;
 }
 
-// Starts the executable FileName with no arguments; Show is not used, since Linux has
-// no way to ask a started program to show its window maximised or normal.
-int32_t StartExecutable(const std::string& FileName) {
-  if (FileName.empty()) return ShellFileNotFound;
-  std::string Program = FileName;
-  char* const Arguments[] = {Program.data(), nullptr};
+// Starts Arguments[0] with the rest as its arguments, not waited for.
+int32_t StartDetached(char* const Arguments[]) {
   int Limit = DescriptorLimit();
   int ReportPipe[2];
   if (pipe2(ReportPipe, O_CLOEXEC) != 0) return ShellResultOf(errno);
@@ -120,6 +118,15 @@ int32_t StartExecutable(const std::string& FileName) {
   int Error = ReadReportedError(ReportPipe[0]);
   close(ReportPipe[0]);
   return Error == 0 ? ShellStarted : ShellResultOf(Error);
+}
+
+// Starts the executable FileName with no arguments; Show is not used, since Linux has
+// no way to ask a started program to show its window maximised or normal.
+int32_t StartExecutable(const std::string& FileName) {
+  if (FileName.empty()) return ShellFileNotFound;
+  std::string Program = FileName;
+  char* const Arguments[] = {Program.data(), nullptr};
+  return StartDetached(Arguments);
 }
 
 bool IsRegularFile(const std::string& FileName) {
@@ -153,6 +160,13 @@ int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show
 }
 
 }  // namespace
+
+int32_t StartDetachedProgram(const std::string& Program, const std::string& Argument) {
+  std::string ProgramText = Program;
+  std::string ArgumentText = Argument;
+  char* const Arguments[] = {ProgramText.data(), ArgumentText.data(), nullptr};
+  return StartDetached(Arguments);
+}
 
 bool OpensWithAssociatedProgram(const std::string& FileName) {
   if (!IsRegularFile(FileName)) return false;

@@ -93,15 +93,16 @@ void ClickWindowAt(const std::string& Window, int X, int Y) {
          std::to_string(Y) + " sleep 0.1 click 1");
 }
 
-TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountPoint) {
+TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountPoint,
+                           const std::string& Prepare) {
   const char* Script =
       "mount -t tmpfs launcher-medium \"$1\" && cp -a \"$2\"/. \"$1\"/ && cd \"$1\" && "
-      "exec ./launcher";
+      "sh -c \"$3\" && exec ./launcher";
   Pid = fork();
   if (Pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     execl(PRIVATE_VOLUME, PRIVATE_VOLUME, "sh", "-c", Script, "sh", MountPoint.c_str(),
-          Staging.c_str(), static_cast<char*>(nullptr));
+          Staging.c_str(), Prepare.empty() ? ":" : Prepare.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
 }

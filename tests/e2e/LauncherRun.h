@@ -66,11 +66,13 @@ class TChildRun {
 
 // The launcher started from a private volume: a tmpfs mounted on MountPoint in a
 // private mount namespace receives the files of Staging (the launcher among them) and
-// becomes the current directory. unshare and the shell exec into the launcher, so the
-// child is the launcher itself.
+// becomes the current directory. Prepare, a shell command, runs in that namespace
+// just before the launcher starts. unshare and the shell exec into the launcher, so
+// the child is the launcher itself.
 class TLauncherRun : public TChildRun {
  public:
-  TLauncherRun(const std::string& Staging, const std::string& MountPoint);
+  TLauncherRun(const std::string& Staging, const std::string& MountPoint,
+               const std::string& Prepare = "");
 };
 
 // Whether this machine lets the tests make a private mount namespace.
