@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "Application.h"
+#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FMain.h"
 #include "FileSystem.h"
-#include "DescriptionLanguage.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -23,14 +23,15 @@ void PrintLine(std::FILE* Stream, const std::string& Text) {
 }
 
 // The menu window; with a simulating platform, an entry for either family of Windows
-// says what would happen on each instead of asking which one this is.
+// that the launcher would ask about says what would happen on each instead of asking.
 class TPreviewForm : public TFormMain {
  public:
   explicit TPreviewForm(TMediumPlatform& Platform)
       : TFormMain(Platform), Simulation(dynamic_cast<TSimulatingPlatform*>(&Platform)) {}
 
   void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) override {
-    if (!Simulation) return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
+    if (!Simulation || ProgramWithoutAsking(FileName, FileNameNT))
+      return TFormMain::ExecuteByPlatform(FileName, FileNameNT);
     ShowMessage("Would ask for the OS family, then\n" + ForFamily("Windows 95/98", FileName) +
                 "\n" + ForFamily("Windows NT", FileNameNT));
   }

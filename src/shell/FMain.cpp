@@ -171,14 +171,21 @@ void TFormMain::ExecuteProgram(const std::string& FileName) {
 
 // A family of Windows means nothing to a Linux user: where one program of the two is
 // this system's own, it is the one meant.
-void TFormMain::ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) {
+std::optional<std::string> TFormMain::ProgramWithoutAsking(const std::string& FileName,
+                                                           const std::string& FileNameNT) {
   uint32_t PlatformId = 0;
-  if (!Platform.GetPlatformId(PlatformId)) {
-    const bool Native = Platform.IsNativeProgram(FileName);
-    if (Native != Platform.IsNativeProgram(FileNameNT))
-      return ExecuteProgram(Native ? FileName : FileNameNT);
-    if (!AskPlatformId(PlatformId)) return;
-  }
+  if (Platform.GetPlatformId(PlatformId))
+    return PlatformId == PlatformIdWin32NT ? FileNameNT : FileName;
+  const bool Native = Platform.IsNativeProgram(FileName);
+  if (Native != Platform.IsNativeProgram(FileNameNT)) return Native ? FileName : FileNameNT;
+  return std::nullopt;
+}
+
+void TFormMain::ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) {
+  if (const std::optional<std::string> Program = ProgramWithoutAsking(FileName, FileNameNT))
+    return ExecuteProgram(*Program);
+  uint32_t PlatformId = 0;
+  if (!AskPlatformId(PlatformId)) return;
   ExecuteProgram(PlatformId == PlatformIdWin32NT ? FileNameNT : FileName);
 }
 

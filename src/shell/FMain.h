@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class TFormMain : public TCenterForm {
   void ExecuteProgram(const std::string& FileName);
   virtual void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT);
   void OpenDocument(const std::string& FileName);
+  // The program of the two that runs without asking the user: the one of the family
+  // the system tells, or the one program of this system; none when the user is asked.
+  std::optional<std::string> ProgramWithoutAsking(const std::string& FileName,
+                                                  const std::string& FileNameNT);
 
  private:
   TPlatform& Platform;

@@ -233,7 +233,7 @@ TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
   WriteText(Medium + "/readme.txt", "Read me.\n");
   WriteBytes(Medium + "/data.bin", {0x00, 0x01, 0x02, 0xFF, 0x00, 0x7F});
   WriteStored(Medium + "/install.ini",
-              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=8\n"
+              "[MainForm]\nCaption=Simulated\nBackGroundPic=\\back.bmp\nButtonCount=9\n"
               "Button1=2,10,10,150,30,Setup,\\setup\\setup.sh\n"
               "Button2=1,50,10,150,30,Tools,\\tools\\9x.sh,\\tools\\nt.sh\n"
               "Button3=3,90,10,150,30,Read me,\\readme.txt\n"
@@ -241,7 +241,8 @@ TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
               "Button5=2,170,10,150,30,Broken,\\setup\\gone.exe\n"
               "Button6=2,100,300,150,100,@@@,\\setup\\setup.sh\n"
               "Button7=2,210,10,150,30,Notes,\\readme.txt\n"
-              "Button8=0,290,10,150,30,Exit\n");
+              "Button8=0,290,10,150,30,Exit\n"
+              "Button9=1,250,10,150,30,Either,\\tools\\9x.sh,\\setup\\setup.sh\n");
   const std::string Output = Work / "said";
   TPreviewRun Simulation(Medium, Output, true);
   const std::string Menu = WindowNamed("Simulated");
@@ -252,9 +253,11 @@ TEST_F(TMenuPreviewTest, SimulatedControlsSayWhatTheyWouldDo) {
     std::string Said;
   } Cases[] = {
       {85, 25, "Would run " + Medium + "/Setup/Setup.sh\n"},
-      {85, 65,
+      // Of two programs, the one program of this system runs at once, as in the launcher.
+      {85, 65, "Would run " + Medium + "/tools/9x.sh\n"},
+      {85, 265,
        "Would ask for the OS family, then\nWindows 95/98: run " + Medium +
-           "/tools/9x.sh\nWindows NT: Can not execute program: \"" + Medium + "/tools/nt.sh\"!\n"},
+           "/tools/9x.sh\nWindows NT: run " + Medium + "/Setup/Setup.sh\n"},
       {85, 105, "Would open " + Medium + "/readme.txt with preview-test-viewer.desktop\n"},
       {85, 145, "No program associate to file \"" + Medium + "/data.bin\"!\n"},
       {85, 185, "Can not execute program: \"" + Medium + "/Setup/gone.exe\"!\n"},
