@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "DrivePath.h"
 #include "FileSystem.h"
 #include "UAutorun.h"
-#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -415,6 +415,20 @@ bool FillMedium(const std::string& Source, const std::string& Readable, const st
   return !WasInterrupted(Problem);
 }
 
+// The launcher takes its paths from the root of the volume it runs from, so the
+// folder cannot be tried by starting its launcher where it lies: the author is told how.
+void PrintHowToTry(const TMediumOptions& Options) {
+  std::printf("Try it:  menutool preview %s\n", Options.OutFolder.c_str());
+  if (!Options.ImageFile.empty())
+    std::printf(
+        "     or  mount the image (on Windows, open it; on Linux, udisksctl "
+        "loop-setup -f %s) and start the launcher at its root\n",
+        Options.ImageFile.c_str());
+  std::printf(
+      "The launcher finds the medium's files only at the root of a volume: a disc, "
+      "a stick or an image of its own.\n");
+}
+
 }  // namespace
 
 std::string LauncherFolder() {
@@ -449,5 +463,6 @@ int BuildMedium(const TMediumOptions& Options) {
               Options.SourceFolder.c_str());
   if (!Image.empty())
     std::printf("Image:  %s (volume ID %s)\n", Options.ImageFile.c_str(), VolumeId.c_str());
+  PrintHowToTry(Options);
   return ExitOk;
 }

@@ -69,6 +69,9 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   const TRun Run = RunMenuTool({"medium", "--iso", Image, Source, Out.string() + "/"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
   EXPECT_NE(Run.Out.find("volume ID EXAMPLE_PRODUCT_SETUP"), std::string::npos) << Run.Out;
+  // How to try what was made: its launcher cannot be started where the folder lies.
+  EXPECT_NE(Run.Out.find("Try it:  menutool preview "), std::string::npos) << Run.Out;
+  EXPECT_NE(Run.Out.find("loop-setup -f "), std::string::npos) << Run.Out;
 
   // The medium: the author's files, the description packed, the launcher and the
   // autorun files made here; the readable description and the stale launcher not.
