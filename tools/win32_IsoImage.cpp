@@ -3,6 +3,7 @@
 // Wine has no such component: there, and on a Windows without it, the author is told
 // what to do instead.
 #include "win32_Com.h"
+#include "win32_ErrorText.h"
 // After windows.h, which it needs.
 #include <oleauto.h>
 
@@ -76,12 +77,6 @@ VARIANT BoolArgument(bool Value) {
   return Argument;
 }
 
-std::string HresultText(HRESULT Status) {
-  char Text[16];
-  wsprintfA(Text, "0x%08lX", static_cast<unsigned long>(Status));
-  return Text;
-}
-
 // The image of Folder described: ISO 9660 and Joliet, the volume name, no size limit.
 HRESULT DescribeImage(IDispatch* Image, const std::string& Folder, const std::string& VolumeId) {
   TVariant Name, Source, Root;
@@ -122,7 +117,7 @@ bool CopyToFile(IStream* Stream, const std::string& ImageFile, std::string& Prob
   const HANDLE File = CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (File == INVALID_HANDLE_VALUE) {
-    Problem = "cannot create '" + ImageFile + "' (error " + std::to_string(GetLastError()) + ")";
+    Problem = "cannot create '" + ImageFile + "': " + SystemErrorText(GetLastError());
     return false;
   }
   std::vector<BYTE> Buffer(1 << 20);

@@ -1,4 +1,5 @@
 #include "FileSystem.h"
+#include "win32_ErrorText.h"
 #include "win32_WideText.h"
 #include "win32_Windows.h"
 
@@ -10,19 +11,9 @@ bool IsPathSeparator(char Character) {
 
 namespace {
 
-// The system's words for the last error, as strerror gives them on Linux: one line,
-// no full stop.
+// The system's words for the last error, as strerror gives them on Linux.
 bool Fail(std::string& Problem) {
-  const DWORD Code = GetLastError();
-  wchar_t* Text = nullptr;
-  const DWORD Length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, Code, 0, reinterpret_cast<wchar_t*>(&Text), 0, nullptr);
-  Problem = Length ? WideToUtf8(std::wstring(Text, Length)) : "error " + std::to_string(Code);
-  if (Text) LocalFree(Text);
-  while (!Problem.empty() &&
-         (Problem.back() == '\n' || Problem.back() == '\r' || Problem.back() == '.'))
-    Problem.pop_back();
+  Problem = SystemErrorText(GetLastError());
   return false;
 }
 

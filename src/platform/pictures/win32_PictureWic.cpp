@@ -2,6 +2,7 @@
 // decoders, so nothing is shipped with the launcher. The pixels come out as the other
 // readers give them: RGB, or RGBA where the format can be transparent, and a JPEG much
 // larger than the size it is shown at comes out reduced by 2, 4 or 8 as libjpeg gives it.
+#include "win32_ErrorText.h"
 #include "win32_Windows.h"
 // Defines the imaging GUIDs here instead of taking them from a library.
 #include <initguid.h>
@@ -42,9 +43,7 @@ bool StartsWithSignature(TBytes File, const TFormat& Format) {
 // LoadPicture as such.
 std::string ProblemOf(HRESULT Result, const TFormat& Format) {
   if (Result == E_OUTOFMEMORY) throw std::bad_alloc();
-  char Code[16];
-  std::snprintf(Code, sizeof Code, "%08lX", static_cast<unsigned long>(Result));
-  return std::string("damaged ") + Format.Name + " data (error 0x" + Code + ")";
+  return std::string("damaged ") + Format.Name + " data (error " + HresultText(Result) + ")";
 }
 
 // Whether pixels of Format can be transparent, so that the picture keeps its alpha.
