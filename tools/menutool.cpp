@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "MenuToolMain.h"
 #include "UAutorun.h"
-#include "DescriptionLanguage.h"
 #include "UDesign.h"
 #include "UIsoImage.h"
 #include "ULint.h"
@@ -199,20 +199,38 @@ int RunCheck(const TCommandLine& CommandLine) {
   return Check(CommandLine.Operands[0], Json);
 }
 
+// The verbs, each with what runs it.
+struct TVerb {
+  const char* Name;
+  int (*Run)(const TCommandLine&);
+};
+const TVerb Verbs[] = {{"pack", RunPackOrUnpack}, {"unpack", RunPackOrUnpack},
+                       {"check", RunCheck},       {"lint", RunLint},
+                       {"autorun", RunAutorun},   {"preview", RunPreview},
+                       {"medium", RunMedium},     {"design", RunDesign}};
+
+bool IsHelp(const std::string& Word) {
+  return Word == "--help" || Word == "-h";
+}
+
+// A verb's "--help" or "-h" among its options is answered before the verb reads any.
+bool AsksForHelp(const TCommandLine& CommandLine) {
+  for (const std::string& Option : CommandLine.Options)
+    if (IsHelp(Option)) return true;
+  return false;
+}
+
+int PrintUsage() {
+  std::fputs(Usage, stdout);
+  return ExitOk;
+}
+
 int Run(const TCommandLine& CommandLine) {
   const std::string& Verb = CommandLine.Verb;
   if (Verb.empty()) return WrongCommandLine("no command given");
-  if (Verb == "--help" || Verb == "-h") {
-    std::fputs(Usage, stdout);
-    return ExitOk;
-  }
-  if (Verb == "pack" || Verb == "unpack") return RunPackOrUnpack(CommandLine);
-  if (Verb == "check") return RunCheck(CommandLine);
-  if (Verb == "lint") return RunLint(CommandLine);
-  if (Verb == "autorun") return RunAutorun(CommandLine);
-  if (Verb == "preview") return RunPreview(CommandLine);
-  if (Verb == "medium") return RunMedium(CommandLine);
-  if (Verb == "design") return RunDesign(CommandLine);
+  if (IsHelp(Verb)) return PrintUsage();
+  for (const TVerb& Known : Verbs)
+    if (Verb == Known.Name) return AsksForHelp(CommandLine) ? PrintUsage() : Known.Run(CommandLine);
   return UnknownCommand(Verb);
 }
 

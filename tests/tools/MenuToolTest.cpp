@@ -158,6 +158,9 @@ TEST_F(MenuToolTest, ExitStatusTellsSuccessFailureAndWrongCommandLine) {
   const std::vector<std::string> Unknown = {"menutool: unknown command 'frob'", "menutool --help"};
   const TCase Cases[] = {
       {{"--help"}, 0},
+      {{"design", "--help"}, 0},
+      {{"lint", "-h"}, 0},
+      {{"frob", "--help"}, 2, Unknown},
       {{"pack", File("readable.txt"), File("out.ini")}, 0},
       {{"unpack", File("stored.ini"), File("out.txt")}, 0},
       {{"check", File("stored.ini")}, 0},
