@@ -163,6 +163,24 @@ TEST_F(TDesignerTest, QuittingWithChangesAsksAndDiscardWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(Folder / "install.ini"));
 }
 
+// A click area's caption field is greyed out and empty: quitting while it is selected
+// takes that for no edit, asks nothing and writes nothing.
+TEST_F(TDesignerTest, QuittingWithAClickAreaSelectedChangesNothing) {
+  std::string WithArea = Original;
+  WithArea.replace(WithArea.find("ButtonCount=3"), 13, "ButtonCount=4");
+  WithArea += "Button4=3,120,300,100,60,@@@,\\setup.sh\n";
+  WriteText(Folder / "install.txt", WithArea);
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 350, CanvasY + 150);
+  Keys(Window, "ctrl+q");
+  int Status = 0;
+  EXPECT_TRUE(Designer.WaitForEnd(10s, Status)) << "the designer did not quit";
+  EXPECT_EQ(ReadText(Folder / "install.txt"), WithArea);
+  EXPECT_FALSE(std::filesystem::exists(Folder / "install.ini"));
+}
+
 // An empty folder starts a new menu: a push button added and saved loads.
 TEST_F(TDesignerTest, ANewMenuInAnEmptyFolder) {
   TTempFolder Empty;

@@ -238,9 +238,12 @@ void TDesignProperties::ApplyClickArea() {
   }
 }
 
+// A field that is greyed out (a click area's caption, the second target of an entry
+// with one) shows no value of the entry: FLTK still calls back when it loses the focus,
+// as on quitting, and its empty text must not be taken for an edit.
 void TDesignProperties::ApplyText(Fl_Input* Field, TEntryProperty Property) {
   const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry) return;
+  if (!Entry || !Field->active_r()) return;
   const std::string Value = Field->value();
   const TDesignDocument& Document = Session.Model().Document();
   TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
