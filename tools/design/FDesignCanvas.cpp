@@ -217,6 +217,7 @@ int TDesignCanvas::handle(int Event) {
     case FL_DRAG:
       Model.DragTo(DesignPoint(), !Fl::event_state(FL_ALT));
       if (OnPointer) OnPointer(DesignPoint().X, DesignPoint().Y);
+      if (OnDragged) OnDragged();
       redraw();
       return 1;
     case FL_RELEASE:

@@ -41,6 +41,8 @@ class TDesignCanvas : public Fl_Widget {
   std::function<void()> OnEdited;
   // Told the pointer's position in window units while it is over the canvas.
   std::function<void(int X, int Y)> OnPointer;
+  // Told at each step of a drag, which moves or resizes the selection before it ends.
+  std::function<void()> OnDragged;
 
   int handle(int Event) override;
   void draw() override;

@@ -114,6 +114,8 @@ TFormDesigner::TFormDesigner(TDesignSession& Session)
     PointerText = "x " + std::to_string(X) + ", y " + std::to_string(Y);
     ShowStatus();
   };
+  // The panel's place and size follow a drag as it goes, not only when it ends.
+  Canvas->OnDragged = [this] { Properties->Refresh(); };
   CanvasArea->end();
 
   const int ButtonsY = MenuBarHeight + CanvasH;
