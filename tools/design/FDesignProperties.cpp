@@ -15,6 +15,38 @@ namespace {
 // The kinds in the order of their numbers, as the choice lists them.
 const char* const KindNames[] = {"Exit", "Run by OS family", "Run a program", "Open a document"};
 
+// What an entry's targets are called and what they are for, by its kind.
+struct TTargetNames {
+  const char* Label;
+  const char* Tooltip;
+  const char* LabelNT;
+  const char* TooltipNT;
+};
+
+TTargetNames TargetNamesOf(int32_t ButtonType) {
+  const char* const NoNT = "Only a Run by OS family entry has a second program";
+  switch (ButtonType) {
+    case btRunByPlatform:
+      return {"95/98 program",
+              "The program for Windows 95, 98 and ME. On Linux, where one of the two programs "
+              "is a Linux program, that one runs without asking; otherwise the user chooses "
+              "the family",
+              "NT program",
+              "The program for Windows NT, 2000 and every later Windows; put a Linux program "
+              "in either field for Linux users"};
+    case btRunProgram:
+      return {"Program",
+              "The program the entry runs. A file that is no program of the system it runs on "
+              "(a Windows setup.exe on Linux, a PDF) opens with the application for its type",
+              "NT program", NoNT};
+    case btOpenDocument:
+      return {"Document", "The document the entry opens with the application for its type",
+              "NT program", NoNT};
+    default:
+      return {"Target", "An Exit entry closes the menu and has no target", "NT program", NoNT};
+  }
+}
+
 constexpr int LabelWidth = 100;
 constexpr int RowHeight = 25;
 constexpr int RowStep = 30;
@@ -49,6 +81,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       [](Fl_Widget*, void* Panel) { static_cast<TDesignProperties*>(Panel)->ApplyMenuCaption(); },
       this);
   AppliedOnEnterOrLeaving(MenuCaption);
+  MenuCaption->tooltip("The menu window's title");
   Row += RowStep;
   Picture = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "Picture");
   Picture->callback(
@@ -58,6 +91,9 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   AppliedOnEnterOrLeaving(Picture);
+  Picture->tooltip(
+      "The background picture, as a path from the medium's root (\\back.jpg); "
+      "BMP, JPEG, PNG, ICO, WMF or EMF");
   ChoosePicture = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
   ChoosePicture->tooltip("Choose the background picture in the menu's folder");
   ChoosePicture->callback(
@@ -72,6 +108,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
   Kind = new Fl_Choice(FieldX, Row, FieldW, RowHeight, "Kind");
   for (const char* Name : KindNames) Kind->add(Name);
   Kind->callback(Call<&TDesignProperties::ApplyKind>, this);
+  Kind->tooltip("What the entry does when it is clicked");
   Row += RowStep;
   Caption = new Fl_Input(FieldX, Row, FieldW, RowHeight, "Caption");
   Caption->callback(
@@ -81,17 +118,23 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   AppliedOnEnterOrLeaving(Caption);
+  Caption->tooltip("The push button's text; a click area shows none");
   Row += RowStep;
   ClickArea = new Fl_Check_Button(FieldX, Row, FieldW, RowHeight, "Click area (no button)");
   ClickArea->callback(Call<&TDesignProperties::ApplyClickArea>, this);
+  ClickArea->tooltip("An invisible area over the picture instead of a push button");
   Row += RowStep;
   const char* PlaceNames[] = {"Left", "Top", "Width", "Height"};
   const TEntryProperty PlaceProperties[] = {epLeft, epTop, epWidth, epHeight};
+  const char* const PlaceTips[] = {"From the window's left edge, in pixels of a 96-dpi screen",
+                                   "From the window's top edge, in pixels of a 96-dpi screen",
+                                   "In pixels of a 96-dpi screen", "In pixels of a 96-dpi screen"};
   const int HalfW = (FieldW - LabelWidth / 2) / 2;
   for (int Index = 0; Index < 4; ++Index) {
     const int FieldLeft = Index % 2 ? FieldX + HalfW + LabelWidth / 2 + 5 : FieldX;
     Place[Index] = new Fl_Int_Input(FieldLeft, Row, HalfW - 5, RowHeight, PlaceNames[Index]);
     AppliedOnEnterOrLeaving(Place[Index]);
+    Place[Index]->tooltip(PlaceTips[Index]);
     Place[Index]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(PlaceProperties[Index])));
     Place[Index]->callback([](Fl_Widget* Field, void*) {
       auto* Self = static_cast<TDesignProperties*>(Field->parent()->parent());
@@ -110,7 +153,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       this);
   AppliedOnEnterOrLeaving(Target);
   ChooseTarget = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
-  ChooseTarget->tooltip("Choose the program or document in the menu's folder");
+  ChooseTarget->tooltip("Choose the file in the menu's folder");
   ChooseTarget->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -118,8 +161,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   Row += RowStep;
-  TargetNT = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "NT target");
-  TargetNT->tooltip("The program for the Windows NT family");
+  TargetNT = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "NT program");
   TargetNT->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -128,6 +170,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       this);
   AppliedOnEnterOrLeaving(TargetNT);
   ChooseTargetNT = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChooseTargetNT->tooltip("Choose the file in the menu's folder");
   ChooseTargetNT->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -182,6 +225,12 @@ void TDesignProperties::Refresh() {
     Place[Index]->value(std::to_string(Numbers[Index]).c_str());
   Target->value(Entry->Target.c_str());
   TargetNT->value(Entry->TargetNT.c_str());
+  const TTargetNames Names = TargetNamesOf(Entry->ButtonType);
+  Target->label(Names.Label);
+  Target->tooltip(Names.Tooltip);
+  TargetNT->label(Names.LabelNT);
+  TargetNT->tooltip(Names.TooltipNT);
+  EntryFields->redraw();
   const bool HasTarget = Entry->ButtonType != btExit;
   const bool HasTargetNT = Entry->ButtonType == btRunByPlatform;
   for (Fl_Widget* Field : {static_cast<Fl_Widget*>(Target), static_cast<Fl_Widget*>(ChooseTarget)})
