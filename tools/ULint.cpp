@@ -258,8 +258,10 @@ void CheckLoad(TLintContext& Context) {
   Context.Error(Key, Text + "; it shows \"Load system info. fail!\" and ends");
 }
 
-// install.ini beside install.txt is what the launcher would read from this folder.
+// install.ini beside install.txt is what the launcher would read from this folder. One
+// that is missing is no fault: medium and preview pack install.txt themselves.
 void CheckStoredBeside(TLintContext& Context) {
+  if (!Context.Source->HasStored()) return;
   const std::string Note = Context.Source->StoredNote();
   if (!Note.empty()) Context.Warning("", Note);
 }
@@ -292,6 +294,16 @@ bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::str
   return false;
 }
 
+// A picture of exactly 1.5 or 2 times the window is drawn pixel for pixel at 150 % or
+// 200 %, and sharper than one of the window's size at every scale above 100 %: it is
+// made for high-DPI screens, not a mistake.
+// made for high-DPI screens, not a mistake. 1.5 times 535 is 802.5: either whole width.
+bool IsHighDpiSize(int32_t Width, int32_t Height) {
+  const bool OneAndAHalf = Height * 2 == ClientHeight * 3 &&
+                           (Width * 2 == ClientWidth * 3 - 1 || Width * 2 == ClientWidth * 3 + 1);
+  return OneAndAHalf || (Width == ClientWidth * 2 && Height == ClientHeight * 2);
+}
+
 void CheckBackgroundPicture(TLintContext& Context) {
   if (Context.Info.BackGroundPic.empty()) {
     Context.Add(true, "",
@@ -315,6 +327,7 @@ void CheckBackgroundPicture(TLintContext& Context) {
   // A large JPEG comes out at a reduced scale; its own size is in its header.
   if (!ReadPictureSize(Path, Picture.Width, Picture.Height, Message)) return;
   if (Picture.Width == ClientWidth && Picture.Height == ClientHeight) return;
+  if (IsHighDpiSize(Picture.Width, Picture.Height)) return;
   std::string Text = "background picture " + Quoted(Context.Info.BackGroundPic) + " is " +
                      SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +
                      SizeText(ClientWidth, ClientHeight);
@@ -593,6 +606,16 @@ std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,
   return Context;
 }
 
+// A language's finding on the whole menu that the default's findings already make word
+// for word, such as a stretched picture that both name: one fact, said once.
+bool SaidOfDefault(const TLintFinding& Finding, const std::vector<TLintFinding>& Defaults) {
+  if (!Finding.Key.empty()) return false;
+  for (const TLintFinding& Default : Defaults)
+    if (Default.Key.empty() && Default.IsError == Finding.IsError && Default.Text == Finding.Text)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
@@ -608,7 +631,8 @@ std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
   for (const std::string& Tag : DescriptionLanguagesIn(MediumFolder)) {
     const auto Language = LintDescription(MediumFolder, ReadableOf(Tag), Tag);
     CompareControls(*Default, *Language);
-    Findings.insert(Findings.end(), Language->Findings.begin(), Language->Findings.end());
+    for (const TLintFinding& Finding : Language->Findings)
+      if (!SaidOfDefault(Finding, Default->Findings)) Findings.push_back(Finding);
   }
   return Findings;
 }

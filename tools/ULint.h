@@ -21,7 +21,7 @@ struct TLintFinding {
 
 // Checks MediumFolder against its description and the files in it, taken as the root of
 // the medium. The description is install.txt when the folder has one (packed in memory,
-// and install.ini beside it reported when missing or stale), else install.ini; either is
+// and install.ini beside it reported when stale), else install.ini; either is
 // loaded exactly as the launcher loads install.ini. ReadableFile, when set, is taken as
 // the folder's install.txt. Findings come in the order of the checks; within a check,
 // entries in file order.

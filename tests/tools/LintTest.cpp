@@ -194,19 +194,19 @@ const TDefectCase DefectCases[] = {
      true,
      {"Unknown picture file extension (.txt)"}},
     {"PictureStretched",
-     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(1070, 672); },
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(1000, 640); },
      "",
      false,
-     {"1070 x 672", "stretched to 535 x 336"}},
+     {"1000 x 640", "stretched to 535 x 336"}},
     // The launcher decodes this JPEG at half its size.
     {"LargeJpegTellsItsOwnSize",
      [](TMediumDraft& M) {
        M.Set("BackGroundPic", "\\back.jpg");
-       M.Files["back.jpg"].Bytes = EncodeJpeg(MakeQuadrants(1070, 672, {0, 0xFFFFFF, 0, 0}));
+       M.Files["back.jpg"].Bytes = EncodeJpeg(MakeQuadrants(1100, 700, {0, 0xFFFFFF, 0, 0}));
      },
      "",
      false,
-     {"1070 x 672"}},
+     {"1100 x 700"}},
     {"PictureDistorted",
      [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(300, 300); },
      "",
@@ -362,9 +362,8 @@ struct TReadableCase {
 
 const TReadableCase ReadableCases[] = {
     {"CleanWithInstallIniPacked", [](TMediumDraft&) {}, ""},
-    {"InstallIniMissing", [](TMediumDraft& M) { M.HasDescription = false; },
-     "install.txt: warning: there is no install.ini beside install.txt: the launcher reads "
-     "only install.ini; 'menutool pack install.txt install.ini' or 'menutool medium' makes it"},
+    // medium and preview pack install.txt themselves.
+    {"InstallIniMissingIsNoFault", [](TMediumDraft& M) { M.HasDescription = false; }, ""},
     {"InstallIniStale",
      [](TMediumDraft& M) {
        M.HasDescription = false;
@@ -512,10 +511,22 @@ const TLanguageCase LanguageCases[] = {
      [](TMediumDraft&) {},
      {{"install.ru.txt",
        DraftText([](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,Go"); })}},
-     {"install.ru.txt: warning: there is no install.ru.ini beside install.ru.txt: the launcher "
-      "reads only install.ru.ini; 'menutool pack install.ru.txt install.ru.ini' or 'menutool "
-      "medium' makes it",
-      "install.ru.txt:5: Button1: error: the program is missing from the entry"}},
+     {"install.ru.txt:5: Button1: error: the program is missing from the entry"}},
+    // Pictures made for 150 % and 200 % screens are right; any other size is said once,
+    // of the default, whichever languages name the same picture.
+    {"PictureForHighDpiScreensTwice",
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(1070, 672); },
+     {{"install.de.ini", DraftText([](TMediumDraft&) {})}},
+     {}},
+    {"PictureForHighDpiScreensOneAndAHalf",
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(803, 504); },
+     {{"install.de.ini", DraftText([](TMediumDraft&) {})}},
+     {}},
+    {"StretchedPictureSaidOnce",
+     [](TMediumDraft& M) { M.Files["back.png"].Bytes = PngOfSize(1000, 640); },
+     {{"install.de.ini", DraftText([](TMediumDraft&) {})}},
+     {"install.ini: warning: background picture '\\back.png' is 1000 x 640 and will be "
+      "stretched to 535 x 336, changing its proportions from 1.56:1 to 1.59:1"}},
     {"DifferentControls",
      [](TMediumDraft&) {},
      {{"install.de.ini", DraftText([](TMediumDraft& M) {
