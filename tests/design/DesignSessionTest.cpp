@@ -292,7 +292,8 @@ TEST_F(TDesignSessionTest, StoredFileIsPrivateLoadsAndGoes) {
 
 TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {
   OpenClean();
-  EXPECT_TRUE(LintMedium(Medium.Path().string()).size() == 1);  // install.ini missing
+  // install.ini is missing, which is no fault: medium and preview pack install.txt.
+  EXPECT_TRUE(LintMedium(Medium.Path().string()).empty());
   Session.Model().Select(1, false);
   ASSERT_TRUE(Session.Model().MoveSelection(0, 10));
   std::string Problem;
