@@ -284,3 +284,63 @@ TEST_F(TDesignFixture, NewControlsStepAsideFromOnesAtTheSamePlace) {
 }
 
 }  // namespace
+
+// A run of arrow presses on one selection is one step, which undo takes back whole; a
+// new selection or a save in between starts a new one.
+TEST_F(TDesignFixture, NudgesOfOneSelectionMergeIntoOneStep) {
+  Model.Select(0, false);
+  for (int Press = 0; Press < 20; ++Press) ASSERT_TRUE(Model.MoveSelection(NudgeStep, 0));
+  ASSERT_TRUE(Model.MoveSelection(0, LargeNudgeStep));
+  EXPECT_EQ(Model.UndoName(), "Move");
+  ASSERT_TRUE(Model.Undo());
+  EXPECT_EQ(EntryRect(Model.Document().Entries[0]), (TDesignRect{21, 21, 100, 30}));
+  EXPECT_FALSE(Model.CanUndo());
+  ASSERT_TRUE(Model.Redo());
+  EXPECT_EQ(EntryRect(Model.Document().Entries[0]), (TDesignRect{41, 31, 100, 30}));
+
+  Model.Select(1, false);
+  ASSERT_TRUE(Model.MoveSelection(NudgeStep, 0));
+  ASSERT_TRUE(Model.Undo());
+  EXPECT_EQ(Model.Document().Entries[0].Left, 41) << "the other selection's step stays";
+
+  ASSERT_TRUE(Model.MoveSelection(NudgeStep, 0));
+  Model.MarkSaved();
+  ASSERT_TRUE(Model.MoveSelection(NudgeStep, 0));
+  ASSERT_TRUE(Model.Undo());
+  EXPECT_FALSE(Model.IsModified()) << "the nudge before the save was merged into the one after";
+}
+
+// The Edit menu names each step: "Undo Move", "Redo Delete".
+TEST_F(TDesignFixture, EveryStepHasTheNameTheEditMenuShows) {
+  const struct {
+    const char* Name;
+    std::function<bool(TDesignModel&)> Edit;
+  } Cases[] = {
+      {"Delete", [](TDesignModel& M) { return M.DeleteSelection(); }},
+      {"Duplicate", [](TDesignModel& M) { return M.DuplicateSelection(); }},
+      {"Add", [](TDesignModel& M) { return M.AddClickArea(); }},
+      {"Width", [](TDesignModel& M) { return M.SetNumber(epWidth, 120); }},
+      {"Caption", [](TDesignModel& M) { return M.SetText(epCaption, "Go"); }},
+      {"Menu caption", [](TDesignModel& M) { return M.SetMenuCaption("New"); }},
+      {"Align", [](TDesignModel& M) { return M.Arrange(arAlignLefts); }},
+      {"Order", [](TDesignModel& M) { return M.MoveEntry(0, 2); }},
+      {"Move",
+       [](TDesignModel& M) {
+         M.BeginDrag({30, 30}, dmMove);
+         M.DragTo({60, 50}, false);
+         M.EndDrag();
+         return true;
+       }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TDesignModel Fresh{ThreeButtonsAndAnArea()};
+    Fresh.Select(0, false);
+    Fresh.Select(2, true);
+    ASSERT_TRUE(Case.Edit(Fresh));
+    EXPECT_EQ(Fresh.UndoName(), Case.Name);
+    EXPECT_EQ(Fresh.RedoName(), "");
+    ASSERT_TRUE(Fresh.Undo());
+    EXPECT_EQ(Fresh.RedoName(), Case.Name);
+  }
+}

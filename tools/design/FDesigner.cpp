@@ -165,9 +165,9 @@ void TFormDesigner::BuildMenuBar() {
   MenuBar->add("&File/&Try the menu", FL_F + 5, Call<&TFormDesigner::Try>, nullptr,
                FL_MENU_DIVIDER);
   MenuBar->add("&File/&Quit", FL_CTRL + 'q', Call<&TFormDesigner::Quit>);
-  MenuBar->add("&Edit/&Undo", FL_CTRL + 'z', Call<&TFormDesigner::Undo>);
-  MenuBar->add("&Edit/&Redo", FL_CTRL + FL_SHIFT + 'z', Call<&TFormDesigner::Redo>, nullptr,
-               FL_MENU_DIVIDER);
+  UndoItem = MenuBar->add("&Edit/&Undo", FL_CTRL + 'z', Call<&TFormDesigner::Undo>);
+  RedoItem = MenuBar->add("&Edit/&Redo", FL_CTRL + FL_SHIFT + 'z', Call<&TFormDesigner::Redo>,
+                          nullptr, FL_MENU_DIVIDER);
   MenuBar->add("&Edit/&Add push button", FL_CTRL + 'n', Call<&TFormDesigner::AddPushButton>);
   MenuBar->add("&Edit/Add &click area", FL_CTRL + FL_SHIFT + 'n',
                Call<&TFormDesigner::AddClickArea>);
@@ -224,6 +224,7 @@ void TFormDesigner::Edited() {
   Properties->Refresh();
   TitleText = Session.Title();
   label(TitleText.c_str());
+  NameUndoAndRedo();
   ShowStatus();
   Canvas->redraw();
 }
@@ -289,6 +290,15 @@ void TFormDesigner::ShowStatus() {
   if (!BuildNote.empty()) StatusText += "   " + BuildNote;
   Status->label(StatusText.c_str());
   Status->redraw();
+}
+
+// "Undo Move", "Redo Delete": the Edit menu says what each would do.
+void TFormDesigner::NameUndoAndRedo() {
+  const TDesignModel& Model = Session.Model();
+  UndoLabel = "&Undo " + Model.UndoName();
+  RedoLabel = "&Redo " + Model.RedoName();
+  MenuBar->replace(UndoItem, UndoLabel.c_str());
+  MenuBar->replace(RedoItem, RedoLabel.c_str());
 }
 
 void TFormDesigner::Undo() {

@@ -50,6 +50,8 @@ class TFormDesigner : public Fl_Double_Window {
  private:
   TDesignSession& Session;
   Fl_Menu_Bar* MenuBar;
+  int UndoItem = 0, RedoItem = 0;  // the Edit menu's items, named for their steps
+  std::string UndoLabel, RedoLabel;
   Fl_Scroll* CanvasArea;
   TDesignCanvas* Canvas;
   TDesignProperties* Properties;
@@ -66,6 +68,7 @@ class TFormDesigner : public Fl_Double_Window {
   TBarePicture Bare;
 
   void BuildMenuBar();
+  void NameUndoAndRedo();
   void Edited();
   void Rebuild();
   static void AfterFrame(void* Designer);

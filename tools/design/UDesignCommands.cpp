@@ -12,10 +12,24 @@ void MoveWithin(std::vector<TButtonInfo>& Entries, std::size_t From, std::size_t
 
 }  // namespace
 
-TChangeEntries::TChangeEntries(const TDesignDocument& Document, TChanges NewValues)
-    : NewValues(std::move(NewValues)) {
+TChangeEntries::TChangeEntries(const TDesignDocument& Document, TChanges NewValues,
+                               std::string Name, std::string MergeKey)
+    : TDesignCommand(std::move(Name)),
+      NewValues(std::move(NewValues)),
+      MergeKey(std::move(MergeKey)) {
   for (const auto& [Index, Value] : this->NewValues)
     OldValues.emplace_back(Index, Document.Entries[Index]);
+}
+
+bool TChangeEntries::MergeWith(const TDesignCommand& Next) {
+  const auto* Change = dynamic_cast<const TChangeEntries*>(&Next);
+  if (!Change || MergeKey.empty() || Change->MergeKey != MergeKey) return false;
+  const auto SameIndex = [](const auto& A, const auto& B) { return A.first == B.first; };
+  if (!std::equal(NewValues.begin(), NewValues.end(), Change->NewValues.begin(),
+                  Change->NewValues.end(), SameIndex))
+    return false;
+  NewValues = Change->NewValues;
+  return true;
 }
 
 void TChangeEntries::Do(TDesignDocument& Document, TSelection&) {
@@ -27,7 +41,7 @@ void TChangeEntries::Undo(TDesignDocument& Document) {
 }
 
 TRemoveEntries::TRemoveEntries(const TDesignDocument& Document, std::vector<std::size_t> Indices)
-    : Indices(std::move(Indices)) {
+    : TDesignCommand("Delete"), Indices(std::move(Indices)) {
   std::sort(this->Indices.begin(), this->Indices.end());
   for (std::size_t Index : this->Indices) Removed.push_back(Document.Entries[Index]);
 }

@@ -13,11 +13,20 @@
 
 class TDesignCommand {
  public:
+  // Name is what the Edit menu calls the step: "Undo Move".
+  explicit TDesignCommand(std::string Name) : CommandName(std::move(Name)) {}
   virtual ~TDesignCommand() = default;
+  const std::string& Name() const { return CommandName; }
   // Makes the change and keeps the selection on the same entries (or on new ones).
   virtual void Do(TDesignDocument& Document, TSelection& Selection) = 0;
   // Takes the change back; the undo stack puts back the selection that went with it.
   virtual void Undo(TDesignDocument& Document) = 0;
+  // Takes in Next, done right after this one, so that both are one step; false when
+  // the two are separate steps.
+  virtual bool MergeWith(const TDesignCommand& /*Next*/) { return false; }
+
+ private:
+  std::string CommandName;
 };
 
 // New values for existing entries: moves, resizes, alignment, properties.
@@ -25,13 +34,18 @@ class TChangeEntries : public TDesignCommand {
  public:
   // Pairs of an entry's index and its new value.
   using TChanges = std::vector<std::pair<std::size_t, TButtonInfo>>;
-  TChangeEntries(const TDesignDocument& Document, TChanges NewValues);
+  // Changes with the same non-empty MergeKey made one after the other on the same
+  // entries merge into one step, as a run of arrow-key nudges does.
+  TChangeEntries(const TDesignDocument& Document, TChanges NewValues, std::string Name,
+                 std::string MergeKey = "");
   void Do(TDesignDocument& Document, TSelection& Selection) override;
   void Undo(TDesignDocument& Document) override;
+  bool MergeWith(const TDesignCommand& Next) override;
 
  private:
   TChanges NewValues;
   TChanges OldValues;
+  std::string MergeKey;
 };
 
 // Removes the entries at the given indices.
@@ -49,7 +63,8 @@ class TRemoveEntries : public TDesignCommand {
 // Appends entries to the end of the menu and selects them.
 class TAppendEntries : public TDesignCommand {
  public:
-  explicit TAppendEntries(std::vector<TButtonInfo> Entries) : Entries(std::move(Entries)) {}
+  TAppendEntries(std::vector<TButtonInfo> Entries, std::string Name)
+      : TDesignCommand(std::move(Name)), Entries(std::move(Entries)) {}
   void Do(TDesignDocument& Document, TSelection& Selection) override;
   void Undo(TDesignDocument& Document) override;
 
@@ -60,7 +75,7 @@ class TAppendEntries : public TDesignCommand {
 // Moves one entry to another place in the menu's order.
 class TReorderEntry : public TDesignCommand {
  public:
-  TReorderEntry(std::size_t From, std::size_t To) : From(From), To(To) {}
+  TReorderEntry(std::size_t From, std::size_t To) : TDesignCommand("Order"), From(From), To(To) {}
   void Do(TDesignDocument& Document, TSelection& Selection) override;
   void Undo(TDesignDocument& Document) override;
 
@@ -73,7 +88,8 @@ class TReorderEntry : public TDesignCommand {
 class TChangeMenuText : public TDesignCommand {
  public:
   using TField = std::string TDesignDocument::*;
-  TChangeMenuText(TField Field, std::string NewText) : Field(Field), NewText(std::move(NewText)) {}
+  TChangeMenuText(TField Field, std::string NewText, std::string Name)
+      : TDesignCommand(std::move(Name)), Field(Field), NewText(std::move(NewText)) {}
   void Do(TDesignDocument& Document, TSelection& Selection) override;
   void Undo(TDesignDocument& Document) override;
 

@@ -4,6 +4,42 @@
 
 namespace {
 
+// What the Edit menu calls a change of each property, and each arrangement.
+std::string PropertyName(TEntryProperty Property) {
+  switch (Property) {
+    case epButtonType:
+      return "Kind";
+    case epLeft:
+      return "Left";
+    case epTop:
+      return "Top";
+    case epWidth:
+      return "Width";
+    case epHeight:
+      return "Height";
+    case epCaption:
+      return "Caption";
+    case epTarget:
+      return "Target";
+    case epTargetNT:
+      return "NT program";
+  }
+  return "Change";
+}
+
+std::string ArrangementName(TArrangement Arrangement) {
+  switch (Arrangement) {
+    case arSameWidth:
+    case arSameHeight:
+      return "Same Size";
+    case arDistributeX:
+    case arDistributeY:
+      return "Distribute";
+    default:
+      return "Align";
+  }
+}
+
 // The size and kind a new control starts with: a push button as the demo's, a click
 // area larger, as it usually lies over part of the picture.
 constexpr int NewButtonWidth = 170, NewButtonHeight = 36;
@@ -122,11 +158,12 @@ void TDesignModel::EndDrag() {
   for (std::size_t Index = 0; Index < Doc.Entries.size(); ++Index)
     if (!SameEntry(Doc.Entries[Index], Drag.Origin[Index]))
       Changes.emplace_back(Index, Doc.Entries[Index]);
+  const std::string Name = Drag.Mode == dmResize ? "Resize" : "Move";
   // The history starts from the entries as the drag found them.
   Doc.Entries = std::move(Drag.Origin);
   Drag = {};
   DragGuides.clear();
-  ChangeEntries(std::move(Changes));
+  ChangeEntries(std::move(Changes), Name);
 }
 
 void TDesignModel::DragMove(TDesignPoint Point, bool SnapOn) {
@@ -213,7 +250,8 @@ bool TDesignModel::MoveSelection(int DeltaX, int DeltaY) {
     SetEntryRect(Entry, Shifted(EntryRect(Entry), DeltaX, DeltaY));
     Changes.emplace_back(Index, std::move(Entry));
   }
-  return ChangeEntries(std::move(Changes));
+  // A run of arrow presses on the same selection is one step.
+  return ChangeEntries(std::move(Changes), "Move", "Nudge");
 }
 
 bool TDesignModel::DeleteSelection() {
@@ -231,7 +269,7 @@ bool TDesignModel::DuplicateSelection() {
     Copy.Top += PlacementStep;
     Copies.push_back(std::move(Copy));
   }
-  Execute(std::make_unique<TAppendEntries>(std::move(Copies)));
+  Execute(std::make_unique<TAppendEntries>(std::move(Copies), "Duplicate"));
   return true;
 }
 
@@ -255,7 +293,7 @@ bool TDesignModel::AddClickArea() {
 
 bool TDesignModel::AddEntry(TButtonInfo Entry) {
   Execute(std::make_unique<TAppendEntries>(
-      std::vector<TButtonInfo>{Placed(std::move(Entry), Doc.Entries)}));
+      std::vector<TButtonInfo>{Placed(std::move(Entry), Doc.Entries)}, "Add"));
   return true;
 }
 
@@ -282,7 +320,7 @@ bool TDesignModel::SetNumber(TEntryProperty Property, int32_t Value) {
   }
   // The launcher refuses a description with any other kind.
   if (Property == epButtonType && !IsKnownButtonType(Value)) return false;
-  return SetField(Field, Value);
+  return SetField(Field, Value, PropertyName(Property));
 }
 
 bool TDesignModel::SetText(TEntryProperty Property, const std::string& Value) {
@@ -300,29 +338,30 @@ bool TDesignModel::SetText(TEntryProperty Property, const std::string& Value) {
     default:
       return false;
   }
-  return SetField(Field, Value);
+  return SetField(Field, Value, PropertyName(Property));
 }
 
 template <typename TValue>
-bool TDesignModel::SetField(TValue TButtonInfo::*Field, const TValue& Value) {
+bool TDesignModel::SetField(TValue TButtonInfo::*Field, const TValue& Value,
+                            const std::string& Name) {
   TChangeEntries::TChanges Changes;
   for (std::size_t Index : Selected.Items()) {
     TButtonInfo Entry = Doc.Entries[Index];
     Entry.*Field = Value;
     Changes.emplace_back(Index, std::move(Entry));
   }
-  return ChangeEntries(std::move(Changes));
+  return ChangeEntries(std::move(Changes), Name);
 }
 
 bool TDesignModel::SetMenuCaption(const std::string& Caption) {
   if (Caption == Doc.Caption) return false;
-  Execute(std::make_unique<TChangeMenuText>(&TDesignDocument::Caption, Caption));
+  Execute(std::make_unique<TChangeMenuText>(&TDesignDocument::Caption, Caption, "Menu caption"));
   return true;
 }
 
 bool TDesignModel::SetBackGroundPic(const std::string& Path) {
   if (Path == Doc.BackGroundPic) return false;
-  Execute(std::make_unique<TChangeMenuText>(&TDesignDocument::BackGroundPic, Path));
+  Execute(std::make_unique<TChangeMenuText>(&TDesignDocument::BackGroundPic, Path, "Picture"));
   return true;
 }
 
@@ -344,7 +383,7 @@ bool TDesignModel::Arrange(TArrangement Arrangement) {
     SetEntryRect(Entry, Rects[Position]);
     Changes.emplace_back(Indices[Position], std::move(Entry));
   }
-  return ChangeEntries(std::move(Changes));
+  return ChangeEntries(std::move(Changes), ArrangementName(Arrangement));
 }
 
 void TDesignModel::Execute(std::unique_ptr<TDesignCommand> Command) {
@@ -353,12 +392,13 @@ void TDesignModel::Execute(std::unique_ptr<TDesignCommand> Command) {
 }
 
 // Makes one step of the changes that change something, if any do.
-bool TDesignModel::ChangeEntries(TChangeEntries::TChanges Changes) {
+bool TDesignModel::ChangeEntries(TChangeEntries::TChanges Changes, const std::string& Name,
+                                 const std::string& MergeKey) {
   std::erase_if(Changes, [this](const auto& Change) {
     return SameEntry(Change.second, Doc.Entries[Change.first]);
   });
   if (Changes.empty()) return false;
-  Execute(std::make_unique<TChangeEntries>(Doc, std::move(Changes)));
+  Execute(std::make_unique<TChangeEntries>(Doc, std::move(Changes), Name, MergeKey));
   return true;
 }
 

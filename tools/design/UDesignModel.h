@@ -53,6 +53,9 @@ class TDesignModel {
   bool CanRedo() const { return History.CanRedo(); }
   bool Undo();
   bool Redo();
+  // What Undo and Redo would take back or do again, for the Edit menu: "" for none.
+  std::string UndoName() const { return History.UndoName(); }
+  std::string RedoName() const { return History.RedoName(); }
 
   // A mouse press: on a handle of the selection begins a resize; on a control selects
   // it (Toggle: adds or takes it away, Shift or Ctrl held) and begins a move; elsewhere
@@ -100,11 +103,12 @@ class TDesignModel {
   };
 
   void Execute(std::unique_ptr<TDesignCommand> Command);
-  bool ChangeEntries(TChangeEntries::TChanges Changes);
+  bool ChangeEntries(TChangeEntries::TChanges Changes, const std::string& Name,
+                     const std::string& MergeKey = "");
   bool AddEntry(TButtonInfo Entry);
   // Sets Field of every selected entry to Value, as one step.
   template <typename TValue>
-  bool SetField(TValue TButtonInfo::*Field, const TValue& Value);
+  bool SetField(TValue TButtonInfo::*Field, const TValue& Value, const std::string& Name);
   std::vector<TDesignRect> UnselectedAtDragStart() const;
   TDesignRect SelectionBounds(const std::vector<TButtonInfo>& Entries) const;
   void DragMove(TDesignPoint Point, bool SnapOn);

@@ -3,6 +3,13 @@
 void TUndoStack::Execute(std::unique_ptr<TDesignCommand> Command, TDesignDocument& Document,
                          TSelection& Selection) {
   Steps.resize(Done);
+  if (!Steps.empty() && Steps.back().State != SavedState &&
+      Steps.back().SelectionAfter == Selection && Steps.back().Command->MergeWith(*Command)) {
+    Command->Do(Document, Selection);
+    Steps.back().SelectionAfter = Selection;
+    Steps.back().State = ++LastState;
+    return;
+  }
   TStep Step{std::move(Command), Selection, {}, ++LastState};
   Step.Command->Do(Document, Selection);
   Step.SelectionAfter = Selection;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "UDesignCommands.h"
@@ -11,12 +12,17 @@
 class TUndoStack {
  public:
   // Does the command and makes it the latest step; whatever could be redone is gone.
+  // A command that the latest step takes in (MergeWith), on the selection that step
+  // left and with the document not saved since, becomes part of that step.
   void Execute(std::unique_ptr<TDesignCommand> Command, TDesignDocument& Document,
                TSelection& Selection);
   bool Undo(TDesignDocument& Document, TSelection& Selection);
   bool Redo(TDesignDocument& Document, TSelection& Selection);
   bool CanUndo() const { return Done != 0; }
   bool CanRedo() const { return Done != Steps.size(); }
+  // The names of the steps that Undo and Redo would take: "" when there is none.
+  std::string UndoName() const { return CanUndo() ? Steps[Done - 1].Command->Name() : ""; }
+  std::string RedoName() const { return CanRedo() ? Steps[Done].Command->Name() : ""; }
 
   // The document as it is now is the one on disk.
   void MarkSaved() { SavedState = CurrentState(); }
