@@ -288,6 +288,8 @@ void TFormDesigner::ShowStatus() {
     StatusText +=
         (StatusText.empty() ? "" : "   ") + std::to_string(Selection.Count()) + " selected";
   if (!BuildNote.empty()) StatusText += "   " + BuildNote;
+  // Said until the next change.
+  if (!SavedNote.empty() && !Session.Model().IsModified()) StatusText += "   " + SavedNote;
   Status->label(StatusText.c_str());
   Status->redraw();
 }
@@ -371,7 +373,9 @@ void TFormDesigner::Save() {
       return;
   }
   std::string Problem;
-  if (!Session.Save(Problem)) {
+  if (Session.Save(Problem)) {
+    SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  } else {
     fl_message_title("Not saved");
     fl_alert("%s", Problem.c_str());
   }

@@ -52,6 +52,7 @@ class TFormDesigner : public Fl_Double_Window {
   Fl_Menu_Bar* MenuBar;
   int UndoItem = 0, RedoItem = 0;  // the Edit menu's items, named for their steps
   std::string UndoLabel, RedoLabel;
+  std::string SavedNote;  // what the last save wrote
   Fl_Scroll* CanvasArea;
   TDesignCanvas* Canvas;
   TDesignProperties* Properties;
