@@ -78,14 +78,8 @@ TDescriptionMenu LoadedMenu(const std::string& Folder) {
   return Menu;
 }
 
-class TDesignerTest : public ::testing::Test {
+class TDesignerTest : public TXvfbSuite {
  protected:
-  static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
-  }
-  static void TearDownTestSuite() { Server.reset(); }
-
   void SetUp() override {
     WriteBytes(Folder / "back.bmp",
                MakeBmp(MakeQuadrants(535, 336, {0x204060, 0x204060, 0x406080, 0x406080})));
@@ -103,10 +97,7 @@ class TDesignerTest : public ::testing::Test {
       "Button1=2,40,40,160,40,Setup,\\setup.sh\n"
       "Button2=0,40,300,160,40,Exit\n"
       "Button3=0,200,300,160,40,Close\n";
-  static std::unique_ptr<TXvfb> Server;
 };
-
-std::unique_ptr<TXvfb> TDesignerTest::Server;
 
 // A click selects Setup, a drag moves it by (24, 16), arrows add (10, 1); Close is
 // deleted and the deletion undone. Saved, only Setup's line changed, and the packed

@@ -190,14 +190,13 @@ std::string WaitForNewText(const std::string& File, std::size_t Skip) {
   }
 }
 
-class TMenuPreviewTest : public ::testing::Test {
+class TMenuPreviewTest : public TXvfbSuite {
  protected:
   // The desktop's settings of the suite's own, which the preview inherits: text opens
   // with a viewer that records being started (it must not be), and no other type has
   // an application.
   static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
+    TXvfbSuite::SetUpTestSuite();
     Viewer = std::make_unique<TTempFolder>();
     WriteText(Viewer->File("viewer.sh"), "#!/bin/sh\necho \"$@\" >> \"$0.ran\"\n", true);
     Desktop = std::make_unique<TTestDesktop>(
@@ -208,16 +207,14 @@ class TMenuPreviewTest : public ::testing::Test {
   static void TearDownTestSuite() {
     Desktop.reset();
     Viewer.reset();
-    Server.reset();
+    TXvfbSuite::TearDownTestSuite();
   }
 
   TTempFolder Work;
-  static std::unique_ptr<TXvfb> Server;
   static std::unique_ptr<TTempFolder> Viewer;
   static std::unique_ptr<TTestDesktop> Desktop;
 };
 
-std::unique_ptr<TXvfb> TMenuPreviewTest::Server;
 std::unique_ptr<TTempFolder> TMenuPreviewTest::Viewer;
 std::unique_ptr<TTestDesktop> TMenuPreviewTest::Desktop;
 

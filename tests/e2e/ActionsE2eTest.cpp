@@ -35,12 +35,11 @@ constexpr TPoint WindowsNTChoice{60, 104}, InstallButton{92, 164};
 
 const char* const MenuCaption = "Actions End To End";
 
-class TActionsE2eTest : public ::testing::Test {
+class TActionsE2eTest : public TXvfbSuite {
  protected:
   // Text opens with a viewer script that leaves a marker.
   static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
+    TXvfbSuite::SetUpTestSuite();
     Viewer = std::make_unique<TTempFolder>();
     WriteText(Viewer->File("viewer.sh"), MarkerScript(Viewer->File("viewer-marker")), true);
     Desktop = std::make_unique<TTestDesktop>(
@@ -51,7 +50,7 @@ class TActionsE2eTest : public ::testing::Test {
   static void TearDownTestSuite() {
     Desktop.reset();
     Viewer.reset();
-    Server.reset();
+    TXvfbSuite::TearDownTestSuite();
   }
 
   void SetUp() override {
@@ -88,12 +87,10 @@ class TActionsE2eTest : public ::testing::Test {
   TTempFolder Work;
   std::unique_ptr<TLauncherRun> Launcher;
   std::string Menu;
-  static std::unique_ptr<TXvfb> Server;
   static std::unique_ptr<TTempFolder> Viewer;
   static std::unique_ptr<TTestDesktop> Desktop;
 };
 
-std::unique_ptr<TXvfb> TActionsE2eTest::Server;
 std::unique_ptr<TTempFolder> TActionsE2eTest::Viewer;
 std::unique_ptr<TTestDesktop> TActionsE2eTest::Desktop;
 

@@ -37,14 +37,8 @@ std::string Description(const std::string& Caption) {
 // The variables the launcher takes the user's languages from.
 const char* const LanguageVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 
-class TLanguagesE2eTest : public ::testing::Test {
+class TLanguagesE2eTest : public TXvfbSuite {
  protected:
-  static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
-  }
-  static void TearDownTestSuite() { Server.reset(); }
-
   void SetUp() override {
     if (!CanMakePrivateVolume()) GTEST_SKIP() << "cannot make a private mount namespace here";
     for (const char* Variable : LanguageVariables) {
@@ -82,10 +76,7 @@ class TLanguagesE2eTest : public ::testing::Test {
   TTempFolder Work;
   std::vector<std::pair<std::string, std::string>> Saved;
   std::unique_ptr<TLauncherRun> Launcher;
-  static std::unique_ptr<TXvfb> Server;
 };
-
-std::unique_ptr<TXvfb> TLanguagesE2eTest::Server;
 
 TEST_F(TLanguagesE2eTest, ShowsTheDescriptionOfTheUsersLanguage) {
   const struct {

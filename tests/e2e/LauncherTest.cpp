@@ -27,14 +27,8 @@ using namespace std::chrono_literals;
 
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 
-class TLauncherTest : public ::testing::Test {
+class TLauncherTest : public TXvfbSuite {
  protected:
-  static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
-  }
-  static void TearDownTestSuite() { Server.reset(); }
-
   void SetUp() override {
     if (!CanMakePrivateVolume()) GTEST_SKIP() << "cannot make a private mount namespace here";
     std::filesystem::create_directory(Work.Path() / "staging");
@@ -48,10 +42,7 @@ class TLauncherTest : public ::testing::Test {
   std::string MountPoint() const { return (Work.Path() / "medium").string(); }
 
   TTempFolder Work;
-  static std::unique_ptr<TXvfb> Server;
 };
-
-std::unique_ptr<TXvfb> TLauncherTest::Server;
 
 TEST_F(TLauncherTest, ShowsTheMenuOfItsVolume) {
   std::filesystem::create_directory(Staging("Pictures"));

@@ -24,11 +24,10 @@ using namespace std::chrono_literals;
 
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 
-class TMediaE2eTest : public ::testing::Test {
+class TMediaE2eTest : public TXvfbSuite {
  protected:
   static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
+    TXvfbSuite::SetUpTestSuite();
     StandIns = std::make_unique<TTempFolder>();
     WriteText(StandIns->File("wine.sh"), MarkerScript(StandIns->File("wine-marker")), true);
     WriteText(StandIns->File("viewer.sh"), MarkerScript(StandIns->File("viewer-marker")), true);
@@ -43,7 +42,7 @@ class TMediaE2eTest : public ::testing::Test {
   static void TearDownTestSuite() {
     Desktop.reset();
     StandIns.reset();
-    Server.reset();
+    TXvfbSuite::TearDownTestSuite();
   }
 
   void SetUp() override {
@@ -68,12 +67,10 @@ class TMediaE2eTest : public ::testing::Test {
 
   TTempFolder Work;
   std::unique_ptr<TLauncherRun> Launcher;
-  static std::unique_ptr<TXvfb> Server;
   static std::unique_ptr<TTempFolder> StandIns;
   static std::unique_ptr<TTestDesktop> Desktop;
 };
 
-std::unique_ptr<TXvfb> TMediaE2eTest::Server;
 std::unique_ptr<TTempFolder> TMediaE2eTest::StandIns;
 std::unique_ptr<TTestDesktop> TMediaE2eTest::Desktop;
 

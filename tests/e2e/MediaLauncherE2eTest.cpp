@@ -27,14 +27,8 @@ std::string Quoted(const std::string& Text) {
   return "'" + Text + "'";
 }
 
-class TMediaLauncherE2eTest : public ::testing::Test {
+class TMediaLauncherE2eTest : public TXvfbSuite {
  protected:
-  static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
-  }
-  static void TearDownTestSuite() { Server.reset(); }
-
   void SetUp() override {
     if (!CanMakePrivateVolume()) GTEST_SKIP() << "cannot make a private mount namespace here";
     const char* Path = getenv("PATH");
@@ -57,10 +51,7 @@ class TMediaLauncherE2eTest : public ::testing::Test {
   TTempFolder Work;
   std::string SavedPath;
   std::unique_ptr<TLauncherRun> Launcher;
-  static std::unique_ptr<TXvfb> Server;
 };
-
-std::unique_ptr<TXvfb> TMediaLauncherE2eTest::Server;
 
 TEST_F(TMediaLauncherE2eTest, DemoShowsAndOpensItsDocumentThroughXdgOpen) {
   setenv("PATH", (Work.File("bin") + ":" + SavedPath).c_str(), 1);

@@ -2,6 +2,9 @@
 // and stopped with the object.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 
 #include "UVirtualDisplay.h"
@@ -22,3 +25,15 @@ class TXvfb {
 // The screen the tests' Xvfb gives.
 constexpr int TestScreenWidth = 1024;
 constexpr int TestScreenHeight = 768;
+
+// A suite whose tests share one private X server of the test screen's size, started
+// before its first test with DISPLAY naming it, and stopped after its last. A suite
+// with more to set up calls these first and last.
+class TXvfbSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+
+ private:
+  static std::unique_ptr<TXvfb> Server;
+};

@@ -112,14 +112,13 @@ int ChannelDifference(const TBitmap& Picture, const TBitmap& Other, int X, int Y
   return Largest;
 }
 
-class TWindowsLauncherTest : public ::testing::Test {
+class TWindowsLauncherTest : public TXvfbSuite {
  protected:
   // One display, one prefix and one wineserver for the whole suite: making a prefix
   // takes many seconds. The document viewer is registered for .txt; nothing is
   // registered for .qqq.
   static void SetUpTestSuite() {
-    Server = std::make_unique<TXvfb>(TestScreenWidth, TestScreenHeight);
-    setenv("DISPLAY", Server->Display().c_str(), 1);
+    TXvfbSuite::SetUpTestSuite();
     Prefix = std::make_unique<TWinePrefix>();
     Prefix->SetRegistryValue("HKCR\\.txt", "", "LauncherTest.Text");
     Prefix->SetRegistryValue("HKCR\\LauncherTest.Text\\shell\\open\\command", "",
@@ -127,7 +126,7 @@ class TWindowsLauncherTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     Prefix.reset();
-    Server.reset();
+    TXvfbSuite::TearDownTestSuite();
   }
 
   // The medium: the launcher at its root, the test picture, the programs, a document
@@ -216,11 +215,9 @@ class TWindowsLauncherTest : public ::testing::Test {
   std::unique_ptr<TWineRun> Launcher;
   std::string Menu;
   TRect Client;
-  static std::unique_ptr<TXvfb> Server;
   static std::unique_ptr<TWinePrefix> Prefix;
 };
 
-std::unique_ptr<TXvfb> TWindowsLauncherTest::Server;
 std::unique_ptr<TWinePrefix> TWindowsLauncherTest::Prefix;
 
 // The X window is the whole window, frame included, at the window's place on the
