@@ -25,7 +25,8 @@ deb=$(ls "$WORK"/package/*.deb)
 echo "Package: $deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for needed in xorriso libc6 libx11-6 libjpeg62-turbo libpng16-16; do
+# libjpeg-turbo and libpng are linked in (cmake/StaticPictureLibraries.cmake).
+for needed in xorriso libc6 libx11-6; do
   echo "$depends" | grep -q "$needed" || fail "$needed not declared"
 done
 
