@@ -8,8 +8,8 @@
 # are static release builds with warnings as errors, each exe at most 1 MiB. Extra
 # arguments go to both configurations. The 64-bit build also zips menutool.exe with the
 # launchers for Windows authors (build-windows/x86_64/menutool-VERSION-windows.zip):
-# the 32-bit launcher.exe, and the Linux launcher from the Linux build in build/ when
-# there is one.
+# the 32-bit launcher.exe, and the Linux launchers (the script and a program per
+# machine) from the Linux build in build/ when there is one.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -55,9 +55,14 @@ check_zip() {
   fi
   check_imports x86_64 "$folder/menutool.exe"
   expected="README.txt launcher.exe menutool.exe"
-  [ -n "$linux_launcher" ] && expected="README.txt launcher launcher.exe menutool.exe"
+  if [ -n "$linux_folder" ]; then
+    for name in launcher launcher.x86_64 launcher.aarch64; do
+      [ ! -f "$linux_folder/$name" ] || expected="$expected $name"
+    done
+  fi
+  expected=$(echo "$expected" | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')
   listing=$(cmake -E tar tf "$zip" | sed -n 's|^[^/]*/\(..*\)$|\1|p' | LC_ALL=C sort | tr '\n' ' ')
-  if [ "$listing" != "$expected " ]; then
+  if [ "$listing" != "$expected" ]; then
     echo "build-windows: $zip holds: $listing; expected: $expected" >&2
     exit 1
   fi
@@ -73,11 +78,11 @@ check_zip() {
   echo "build-windows: $zip: $listing"
 }
 
-# Set empty when there is none, so that a stale one never goes into the zip.
-linux_launcher=$ROOT/build/share/install-launcher/launcher
-[ -f "$linux_launcher" ] || linux_launcher=
+# Set empty when there is none, so that stale ones never go into the zip.
+linux_folder=$ROOT/build/share/install-launcher
+[ -f "$linux_folder/launcher" ] || linux_folder=
 # The 32-bit build first: the zip's launcher.exe is its one, which every Windows runs.
 build i686 "$@"
-build x86_64 -DLAUNCHER_LINUX_LAUNCHER="$linux_launcher" \
+build x86_64 -DLAUNCHER_LINUX_FOLDER="$linux_folder" \
   -DLAUNCHER_WINDOWS32_LAUNCHER="$WINDOWS_BUILD/i686/launcher.exe" "$@"
 check_zip

@@ -10,6 +10,9 @@ ROOT=$(pwd)
 # scripts/build-windows.sh builds the Windows edition here; the Linux builds are told
 # where, so that media take in its launcher.exe and its end-to-end tests find it.
 WINDOWS_BUILD="$ROOT/build-windows"
+# scripts/build-arm64.sh cross-builds the arm64 Linux launcher here; media take it in
+# too, and its end-to-end test runs it under qemu.
+ARM64_BUILD="$ROOT/build-arm64"
 
 # build_linux FOLDER TARGETS [CMAKE_OPTION...]: configures the Linux build in FOLDER
 # with the options given and builds TARGETS, a list of target names ("" for all).
@@ -17,7 +20,8 @@ build_linux() {
   folder=$1
   targets=$2
   shift 2
-  cmake -S "$ROOT" -B "$folder" -DLAUNCHER_WINDOWS_BUILD="$WINDOWS_BUILD" "$@"
+  cmake -S "$ROOT" -B "$folder" -DLAUNCHER_WINDOWS_BUILD="$WINDOWS_BUILD" \
+    -DLAUNCHER_ARM64_BUILD="$ARM64_BUILD" "$@"
   if [ -n "$targets" ]; then
     # Unquoted on purpose: the list is split into its names.
     # shellcheck disable=SC2086

@@ -14,8 +14,8 @@ fail() {
   exit 1
 }
 
-# media_launchers takes in the Windows launcher if scripts/build-windows.sh made one
-# where the build was told to look.
+# media_launchers takes in the Windows and arm64 launchers if scripts/build-windows.sh
+# and scripts/build-arm64.sh made them where the build was told to look.
 cmake --build "$BUILD" -j"$JOBS" --target menutool media_launchers
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT INT TERM
@@ -25,7 +25,8 @@ deb=$(ls "$WORK"/package/*.deb)
 echo "Package: $deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for needed in xorriso libc6 libx11-6 libjpeg62-turbo libpng16-16; do
+# libjpeg-turbo and libpng are linked in (cmake/StaticPictureLibraries.cmake).
+for needed in xorriso libc6 libx11-6; do
   echo "$depends" | grep -q "$needed" || fail "$needed not declared"
 done
 
@@ -40,7 +41,10 @@ missing_libraries=$(ldd "$MENUTOOL" | grep "not found" || true)
 "$MENUTOOL" medium --iso "$WORK/demo.iso" "$PACKAGE_ROOT/usr/share/install-launcher/demo" \
   "$WORK/medium"
 
-[ -x "$WORK/medium/launcher" ] || fail "the medium has no executable launcher"
+own_launcher=launcher.$(uname -m)
+for launcher in launcher "$own_launcher"; do
+  [ -x "$WORK/medium/$launcher" ] || fail "the medium has no executable $launcher"
+done
 for file in install.ini autorun autorun.inf back.jpg setup/setup.sh; do
   [ -f "$WORK/medium/$file" ] || fail "the medium has no $file"
 done
@@ -49,6 +53,11 @@ if [ -f "$BUILD/share/install-launcher/launcher.exe" ]; then
   [ -f "$PACKAGE_ROOT/usr/share/install-launcher/launcher.exe" ] ||
     fail "the Windows launcher is built, yet not in the package"
   [ -f "$WORK/medium/launcher.exe" ] || fail "the Windows launcher is packaged, yet not on the medium"
+fi
+if [ "$own_launcher" != launcher.aarch64 ] && [ -f "$BUILD/share/install-launcher/launcher.aarch64" ]; then
+  [ -f "$PACKAGE_ROOT/usr/share/install-launcher/launcher.aarch64" ] ||
+    fail "the arm64 launcher is built, yet not in the package"
+  [ -x "$WORK/medium/launcher.aarch64" ] || fail "the arm64 launcher is packaged, yet not on the medium"
 fi
 listing=$(xorriso -indev "$WORK/demo.iso" -find / -exec lsdl 2>/dev/null)
 echo "$listing" | grep -q "^-r-xr-xr-x .*'/setup/setup.sh'" ||

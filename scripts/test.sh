@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds everything, and runs every test: once in a plain
-# build, the programs without a display again under valgrind, once more with
+# Installs what is missing, builds everything, and runs every test: the arm64 launcher
+# cross-built first, so that media take it in; once in a plain build, and the arm64
+# launcher under qemu-aarch64 (skipped, and said so, where its packages cannot be
+# installed); the programs without a display again under valgrind, once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then both Windows builds, the
 # Windows tests under Wine, the Windows launcher and menutool.exe end to end under
 # Wine (menutool.exe runs the tool tests' program cases), the Debian
@@ -12,12 +14,29 @@ cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
 scripts/install-deps.sh linux windows
+# Multiarch packages and qemu: a machine may be unable to install them.
+arm64=yes
+scripts/install-deps.sh arm64 || arm64=no
+
+if [ $arm64 = yes ]; then
+  echo "== arm64 launcher"
+  JOBS="$JOBS" scripts/build-arm64.sh
+else
+  echo "== arm64 launcher: SKIPPED: scripts/install-deps.sh arm64 could not install the" \
+    "arm64 packages or qemu-user; media are made without launcher.aarch64"
+fi
 
 echo "== plain build"
 # The benchmarks are built, not run, so that they keep compiling.
 build_linux build "" -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
-# The Windows launcher's end-to-end tests wait for the Windows build, below.
-ctest --test-dir build --output-on-failure -j"$JOBS" -LE windows_e2e
+# The Windows launcher's end-to-end tests wait for the Windows build, below; the arm64
+# launcher's run in a stage of their own.
+ctest --test-dir build --output-on-failure -j"$JOBS" -LE "windows_e2e|arm64_e2e"
+
+if [ $arm64 = yes ]; then
+  echo "== the arm64 launcher under qemu-aarch64"
+  ctest --test-dir build --output-on-failure --no-tests=error -L arm64_e2e
+fi
 
 echo "== valgrind"
 BUILD=build scripts/valgrind.sh
@@ -27,7 +46,7 @@ build_linux build-sanitize "" -DLAUNCHER_TESTS=ON -DLAUNCHER_SANITIZE=ON
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE windows_e2e
+  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE "windows_e2e|arm64_e2e"
 
 echo "== Windows builds"
 JOBS="$JOBS" scripts/build-windows.sh

@@ -22,12 +22,25 @@
 
 namespace {
 
-const char* const LinuxLauncherName = "launcher";
+// A medium's Linux launcher is a script that starts the program built for the machine
+// it runs on, named as uname -m names the machine, beside it.
+const char* const LinuxStarterName = "launcher";
+struct TLinuxLauncher {
+  const char* Name;
+  const char* Machine;  // as users know it
+  const char* Label;    // of the line that says where it came from
+  const char* MadeBy;
+};
+const TLinuxLauncher LinuxLaunchers[] = {
+    {"launcher.x86_64", "x86-64", "Linux x86-64:     ", "a Linux build on x86-64"},
+    {"launcher.aarch64", "arm64", "Linux arm64:      ", "scripts/build-arm64.sh"},
+};
 const char* const WindowsLauncherName = "launcher.exe";
 // Files in the medium's root that this command makes; the author's own of these names
 // are not copied.
-const char* const MadeNames[] = {"install.txt",  "install.ini", "launcher",
-                                 "launcher.exe", "autorun.inf", "autorun"};
+const char* const MadeNames[] = {"install.txt",     "install.ini",      "launcher",
+                                 "launcher.x86_64", "launcher.aarch64", "launcher.exe",
+                                 "autorun.inf",     "autorun"};
 
 void Warn(const std::string& Message) {
   std::fprintf(stderr, "menutool: medium: warning: %s\n", Message.c_str());
@@ -239,25 +252,52 @@ bool PutLauncher(const std::string& From, const std::string& To, std::string& Pr
   return Put;
 }
 
-// The launcher built with this menutool (MENUTOOL_OWN_LAUNCHER) is always there; the
-// other system's is taken in where it has been built, and its absence is a warning.
-bool PutLaunchers(const std::string& Medium, std::string& Problem) {
-  const std::string OwnLauncher = MENUTOOL_OWN_LAUNCHER;
-  const std::string Linux = FindLauncher(LinuxLauncherName);
-  if (Linux.empty() && OwnLauncher == LinuxLauncherName) {
-    Problem = "no Linux launcher in " + Quoted(LauncherFolder()) +
-              "; build the launcher target, or install the package";
-    return false;
-  }
-  if (Linux.empty()) {
+bool IsOwnLauncher(const std::string& Name) {
+  return Name == MENUTOOL_OWN_LAUNCHER;
+}
+
+// The script and a program per machine. The launcher built with this menutool
+// (MENUTOOL_OWN_LAUNCHER) is always there; another system's or machine's is taken in
+// where it has been built, and its absence is a warning.
+bool PutLinuxLaunchers(const std::string& Medium, std::string& Problem) {
+  const std::string Starter = FindLauncher(LinuxStarterName);
+  bool AnyProgram = false;
+  for (const TLinuxLauncher& Launcher : LinuxLaunchers)
+    AnyProgram = AnyProgram || !FindLauncher(Launcher.Name).empty();
+  if (Starter.empty() || !AnyProgram) {
+    if (!IsOwnLauncher(WindowsLauncherName)) {
+      Problem = "no Linux launcher in " + Quoted(LauncherFolder()) +
+                "; build the launcher target, or install the package";
+      return false;
+    }
     Warn("no Linux launcher in " + Quoted(LauncherFolder()) +
          ": this medium has no launcher and will not start on Linux");
-  } else {
-    if (!PutLauncher(Linux, JoinPath(Medium, LinuxLauncherName), Problem)) return false;
-    std::printf("Linux launcher:   %s\n", Linux.c_str());
+    return true;
   }
+  if (!PutLauncher(Starter, JoinPath(Medium, LinuxStarterName), Problem)) return false;
+  std::printf("Linux launcher:   %s\n", Starter.c_str());
+  for (const TLinuxLauncher& Launcher : LinuxLaunchers) {
+    const std::string Program = FindLauncher(Launcher.Name);
+    if (Program.empty() && IsOwnLauncher(Launcher.Name)) {
+      Problem = "no Linux launcher " + std::string(Launcher.Name) + " in " +
+                Quoted(LauncherFolder()) + "; build the launcher target, or install the package";
+      return false;
+    }
+    if (Program.empty()) {
+      Warn("no " + std::string(Launcher.Machine) + " Linux launcher has been built (looked for " +
+           Launcher.Name + " in " + Quoted(LauncherFolder()) + "; " + Launcher.MadeBy +
+           " makes one): this medium will not start on " + Launcher.Machine + " Linux");
+      continue;
+    }
+    if (!PutLauncher(Program, JoinPath(Medium, Launcher.Name), Problem)) return false;
+    std::printf("%s%s\n", Launcher.Label, Program.c_str());
+  }
+  return true;
+}
+
+bool PutWindowsLauncher(const std::string& Medium, std::string& Problem) {
   const std::string Windows = FindLauncher(WindowsLauncherName);
-  if (Windows.empty() && OwnLauncher == WindowsLauncherName) {
+  if (Windows.empty() && IsOwnLauncher(WindowsLauncherName)) {
     Problem = "no Windows launcher in " + Quoted(LauncherFolder()) +
               "; it is built with menutool.exe and belongs beside it";
     return false;
@@ -270,6 +310,10 @@ bool PutLaunchers(const std::string& Medium, std::string& Problem) {
   }
   std::printf("Windows launcher: %s\n", Windows.c_str());
   return PutLauncher(Windows, JoinPath(Medium, WindowsLauncherName), Problem);
+}
+
+bool PutLaunchers(const std::string& Medium, std::string& Problem) {
+  return PutLinuxLaunchers(Medium, Problem) && PutWindowsLauncher(Medium, Problem);
 }
 
 std::string CaptionOf(const std::string& Medium) {

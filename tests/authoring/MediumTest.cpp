@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,8 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   fs::copy(DEMO_SOURCE, Source, fs::copy_options::recursive);
   WriteText(Source / LongName, "A long name.\n");
   WriteText(Source / "Setup/Helper.SH", "#!/bin/sh\n", true);
-  WriteText(Source / "launcher", "the author's stale copy\n");
+  for (const char* Stale : {"launcher", "launcher.x86_64", "launcher.aarch64"})
+    WriteText(Source / Stale, "the author's stale copy\n");
 
   // OUT as a shell completes an existing empty folder's name.
   fs::create_directory(Out);
@@ -73,14 +75,17 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   EXPECT_NE(Run.Out.find("Try it:  menutool preview "), std::string::npos) << Run.Out;
   EXPECT_NE(Run.Out.find("loop-setup -f "), std::string::npos) << Run.Out;
 
-  // The medium: the author's files, the description packed, the launcher and the
-  // autorun files made here; the readable description and the stale launcher not.
+  // The medium: the author's files, the description packed, the launchers and the
+  // autorun files made here; the readable description and the stale launchers not.
   const auto Files = FilesUnder(Out);
-  for (const char* Made : {"install.ini", "launcher", "autorun.inf", "autorun"})
+  for (const char* Made : {"install.ini", "launcher", OWN_LINUX_LAUNCHER, "autorun.inf", "autorun"})
     EXPECT_EQ(Files.count(Made), 1u) << Made;
   EXPECT_EQ(Files.count("install.txt"), 0u);
-  EXPECT_TRUE(Files.at("launcher").Executable);
-  EXPECT_NE(Files.at("launcher").Contents, "the author's stale copy\n");
+  for (const char* Launcher : {"launcher", "launcher.x86_64", "launcher.aarch64"}) {
+    if (!Files.count(Launcher)) continue;
+    EXPECT_TRUE(Files.at(Launcher).Executable) << Launcher;
+    EXPECT_NE(Files.at(Launcher).Contents, "the author's stale copy\n") << Launcher;
+  }
   EXPECT_TRUE(Files.at("setup/setup.sh").Executable);
   EXPECT_FALSE(Files.at("readme.txt").Executable);
   EXPECT_EQ(Files.at(LongName).Contents, "A long name.\n");
@@ -113,31 +118,39 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
 }
 
 // An installed menutool takes the launchers from ../share/install-launcher beside its
-// own folder: the Windows one when it is there, saying so when it is not.
+// own folder: the Linux script and the program of its own machine always, another
+// machine's and the Windows one when they are there, saying so when they are not.
 TEST(MediumTest, LaunchersComeFromBesideTheTool) {
-  TTempFolder Installed;
-  const fs::path Tool = Installed / "bin/menutool";
-  const fs::path Launchers = Installed / "share/install-launcher";
-  fs::create_directories(Tool.parent_path());
-  fs::copy_file(MENUTOOL_PATH, Tool);
-  fs::permissions(Tool, fs::perms::owner_all);
-  WriteText(Launchers / "launcher", "#!/bin/sh\n# the Linux launcher\n", true);
-  WriteText(Launchers / "launcher.exe", "MZ the Windows launcher\n");
+  const std::string Own = OWN_LINUX_LAUNCHER;
+  const std::string Other = Own == "launcher.x86_64" ? "launcher.aarch64" : "launcher.x86_64";
+  const std::map<std::string, std::string> Launchers = {
+      {"launcher", "#!/bin/sh\n# picks the Linux launcher\n"},
+      {"launcher.x86_64", "ELF the x86-64 launcher\n"},
+      {"launcher.aarch64", "ELF the arm64 launcher\n"},
+      {"launcher.exe", "MZ the Windows launcher\n"}};
   struct TCase {
     const char* Name;
-    const char* Remove;
+    std::string Remove;
     int ExitCode;
-    bool HasWindowsLauncher;
-    const char* Said;
+    std::string Said;
   } Cases[] = {
-      {"both", nullptr, 0, true, ""},
-      {"no Windows launcher", "launcher.exe", 0, false, "no Windows launcher has been built"},
-      {"no Linux launcher", "launcher", 1, false, "no Linux launcher"},
+      {"all", "", 0, ""},
+      {"no Windows launcher", "launcher.exe", 0, "no Windows launcher has been built"},
+      {"no other machine's", Other, 0, "Linux launcher has been built (looked for " + Other},
+      {"no program of its own machine", Own, 1, "no Linux launcher " + Own},
+      {"no Linux script", "launcher", 1, "no Linux launcher"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    if (Case.Remove) fs::remove(Launchers / Case.Remove);
     TTempFolder Work;
+    const fs::path Tool = Work / "installed/bin/menutool";
+    const fs::path Folder = Work / "installed/share/install-launcher";
+    fs::create_directories(Tool.parent_path());
+    fs::copy_file(MENUTOOL_PATH, Tool);
+    fs::permissions(Tool, fs::perms::owner_all);
+    for (const auto& [Name, Contents] : Launchers)
+      if (Name != Case.Remove) WriteText(Folder / Name, Contents, true);
+
     const fs::path Out = Work / "medium";
     const TRun Run = RunProgram(Tool, {"medium", DEMO_SOURCE, Out});
     EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
@@ -146,11 +159,79 @@ TEST(MediumTest, LaunchersComeFromBesideTheTool) {
       EXPECT_FALSE(fs::exists(Out));
       continue;
     }
-    EXPECT_EQ(ReadText(Out / "launcher"), "#!/bin/sh\n# the Linux launcher\n");
-    EXPECT_EQ(fs::exists(Out / "launcher.exe"), Case.HasWindowsLauncher);
-    if (Case.HasWindowsLauncher) {
-      EXPECT_EQ(ReadText(Out / "launcher.exe"), "MZ the Windows launcher\n");
+    for (const auto& [Name, Contents] : Launchers) {
+      const bool Installed = Name != Case.Remove;
+      EXPECT_EQ(fs::exists(Out / Name), Installed) << Name;
+      if (Installed) {
+        EXPECT_EQ(ReadText(Out / Name), Contents) << Name;
+      }
     }
+  }
+}
+
+// The medium's launcher script starts the program of the machine that uname names,
+// from the current folder and with the arguments given; on a machine the medium has no
+// program for it says which it has and fails, starting nothing.
+TEST(MediumTest, LinuxLauncherStartsTheProgramOfTheMachine) {
+  const bool HasArm64Loader = fs::exists("/lib/ld-linux-aarch64.so.1");
+  struct TCase {
+    const char* Machine;
+    std::vector<std::string> Programs;  // on the medium
+    int ExitCode;
+    std::vector<std::string> Started;  // what the program it started wrote
+    const char* Said;
+  } Cases[] = {
+      {"x86_64",
+       {"launcher.x86_64", "launcher.aarch64"},
+       0,
+       {"x86_64", "", "one", "two words"},
+       ""},
+      HasArm64Loader ? TCase{"aarch64",
+                             {"launcher.x86_64", "launcher.aarch64"},
+                             0,
+                             {"aarch64", "", "one", "two words"},
+                             ""}
+                     : TCase{"aarch64",
+                             {"launcher.x86_64", "launcher.aarch64"},
+                             1,
+                             {},
+                             "needs a 64-bit GNU/Linux system for aarch64"},
+      {"riscv64",
+       {"launcher.x86_64", "launcher.aarch64", "launcher.exe"},
+       1,
+       {},
+       "no launcher for this machine (riscv64); it starts on: x86_64 aarch64 Windows"},
+      {"x86_64",
+       {"launcher.aarch64"},
+       1,
+       {},
+       "no launcher for this machine (x86_64); it starts on: aarch64"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Machine);
+    TTempFolder Work;
+    const std::string Marker = Work / "started";
+    fs::create_directories(Work / "medium");
+    fs::copy_file(LINUX_LAUNCHER_SCRIPT, Work / "medium/launcher");
+    for (const std::string& Program : Case.Programs) {
+      const std::string Tag = Program.substr(Program.find('.') + 1);
+      WriteText(Work / ("medium/" + Program),
+                "#!/bin/sh\nprintf '%s\\n' " + Tag + " \"$(pwd)\" \"$@\" > '" + Marker + "'\n",
+                true);
+    }
+    WriteText(Work / "bin/uname", std::string("#!/bin/sh\necho ") + Case.Machine + "\n", true);
+    fs::create_directories(Work / "elsewhere");
+    TCurrentDirectory Elsewhere(Work / "elsewhere");
+    const TRun Run = RunProgram("/usr/bin/env", {"PATH=" + Work / "bin" + ":/usr/bin:/bin",
+                                                 Work / "medium/launcher", "one", "two words"});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE(Run.Err.find(Case.Said), std::string::npos) << Run.Err;
+    std::vector<std::string> Started;
+    std::istringstream Lines(ReadText(Marker));
+    for (std::string Line; std::getline(Lines, Line);) Started.push_back(Line);
+    std::vector<std::string> Expected = Case.Started;
+    if (!Expected.empty()) Expected[1] = fs::canonical(Work / "elsewhere").string();
+    EXPECT_EQ(Started, Expected);
   }
 }
 

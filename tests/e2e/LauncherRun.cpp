@@ -94,14 +94,15 @@ void ClickWindowAt(const std::string& Window, int X, int Y) {
 }
 
 TLauncherRun::TLauncherRun(const std::string& Staging, const std::string& MountPoint,
-                           const std::string& Prepare) {
-  const char* Script =
+                           const std::string& Prepare, const std::string& Command) {
+  const std::string Script =
       "mount -t tmpfs launcher-medium \"$1\" && cp -a \"$2\"/. \"$1\"/ && cd \"$1\" && "
-      "sh -c \"$3\" && exec ./launcher";
+      "sh -c \"$3\" && exec " +
+      Command;
   Pid = fork();
   if (Pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    execl(PRIVATE_VOLUME, PRIVATE_VOLUME, "sh", "-c", Script, "sh", MountPoint.c_str(),
+    execl(PRIVATE_VOLUME, PRIVATE_VOLUME, "sh", "-c", Script.c_str(), "sh", MountPoint.c_str(),
           Staging.c_str(), Prepare.empty() ? ":" : Prepare.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -67,12 +67,12 @@ class TChildRun {
 // The launcher started from a private volume: a tmpfs mounted on MountPoint in a
 // private mount namespace receives the files of Staging (the launcher among them) and
 // becomes the current directory. Prepare, a shell command, runs in that namespace
-// just before the launcher starts. unshare and the shell exec into the launcher, so
-// the child is the launcher itself.
+// just before the shell runs Command there. unshare and the shell exec into it, so the
+// child is the launcher itself (or what Command execs into).
 class TLauncherRun : public TChildRun {
  public:
   TLauncherRun(const std::string& Staging, const std::string& MountPoint,
-               const std::string& Prepare = "");
+               const std::string& Prepare = "", const std::string& Command = "./launcher");
 };
 
 // Whether this machine lets the tests make a private mount namespace.

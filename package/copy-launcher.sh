@@ -1,7 +1,8 @@
 #!/bin/sh
-# Usage: copy-windows-launcher.sh STRIPPED STRIP [BUILT]
-# Makes STRIPPED a stripped copy of BUILT when BUILT is newer; removes STRIPPED when
-# no BUILT is given or it does not exist.
+# Usage: copy-launcher.sh STRIPPED STRIP [BUILT]
+# Makes STRIPPED a stripped copy of BUILT, a launcher from another build, when BUILT is
+# newer; removes STRIPPED when no BUILT is given or it does not exist. STRIP "cp" copies
+# one that its build stripped already.
 set -eu
 stripped=$1
 strip=$2
