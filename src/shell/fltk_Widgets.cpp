@@ -403,6 +403,9 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
                ScaledLength(PixelScale, ClientHeight(Layout))),
         Font(InterfaceFont()),
         FontSize(ScaledLength(PixelScale, Layout.FontHeight)) {
+    // Opened now rather than at the first drawing, so that fontconfig reads its
+    // configuration before the window is shown, not while it stands mapped and empty.
+    fl_font(Font, FontSize);
     Window.end();
     Window.callback(OnCloseRequest, this);
     SetCaption(Layout.Caption);
