@@ -22,8 +22,8 @@ if [ "${1:-}" != "--measure" ]; then
   scripts/install-deps.sh linux windows yad
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
-  { build_linux "$BUILD" "launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window first_frame \
-      on_virtual_display win32_floor_window menutool designer_drag_benchmark" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
+  { build_linux "$BUILD" "launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window xlib_floor_window \
+      first_frame on_virtual_display win32_floor_window menutool designer_drag_benchmark" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
       -DLAUNCHER_TESTS=OFF && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
   # Each test medium gets a volume of its own, in a mount namespace of its own, and
@@ -131,6 +131,9 @@ QUIET='exec "$@" 2>/dev/null'
 run() {
   case $1 in
     floor) (cd "$WORK/demo" && probe "$2" floor "$BENCH/floor_window" "$PICTURE") ;;
+    xlib_floor)
+      (cd "$WORK/demo" && probe "$2" xlib_floor "$BENCH/xlib_floor_window" "$PICTURE" "$CAPTION")
+      ;;
     launcher) (cd "$WORK/demo" && probe "$2" launcher ./launcher) ;;
     big) (cd "$WORK/big" && probe "$2" big ./launcher) ;;
     design) probe "$2" design sh -c "$QUIET" sh "$BUILD/tools/menutool" design "$DESIGN" ;;
@@ -158,7 +161,7 @@ EOF
   esac
 }
 
-PROGRAMS="launcher floor yad big design preview wine_launcher wine_floor"
+PROGRAMS="launcher floor xlib_floor yad big design preview wine_launcher wine_floor"
 echo "== settled frames of each program (pictures in $WORK)"
 for program in $PROGRAMS; do
   run "$program" save >/dev/null
@@ -245,6 +248,7 @@ per_tenfold() { awk -v a="$1" -v b="$2" -v steps="$3" 'BEGIN { printf "%.2f", (a
 
 LAUNCHER=$(median launcher 2)
 FLOOR=$(median floor 2)
+XLIB_FLOOR=$(median xlib_floor 2)
 YAD=$(median yad 2)
 BIG=$(median big 2)
 LAUNCHER_KB=$(median launcher 3)
@@ -268,6 +272,8 @@ echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1
 printf '%-44s %-26s %8s  %-9s %s\n' "Figure" "Measured" "Ratio" "Target" "Result"
 figure "Start-up: launcher / minimal FLTK window" "$(pair "$LAUNCHER" "$FLOOR" ms 1)" \
   "$(ratio "$LAUNCHER" "$FLOOR")" "<=" 1.15
+figure "Start-up: launcher / Xlib window" "$(pair "$LAUNCHER" "$XLIB_FLOOR" ms 1)" \
+  "$(ratio "$LAUNCHER" "$XLIB_FLOOR")" "<=" 1.2
 figure "Start-up: launcher / yad" "$(pair "$LAUNCHER" "$YAD" ms 1)" "$(ratio "$LAUNCHER" "$YAD")" "<" 1
 figure "Start-up: 24 MP background / demo picture" "$(pair "$BIG" "$LAUNCHER" ms 1)" \
   "$(ratio "$BIG" "$LAUNCHER")" "<=" 2

@@ -195,5 +195,8 @@ std::string JoinToExecutableVolume(const std::string& DescriptionPath) {
   if (DescriptionPath.empty() || !IsSeparator(DescriptionPath.front())) {
     return JoinToFolder("", DescriptionPath);
   }
-  return JoinToFolder(VolumeRoot(), DescriptionPath);
+  // The volume does not change while the program runs: the mount table is read once,
+  // not for each of the menu's paths before its first frame.
+  static const std::string Root = VolumeRoot();
+  return JoinToFolder(Root, DescriptionPath);
 }

@@ -13,6 +13,10 @@ class TApplication {
  public:
   // The caption of every message box.
   std::string Title;
+  // Whether the program's windows take typed text. A program without a text field,
+  // the launcher, is read its keys without an input method, which on Linux costs some
+  // milliseconds before the first window; set before Initialize.
+  bool TakesTypedText = true;
 
   // Connects to the display. False, with a message on the standard error stream,
   // when there is none.

@@ -1,6 +1,7 @@
 #include "FMain.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Application.h"
 #include "DescriptionLanguage.h"
@@ -78,7 +79,7 @@ bool TFormMain::LoadBackground() {
     ShowErrorReport(ErrorMessage);
     return false;
   }
-  Image1->SetPicture(Picture);
+  Image1->SetPicture(std::move(Picture));
   return true;
 }
 

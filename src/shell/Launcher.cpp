@@ -4,6 +4,7 @@
 #include "Platform.h"
 
 int main() {
+  Application().TakesTypedText = false;  // the menu has no text field
   if (!Application().Initialize()) return 1;
   Application().Title = LauncherTitle;
   auto Platform = MakeSystemPlatform();

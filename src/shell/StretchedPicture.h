@@ -12,23 +12,29 @@
 template <class TShown>
 class TStretchedPicture {
  public:
-  // Makes what the backend draws from the picture stretched to the size shown.
-  using TMakeShown = std::function<std::unique_ptr<TShown>(TBitmap Stretched)>;
+  // Makes what the backend draws from the picture at the size shown. The pixels stay
+  // where they are until that is dropped, so it may draw from them without a copy.
+  using TMakeShown = std::function<std::unique_ptr<TShown>(const TBitmap& Pixels)>;
 
   explicit TStretchedPicture(TMakeShown MakeShown) : MakeShown(std::move(MakeShown)) {}
 
-  void SetPicture(const TBitmap& NewPicture) {
-    Picture = NewPicture;
+  void SetPicture(TBitmap NewPicture) {
     Shown.reset();
+    Stretched = {};
+    Picture = std::move(NewPicture);
   }
 
   // The picture stretched to Width x Height, or nullptr without a picture or with an
-  // empty area.
-  const TShown* At(int Width, int Height) {
+  // empty area. At its own size the picture is shown as it is: a copy of a large
+  // picture costs fresh memory, which is slow on a cold start.
+  TShown* At(int Width, int Height) {
     if (Picture.Pixels.empty() || Width <= 0 || Height <= 0) return nullptr;
     if (!Shown || Width != ShownWidth || Height != ShownHeight) {
       Shown.reset();  // the old size goes before the new one is made
-      Shown = MakeShown(StretchBitmap(Picture, Width, Height));
+      const bool AsItIs =
+          Width == Picture.Width && Height == Picture.Height && IsWholeBitmap(Picture);
+      Stretched = AsItIs ? TBitmap{} : StretchBitmap(Picture, Width, Height);
+      Shown = MakeShown(AsItIs ? Picture : Stretched);
       ShownWidth = Width;
       ShownHeight = Height;
     }
@@ -38,6 +44,7 @@ class TStretchedPicture {
  private:
   TMakeShown MakeShown;
   TBitmap Picture;
+  TBitmap Stretched;  // what is shown at another size than the picture's
   std::unique_ptr<TShown> Shown;
   int ShownWidth = 0;
   int ShownHeight = 0;

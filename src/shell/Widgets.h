@@ -87,8 +87,9 @@ class TButton : public TControl {
 // without a picture it draws nothing, so that what lies beneath shows through.
 class TImage : public TControl {
  public:
-  // The picture is stretched over the control's whole area.
-  virtual void SetPicture(const TBitmap& Picture) = 0;
+  // The picture is stretched over the control's whole area. Given by value, so that
+  // a picture made for the control moves in without a copy.
+  virtual void SetPicture(TBitmap Picture) = 0;
 };
 
 // A line of text in the window's font.

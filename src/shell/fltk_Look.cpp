@@ -2,10 +2,8 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <string>
 
 #include "fltk_Widgets.h"
 
@@ -17,25 +15,6 @@ constexpr Fl_Color ButtonColour = LookRgb(253, 253, 253);
 constexpr Fl_Color HoveredColour = LookRgb(236, 236, 236);
 constexpr Fl_Color PressedColour = LookRgb(218, 218, 218);
 constexpr Fl_Color IndicatorBorderColour = LookRgb(140, 140, 140);
-
-// The family fontconfig gives for "sans-serif": the face the desktop's settings make
-// the interface font; "" when it names none.
-std::string InterfaceFace() {
-  std::string Face;
-  FcPattern* Pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-  if (!Pattern) return Face;
-  FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
-  FcDefaultSubstitute(Pattern);
-  FcResult Result = FcResultNoMatch;
-  if (FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result)) {
-    FcChar8* Family = nullptr;
-    if (FcPatternGetString(Match, FC_FAMILY, 0, &Family) == FcResultMatch && Family)
-      Face = reinterpret_cast<const char*>(Family);
-    FcPatternDestroy(Match);
-  }
-  FcPatternDestroy(Pattern);
-  return Face;
-}
 
 int RadiusFor(int W, int H) {
   return std::max(0, std::min({CornerRadius, W / 2, H / 2}));
@@ -102,12 +81,12 @@ void DrawLabelIn(Fl_Widget& Widget, Fl_Color Colour, int X, int Y, int W, int H)
 
 }  // namespace
 
+// The desktop's interface face: what fontconfig makes of "sans-serif" with the
+// desktop's settings. FLTK matches the name as it opens the font, once; finding the
+// face by name first would match it twice before the first frame. A leading "B", "I"
+// or "P" would make the name bold or italic unless a space comes first.
 Fl_Font InterfaceFont() {
-  // FLTK reads a leading "B", "I" or "P" as bold or italic unless a space comes first.
-  static const Fl_Font Font = [] {
-    const std::string Face = InterfaceFace();
-    return Face.empty() ? FL_HELVETICA : FltkFont(" " + Face);
-  }();
+  static const Fl_Font Font = FltkFont(" sans-serif");
   return Font;
 }
 

@@ -16,7 +16,7 @@ constexpr Fl_Color TextColour = LookRgb(32, 32, 32);
 constexpr Fl_Color AccentColour = LookRgb(53, 132, 228);
 
 // The desktop's interface face as fontconfig matches "sans-serif", registered with
-// FLTK on first use; FLTK's Helvetica when fontconfig names none.
+// FLTK on first use.
 Fl_Font InterfaceFont();
 
 // A flat, rounded box with a thin border a shade darker than its colour.

@@ -55,20 +55,11 @@ class TCursorWidget : public TBase {
   }
 };
 
-// A stretched picture as FLTK draws it: the image draws the pixels beside it, and X
+// A stretched picture as FLTK draws it: the image draws the pixels it is given, and X
 // keeps a copy of them made at its first drawing.
-struct TFltkPicture {
-  TBitmap Pixels;
-  std::unique_ptr<Fl_RGB_Image> Image;
-};
-
-std::unique_ptr<TFltkPicture> MakeFltkPicture(TBitmap Stretched) {
-  auto Shown = std::make_unique<TFltkPicture>();
-  Shown->Pixels = std::move(Stretched);
-  const TBitmap& Pixels = Shown->Pixels;
-  Shown->Image = std::make_unique<Fl_RGB_Image>(Pixels.Pixels.data(), Pixels.Width, Pixels.Height,
-                                                Pixels.Depth);
-  return Shown;
+std::unique_ptr<Fl_RGB_Image> MakeFltkPicture(const TBitmap& Pixels) {
+  return std::make_unique<Fl_RGB_Image>(Pixels.Pixels.data(), Pixels.Width, Pixels.Height,
+                                        Pixels.Depth);
 }
 
 bool IsPushButton(const Fl_Widget* Widget) {
@@ -218,7 +209,7 @@ class TPictureBox : public Fl_Widget {
   bool Clickable = false;
 
   void draw() override {
-    if (const auto* Shown = Picture.At(w(), h())) Shown->Image->draw(x(), y());
+    if (auto* Shown = Picture.At(w(), h())) Shown->draw(x(), y());
     const auto* Form = dynamic_cast<TFormWindow*>(window());
     if (Fl::focus() == this && Form && Form->KeyboardCues()) DrawFocusRing();
   }
@@ -254,8 +245,8 @@ class TPictureBox : public Fl_Widget {
     visible_focus(On);
   }
 
-  void SetPicture(const TBitmap& Source) {
-    Picture.SetPicture(Source);
+  void SetPicture(TBitmap Source) {
+    Picture.SetPicture(std::move(Source));
     redraw();
   }
 
@@ -269,7 +260,7 @@ class TPictureBox : public Fl_Widget {
     fl_rect(x() + 1, y() + 1, w() - 2, h() - 2);
   }
 
-  TStretchedPicture<TFltkPicture> Picture{MakeFltkPicture};
+  TStretchedPicture<Fl_RGB_Image> Picture{MakeFltkPicture};
 };
 
 bool IsClickArea(const Fl_Widget* Widget) {
@@ -347,7 +338,7 @@ class TFltkButton final : public TFltkControl<TButton, TCursorWidget<TLookButton
 class TFltkImage final : public TFltkControl<TImage, TPictureBox> {
  public:
   using TFltkControl::TFltkControl;
-  void SetPicture(const TBitmap& Picture) override { Widget_->SetPicture(Picture); }
+  void SetPicture(TBitmap Picture) override { Widget_->SetPicture(std::move(Picture)); }
   void SetOnClick(TNotifyEvent OnClick) override {
     Widget_->SetClickable(static_cast<bool>(OnClick));
     TFltkControl::SetOnClick(std::move(OnClick));
@@ -412,6 +403,9 @@ class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
                ScaledLength(PixelScale, ClientHeight(Layout))),
         Font(InterfaceFont()),
         FontSize(ScaledLength(PixelScale, Layout.FontHeight)) {
+    // Opened now rather than at the first drawing, so that fontconfig reads its
+    // configuration before the window is shown, not while it stands mapped and empty.
+    fl_font(Font, FontSize);
     Window.end();
     Window.callback(OnCloseRequest, this);
     SetCaption(Layout.Caption);

@@ -420,8 +420,8 @@ class TWin32Image final : public TWin32Control<TImage> {
     RedrawWindow(Form, &Area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   }
 
-  void SetPicture(const TBitmap& NewPicture) override {
-    Picture.SetPicture(NewPicture);
+  void SetPicture(TBitmap NewPicture) override {
+    Picture.SetPicture(std::move(NewPicture));
     // A picture covers what lies beneath: no longer transparent.
     SetWindowLongPtrW(Handle, GWL_EXSTYLE,
                       GetWindowLongPtrW(Handle, GWL_EXSTYLE) & ~WS_EX_TRANSPARENT);
@@ -446,7 +446,7 @@ class TWin32Image final : public TWin32Control<TImage> {
   }
 
   // A picture with alpha is laid over the window's colour.
-  TStretchedPicture<std::vector<uint8_t>> Picture{[](TBitmap Stretched) {
+  TStretchedPicture<std::vector<uint8_t>> Picture{[](const TBitmap& Stretched) {
     return std::make_unique<std::vector<uint8_t>>(
         DevicePixels(Stretched, RgbOf(GetSysColor(COLOR_BTNFACE))));
   }};

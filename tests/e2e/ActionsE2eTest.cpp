@@ -164,6 +164,18 @@ TEST_F(TActionsE2eTest, KeyboardPressesTheFocusedButtonAndEscapeCancelsOnlyTheDi
       Output("xdotool search --onlyvisible --name '^" + std::string(MenuCaption) + "$'").empty());
 }
 
+// Space presses the focused push button, and the arrow keys move among the dialog's
+// choices, as the X server sends the keys: the menu reads them without an input method.
+TEST_F(TActionsE2eTest, SpaceAndArrowKeysWorkTheMenuAndItsDialog) {
+  std::filesystem::create_directory(Work.File("markers"));
+  Output("xdotool mousemove --window " + Menu + " 500 300 key Tab space");  // Tools asks
+  const std::string Dialog = WindowNamed("Select OS");
+  ASSERT_FALSE(Dialog.empty()) << "Space did not press the focused Tools button";
+  Output("xdotool mousemove --window " + Dialog + " 10 10 key Down Return");
+  EXPECT_EQ(WaitForLineCount(Marker("nt"), 1), (std::vector<std::string>{"ran"}));
+  EXPECT_FALSE(std::filesystem::exists(Marker("9x")));
+}
+
 TEST_F(TActionsE2eTest, ExitEntryEndsTheLauncher) {
   Click(ExitButton);
   int Status = -1;

@@ -36,6 +36,10 @@ void KeepLastPicture(bool Keep);
 // failure returns false and sets ErrorMessage as LoadPicture does.
 bool ReadPictureSize(const std::string& Path, int& Width, int& Height, std::string& ErrorMessage);
 
+// Whether Picture's pixels fill its size at its depth (3 or 4), as drawing and
+// stretching it need.
+bool IsWholeBitmap(const TBitmap& Picture);
+
 // A copy of Source resampled to Width x Height with area averaging (good quality
 // when shrinking, bilinear when enlarging), of the same Depth. Alpha weights the
 // colours, so transparent pixels lend none. Empty when either size is not positive.

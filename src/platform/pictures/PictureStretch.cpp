@@ -179,13 +179,17 @@ void StretchDownFirst(const TBitmap& Source, const TAxis& Across, const TAxis& D
 
 }  // namespace
 
+bool IsWholeBitmap(const TBitmap& Picture) {
+  if (Picture.Width <= 0 || Picture.Height <= 0) return false;
+  if (Picture.Depth != 3 && Picture.Depth != 4) return false;
+  return Picture.Pixels.size() ==
+         static_cast<std::size_t>(Picture.Width) * Picture.Height * Picture.Depth;
+}
+
 TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height) {
   TBitmap Result;
   Result.Depth = Source.Depth;
-  if (Width <= 0 || Height <= 0 || Source.Width <= 0 || Source.Height <= 0) return Result;
-  if (Source.Depth != 3 && Source.Depth != 4) return Result;
-  if (Source.Pixels.size() != static_cast<std::size_t>(Source.Width) * Source.Height * Source.Depth)
-    return Result;
+  if (Width <= 0 || Height <= 0 || !IsWholeBitmap(Source)) return Result;
   // Resampling to the same size would give the same pixels, only much later.
   if (Width == Source.Width && Height == Source.Height) return Source;
 
