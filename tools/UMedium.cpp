@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "DrivePath.h"
 #include "FileSystem.h"
 #include "UAutorun.h"
-#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -385,10 +385,26 @@ bool MoveIntoPlace(TBuildFolder& Medium, const std::string& Out, TBuildFolder& I
   return false;
 }
 
+// The medium's launcher.exe signed when the author asked for it, before lint reads
+// its signature and before the image is made.
+bool FinishWindowsLauncher(const std::string& Medium, const TMediumOptions& Options,
+                           const std::string& Password, std::string& Problem) {
+  if (Options.Signing.Certificate.empty()) return true;
+  const std::string Launcher = JoinPath(Medium, WindowsLauncherName);
+  if (KindOf(Launcher) != TPathKind::File) {
+    Problem = "--sign: the medium has no launcher.exe to sign";
+    return false;
+  }
+  if (!SignProgram(Launcher, Options.Signing, Password, Problem)) return false;
+  std::printf("Signed:           %s\n", WindowsLauncherName);
+  return true;
+}
+
 // Fills the new folder Medium: Source's files, the packed description, the launchers
 // and the autorun files, checked by lint. Caption: the description's, read back.
 bool FillMedium(const std::string& Source, const std::string& Readable, const std::string& Medium,
-                std::string& Caption, int& Files, std::string& Problem) {
+                const TMediumOptions& Options, const std::string& Password, std::string& Caption,
+                int& Files, std::string& Problem) {
   // The folder was made for its owner alone; a medium is for everyone to read.
   if (!SetFileMode(Medium, 0755, Problem)) return false;
   TCopy Copy;
@@ -404,7 +420,8 @@ bool FillMedium(const std::string& Source, const std::string& Readable, const st
   }
   Files = Copy.Files;
   if (!PackDescription(Readable, JoinPath(Medium, StoredDescriptionName), Problem) ||
-      !PackLanguages(Source, Languages, Medium, Problem) || !PutLaunchers(Medium, Problem))
+      !PackLanguages(Source, Languages, Medium, Problem) || !PutLaunchers(Medium, Problem) ||
+      !FinishWindowsLauncher(Medium, Options, Password, Problem))
     return false;
   Caption = CaptionOf(Medium);
   if (!PutAutorunFiles(Medium, Caption, Problem)) return false;
@@ -426,6 +443,9 @@ int BuildMedium(const TMediumOptions& Options) {
   std::string Problem;
   if (!CheckPlaces(Options, Source, Readable, Out, Image, Problem))
     return Failed("medium", Problem);
+  std::string Password;
+  if (!Options.Signing.Certificate.empty() && !PrepareSigning(Options.Signing, Password, Problem))
+    return Failed("medium", Problem);
   WarnOfStaleStored(Source);
 
   TInterruptCatcher Catcher;
@@ -435,7 +455,7 @@ int BuildMedium(const TMediumOptions& Options) {
     return Failed("medium", "cannot make a folder beside " + Quoted(Options.OutFolder));
   std::string Caption;
   int Files = 0;
-  if (!FillMedium(Source, Readable, Medium.Path, Caption, Files, Problem))
+  if (!FillMedium(Source, Readable, Medium.Path, Options, Password, Caption, Files, Problem))
     return Failed("medium", Problem);
 
   TBuildFolder ImageFolder;

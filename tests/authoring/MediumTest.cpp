@@ -13,6 +13,8 @@
 
 #include "LauncherRun.h"
 #include "MenuToolRun.h"
+#include "PeWriters.h"
+#include "TestCertificates.h"
 #include "TestFiles.h"
 #include "UIsoImage.h"
 #include "UMainFormInfo.h"
@@ -149,6 +151,53 @@ TEST(MediumTest, LaunchersComeFromBesideTheTool) {
       EXPECT_EQ(ReadText(Out / "launcher.exe"), "MZ the Windows launcher\n");
     }
   }
+}
+
+// --sign signs the medium's launcher.exe, not the one it was copied from, before lint
+// and the image; a certificate or a launcher that cannot sign stops the medium.
+TEST(MediumTest, SignsTheWindowsLauncherOfTheMedium) {
+  const TCertificates Certificates;
+  ASSERT_TRUE(Certificates.Made) << "openssl could not make the test certificates";
+  TTempFolder Installed;
+  const fs::path Tool = Installed / "bin/menutool";
+  const fs::path Launchers = Installed / "share/install-launcher";
+  fs::create_directories(Tool.parent_path());
+  fs::copy_file(MENUTOOL_PATH, Tool);
+  fs::permissions(Tool, fs::perms::owner_all);
+  WriteText(Launchers / "launcher", "#!/bin/sh\n# the Linux launcher\n", true);
+  const std::string Program = MakePeProgram({});
+  struct TCase {
+    const char* Name;
+    std::string Launcher, Certificate;
+    int ExitCode;
+    const char* Said;
+  } Cases[] = {
+      {"signed", Program, "codesign.pfx", 0, "Signed:"},
+      {"an expired certificate", Program, "expired.pfx", 1, "expired"},
+      {"a launcher.exe that is no program", "MZ the Windows launcher\n", "codesign.pfx", 1,
+       "is not a Windows program"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteText(Launchers / "launcher.exe", Case.Launcher);
+    TTempFolder Work;
+    const fs::path Out = Work / "medium";
+    const TRun Run =
+        RunProgram(Tool, {"medium", "--sign", Certificates.File(Case.Certificate),
+                          "--password-file", Certificates.File("password"), DEMO_SOURCE, Out});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE((Run.Out + Run.Err).find(Case.Said), std::string::npos) << Run.Out << Run.Err;
+    EXPECT_EQ(ReadText(Launchers / "launcher.exe"), Case.Launcher) << "the source is left";
+    if (Case.ExitCode != 0) {
+      EXPECT_FALSE(fs::exists(Out));
+      continue;
+    }
+    EXPECT_TRUE(Certificates.Verifies(Out / "launcher.exe"));
+    EXPECT_EQ(Run.Out.find("Smart App Control"), std::string::npos) << "lint: " << Run.Out;
+  }
+  const TRun Alone = RunProgram(Tool, {"medium", "--password-file", Certificates.File("password"),
+                                       DEMO_SOURCE, Installed / "out"});
+  EXPECT_EQ(Alone.ExitCode, 2) << "--password-file goes with --sign";
 }
 
 TEST(MediumTest, VolumeIdFromTheCaption) {
