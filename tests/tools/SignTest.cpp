@@ -37,8 +37,9 @@ class SignCommandTest : public ::testing::Test {
   static void TearDownTestSuite() { delete Certificates; }
   void SetUp() override {
     ASSERT_TRUE(Certificates->Made) << "openssl could not make the test certificates";
-    // The password's file that osslsigncode reads goes here, and must go again.
-    setenv("TMPDIR", Private.Path().c_str(), 1);
+    // The password's file that osslsigncode reads goes here, and must go again. Wine
+    // keeps files of its own there: the check is the Linux tool's.
+    if (!RunsUnderWine()) setenv("TMPDIR", Private.Path().c_str(), 1);
   }
   void TearDown() override {
     unsetenv("TMPDIR");
