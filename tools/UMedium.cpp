@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "UPacking.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
+#include "UVersionResource.h"
 
 namespace {
 
@@ -385,16 +387,30 @@ bool MoveIntoPlace(TBuildFolder& Medium, const std::string& Out, TBuildFolder& I
   return false;
 }
 
-// The medium's launcher.exe signed when the author asked for it, before lint reads
-// its signature and before the image is made.
+// The author's names in the version information that Explorer, UAC and SmartScreen
+// show of the medium's launcher.exe.
+std::map<std::string, std::string> AuthorsNames(const TMediumOptions& Options) {
+  std::map<std::string, std::string> Names;
+  if (!Options.Product.empty()) Names["ProductName"] = Names["FileDescription"] = Options.Product;
+  if (!Options.Company.empty()) Names["CompanyName"] = Options.Company;
+  return Names;
+}
+
+// The medium's launcher.exe made the author's: their names stamped, then signed when
+// they asked for either, before lint reads its signature and the image is made.
 bool FinishWindowsLauncher(const std::string& Medium, const TMediumOptions& Options,
                            const std::string& Password, std::string& Problem) {
-  if (Options.Signing.Certificate.empty()) return true;
+  const std::map<std::string, std::string> Names = AuthorsNames(Options);
+  const bool Signs = !Options.Signing.Certificate.empty();
+  if (Names.empty() && !Signs) return true;
   const std::string Launcher = JoinPath(Medium, WindowsLauncherName);
   if (KindOf(Launcher) != TPathKind::File) {
-    Problem = "--sign: the medium has no launcher.exe to sign";
+    Problem = std::string(Signs ? "--sign" : "--product and --company") +
+              ": the medium has no launcher.exe (it is built by scripts/build-windows.sh)";
     return false;
   }
+  if (!Names.empty() && !StampVersionTexts(Launcher, Names, Problem)) return false;
+  if (!Signs) return true;
   if (!SignProgram(Launcher, Options.Signing, Password, Problem)) return false;
   std::printf("Signed:           %s\n", WindowsLauncherName);
   return true;

@@ -25,9 +25,9 @@ namespace {
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
-const char* const ValueOptions[] = {"--label",         "--icon",     "--screenshot", "--iso",
-                                    "--volume-id",     "--scale",    "--lang",       "--sign",
-                                    "--password-file", "--timestamp"};
+const char* const ValueOptions[] = {"--label",         "--icon",      "--screenshot", "--iso",
+                                    "--volume-id",     "--scale",     "--lang",       "--sign",
+                                    "--password-file", "--timestamp", "--product",    "--company"};
 
 struct TCommandLine {
   std::string Verb;
@@ -183,6 +183,8 @@ int RunMedium(const TCommandLine& CommandLine) {
     if (!OptionValue(Option, "--iso", Options.ImageFile) &&
         !OptionValue(Option, "--volume-id", Options.VolumeId) &&
         !OptionValue(Option, "--sign", Options.Signing.Certificate) &&
+        !OptionValue(Option, "--product", Options.Product) &&
+        !OptionValue(Option, "--company", Options.Company) &&
         !SigningOption(Option, Options.Signing))
       return WrongCommandLine("unknown option " + Option + " for medium");
   }

@@ -19,6 +19,7 @@
 #include "UIsoImage.h"
 #include "UMainFormInfo.h"
 #include "UUtilities.h"
+#include "UVersionResource.h"
 #include "Xvfb.h"
 
 namespace fs = std::filesystem;
@@ -198,6 +199,31 @@ TEST(MediumTest, SignsTheWindowsLauncherOfTheMedium) {
   const TRun Alone = RunProgram(Tool, {"medium", "--password-file", Certificates.File("password"),
                                        DEMO_SOURCE, Installed / "out"});
   EXPECT_EQ(Alone.ExitCode, 2) << "--password-file goes with --sign";
+}
+
+// The author's names go into the medium's launcher.exe, where Explorer, UAC and
+// SmartScreen show them; read back with the tool's own reader.
+TEST(MediumTest, StampsTheAuthorsNamesIntoLauncherExe) {
+  TTempFolder Work;
+  const std::string Product = "Example Product f\xC3\xBCr alle";
+  const TRun Run = RunMenuTool(
+      {"medium", "--product", Product, "--company", "Example Corp.", DEMO_SOURCE, Work / "medium"});
+  if (!RunsUnderWine() && Run.Err.find("the medium has no launcher.exe") != std::string::npos)
+    GTEST_SKIP() << "no Windows launcher has been built (scripts/build-windows.sh)";
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+  TVersionTexts Texts;
+  std::string Problem;
+  ASSERT_TRUE(ReadVersionTexts(Work / "medium/launcher.exe", Texts, Problem)) << Problem;
+  EXPECT_EQ(Texts["ProductName"].Value, Product);
+  EXPECT_EQ(Texts["FileDescription"].Value, Product);
+  EXPECT_EQ(Texts["CompanyName"].Value, "Example Corp.");
+  EXPECT_EQ(Texts["OriginalFilename"].Value, "launcher.exe");
+
+  const TRun TooLong =
+      RunMenuTool({"medium", "--product", std::string(200, 'x'), DEMO_SOURCE, Work / "refused"});
+  EXPECT_EQ(TooLong.ExitCode, 1);
+  EXPECT_NE(TooLong.Err.find("is longer than the"), std::string::npos) << TooLong.Err;
+  EXPECT_FALSE(fs::exists(Work / "refused"));
 }
 
 TEST(MediumTest, VolumeIdFromTheCaption) {
