@@ -13,6 +13,11 @@ const char* const UnsignedProgramText =
 namespace {
 
 const char* const WindowsLauncherName = "launcher.exe";
+// Where autorun is off, the user opens the medium in Explorer or a Linux file manager
+// and looks for launcher.exe (or launcher) among everything in its root. At their
+// default sizes those windows show about twenty entries before one has to scroll, so a
+// root of more leaves the launcher out of sight among other names.
+constexpr std::size_t MaxRootEntries = 20;
 
 std::string LowerExtension(const std::string& Path) {
   const std::size_t Dot = Path.find_last_of("./\\");
@@ -55,6 +60,15 @@ TProgramFinding CheckWindowsProgram(const std::string& Path) {
 
 std::vector<TLintFinding> LintMediumRoot(const std::string& MediumFolder) {
   std::vector<TLintFinding> Findings;
+  std::vector<std::string> Names;
+  std::string Unread;
+  if (ListFolder(MediumFolder, Names, Unread) && Names.size() > MaxRootEntries)
+    Findings.push_back(
+        {MediumFolder, 0, "", false,
+         "the medium's root holds " + std::to_string(Names.size()) +
+             " files and folders: where the medium does not start by itself, the user looks "
+             "for the launcher among them; keep the root to " +
+             std::to_string(MaxRootEntries) + " or fewer by moving the rest into folders"});
   const TProgramFinding Launcher =
       CheckWindowsProgram(JoinToFolder(MediumFolder, WindowsLauncherName));
   if (!Launcher.Text.empty())

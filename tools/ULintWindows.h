@@ -23,5 +23,6 @@ struct TProgramFinding {
 TProgramFinding CheckWindowsProgram(const std::string& Path);
 
 // The findings of the medium as a whole, beside its descriptions': its launcher.exe
-// checked as CheckWindowsProgram does.
+// checked as CheckWindowsProgram does, and a root so full that the launcher is hard to
+// find (more than twenty files and folders).
 std::vector<TLintFinding> LintMediumRoot(const std::string& MediumFolder);

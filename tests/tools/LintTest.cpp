@@ -524,6 +524,24 @@ TEST(LintTest, LaunchersSignatureIsCheckedAtTheRoot) {
   }
 }
 
+// Where autorun is off the user looks for the launcher in the medium's root: twenty
+// entries are fine, more are too many to see at a glance.
+TEST(LintTest, CrowdedRootIsWarnedOf) {
+  for (const std::size_t Entries : {20u, 21u}) {
+    SCOPED_TRACE(Entries);
+    TTempFolder Medium;
+    TMediumDraft Draft;
+    Draft.Write(Medium);
+    const std::size_t Present = static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(Medium.Path()), {}));
+    for (std::size_t Extra = Present; Extra < Entries; ++Extra)
+      WriteText(Medium / ("extra" + std::to_string(Extra) + ".txt"), "more\n");
+    const TRun Run = RunMenuTool({"lint", Medium.Path().string()});
+    const std::string Warning = "the medium's root holds " + std::to_string(Entries) + " files";
+    EXPECT_EQ(Run.Out.find(Warning) != std::string::npos, Entries > 20) << Run.Out;
+  }
+}
+
 // A program that is a named pipe is never opened to look for its first bytes: that
 // would wait for a writer for ever.
 TEST(LintTest, ProgramThatIsAPipeIsNotRead) {
