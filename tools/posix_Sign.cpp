@@ -44,8 +44,12 @@ std::string TimeText(const ASN1_TIME* Time) {
 // Certificates that Windows made, and older tools, are often encrypted with RC2 or
 // 3DES, which OpenSSL 3 keeps in its legacy provider; osslsigncode loads it too.
 void LoadLegacyCiphers() {
-  static const bool Loaded = OSSL_PROVIDER_load(nullptr, "legacy") != nullptr &&
-                             OSSL_PROVIDER_load(nullptr, "default") != nullptr;
+  static const bool Loaded = [] {
+    // Once one provider is loaded by name, the default one is no longer loaded by
+    // itself: it is named too.
+    if (!OSSL_PROVIDER_load(nullptr, "legacy")) return false;
+    return OSSL_PROVIDER_load(nullptr, "default") != nullptr;
+  }();
   (void)Loaded;
 }
 

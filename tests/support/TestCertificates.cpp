@@ -26,7 +26,11 @@ TCertificates::TCertificates() {
                " -subj '/CN=Throwaway Test Signer'" +
                Quiet) == 0 &&
          Issue("codesign", "codesign.ext", "2") && Issue("expired", "codesign.ext", "-1") &&
-         Issue("server", "server.ext", "2");
+         Issue("server", "server.ext", "2") &&
+         Shell("cd " + Folder.Path().string() +
+               " && openssl pkcs12 -export -legacy -in codesign.pem -inkey signer.key"
+               " -out legacy.pfx -passout file:password" +
+               Quiet) == 0;
 }
 
 // Days "-1": a certificate whose end lies a day before now, as an expired one's does.

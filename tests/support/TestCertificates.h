@@ -12,8 +12,9 @@ class TCertificates {
   TCertificates();
   static constexpr const char* Password = "correct horse";
 
-  // A file of the folder: ca.pem, codesign.pfx, expired.pfx, server.pfx, password (the
-  // password and a line end), wrong (another password).
+  // A file of the folder: ca.pem, codesign.pfx, expired.pfx, server.pfx, legacy.pfx
+  // (codesign.pfx's certificate encrypted with RC2 and 3DES, as older tools and Windows
+  // write them), password (the password and a line end), wrong (another password).
   std::string File(const std::string& Name) const { return Folder / Name; }
   // Whether osslsigncode verifies the signature of the program at Path against the CA.
   bool Verifies(const std::string& Path) const;

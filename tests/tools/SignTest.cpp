@@ -95,6 +95,19 @@ TEST_F(SignCommandTest, TakesThePasswordFromTheEnvironment) {
   EXPECT_TRUE(Certificates->Verifies(Work / "setup.exe"));
 }
 
+// Certificates that Windows and older tools export are encrypted with RC2 and 3DES.
+TEST_F(SignCommandTest, TakesACertificateEncryptedTheOlderWay) {
+  WriteProgram(Work / "setup.exe", Program(true));
+  const TRun Run = RunMenuTool({"sign", "--password-file", Certificates->File("password"),
+                                Certificates->File("legacy.pfx"), Work / "setup.exe"});
+  if (RunsUnderWine()) {
+    EXPECT_NE(Run.Err.find(NoSignerSignEx2), std::string::npos) << Run.Err;
+    return;
+  }
+  EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+  EXPECT_TRUE(Certificates->Verifies(Work / "setup.exe"));
+}
+
 // Each refusal says why and leaves the program byte for byte as it was, with nothing
 // beside it.
 TEST_F(SignCommandTest, RefusesWithAClearMessageAndLeavesTheProgram) {
