@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "PeWriters.h"
 #include "PictureWriters.h"
 
 namespace {
@@ -168,6 +169,13 @@ std::vector<TSeed> Seeds() {
     Result.push_back({"CodePageFuzz", Text});
   for (const std::vector<uint8_t>& File : PictureFiles())
     Result.push_back({"PictureFuzz", std::string(File.begin(), File.end())});
+  // Programs of both kinds, unsigned, signed, with entries of other kinds, and damaged.
+  for (const TPeDraft& Draft :
+       {TPeDraft{}, TPeDraft{.Is64 = true}, TPeDraft{.Signature = CertificateEntry()},
+        TPeDraft{.Is64 = true,
+        .Signature = CertificateEntry("\x01\x02", 0x0100, 1) + CertificateEntry()},
+        TPeDraft{.Signature = CertificateEntry(), .SignatureSize = 4}})
+    Result.push_back({"PeFileFuzz", MakePeProgram(Draft)});
   return Result;
 }
 

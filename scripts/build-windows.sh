@@ -38,7 +38,7 @@ build() {
 # Windows only, never a compiler's runtime.
 check_imports() {
   imports=$("${1}-w64-mingw32-objdump" -p "$2" | sed -n 's/^[[:space:]]*DLL Name: //p')
-  foreign=$(echo "$imports" | grep -viE '^(advapi32|comctl32|comdlg32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32|uxtheme|version|windowscodecs)\.dll$' || true)
+  foreign=$(echo "$imports" | grep -viE '^(advapi32|comctl32|comdlg32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32|uxtheme|version|windowscodecs|crypt32)\.dll$' || true)
   if [ -n "$foreign" ]; then
     echo "build-windows: $2 imports DLLs that Windows does not have:" $foreign >&2
     exit 1

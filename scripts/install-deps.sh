@@ -19,7 +19,7 @@ LINUX_PACKAGES="cmake g++ make pkg-config clang-14 libclang-rt-14-dev
   libxcursor-dev libxinerama-dev libxfixes-dev libxft-dev libxrender-dev libxext-dev libxdamage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick util-linux valgrind python3
-  xorriso dpkg-dev"
+  xorriso dpkg-dev libssl-dev openssl osslsigncode"
 # Without their recommendations, which would pull in much that is never used; never
 # wine32, which replaces the 64-bit loader.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 fonts-wine

@@ -21,6 +21,10 @@ const char* const WindowsLauncher = "launcher.exe";
 const char* const WindowsMarker = "; Written by menutool autorun.";
 const char* const LinuxMarker = "#!/bin/sh\n# Written by menutool autorun.";
 const char* const AutoPlayAction = "Open the installation menu";
+// Explorer's context menu of the drive gets this verb, its default (a double click on
+// the drive), where autorun itself is off, as it is for USB sticks and often discs.
+const char* const MenuVerb = "menu";
+const char* const MenuVerbLabel = "Open the installation &menu";
 
 // Whether UTF-8 Text holds a control character, C0 (and DEL) or C1 (U+0080 to
 // U+009F, which UTF-8 writes as C2 80 to C2 9F).
@@ -83,6 +87,9 @@ std::string WindowsFile(const std::string& Label, const std::string& Icon) {
   Text += "icon=" + Icon + "\r\n";
   if (!Label.empty()) Text += "label=" + Label + "\r\n";
   Text += "action=" + std::string(AutoPlayAction) + "\r\n";
+  Text += "shell=" + std::string(MenuVerb) + "\r\n";
+  Text += "shell\\" + std::string(MenuVerb) + "=" + MenuVerbLabel + "\r\n";
+  Text += "shell\\" + std::string(MenuVerb) + "\\command=" + WindowsLauncher + "\r\n";
   return Text;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "DrivePath.h"
 #include "FileSystem.h"
@@ -15,6 +16,7 @@
 #include "UDescriptionText.h"
 #include "UErrorCode.h"
 #include "UFileNames.h"
+#include "ULintWindows.h"
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
 #include "UToolOutput.h"
@@ -376,6 +378,23 @@ void CheckTargets(TLintContext& Context) {
   }
 }
 
+// The Windows programs that the menu runs, each once, as Windows will treat them.
+void CheckWindowsPrograms(TLintContext& Context) {
+  std::set<std::string> Checked;
+  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = *Context.Info.Entries[Index];
+    if (Entry.ButtonType == btOpenDocument) continue;
+    for (const auto& [Role, Target] : TargetsOf(Entry)) {
+      const std::string Path = OnMedium(Context, Target);
+      if (Target.empty() || ClimbsAboveRoot(Target) || !Checked.insert(Path).second) continue;
+      const TProgramFinding Finding = CheckWindowsProgram(Path);
+      if (!Finding.Text.empty())
+        Context.Add(Finding.IsError, EntryKeyAt(Context, Index),
+                    Role + " " + Quoted(Target) + ": " + Finding.Text);
+    }
+  }
+}
+
 void CheckPlacement(TLintContext& Context) {
   const TRect Client = {0, 0, int64_t{ClientWidth}, int64_t{ClientHeight}};
   for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
@@ -547,7 +566,7 @@ const TCheckEntry Checks[] = {
     {CheckEntryKeys, false},  {CheckLongValues, false},       {CheckBackgroundPicture, true},
     {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
     {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
-    {CheckEncoding, false},
+    {CheckEncoding, false},   {CheckWindowsPrograms, true},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {
@@ -634,6 +653,8 @@ std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
     for (const TLintFinding& Finding : Language->Findings)
       if (!SaidOfDefault(Finding, Default->Findings)) Findings.push_back(Finding);
   }
+  const std::vector<TLintFinding> Root = LintMediumRoot(MediumFolder);
+  Findings.insert(Findings.end(), Root.begin(), Root.end());
   return Findings;
 }
 

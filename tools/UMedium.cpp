@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "UPacking.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
+#include "UVersionResource.h"
 
 namespace {
 
@@ -429,10 +431,40 @@ bool MoveIntoPlace(TBuildFolder& Medium, const std::string& Out, TBuildFolder& I
   return false;
 }
 
+// The author's names in the version information that Explorer, UAC and SmartScreen
+// show of the medium's launcher.exe.
+std::map<std::string, std::string> AuthorsNames(const TMediumOptions& Options) {
+  std::map<std::string, std::string> Names;
+  if (!Options.Product.empty()) Names["ProductName"] = Names["FileDescription"] = Options.Product;
+  if (!Options.Company.empty()) Names["CompanyName"] = Options.Company;
+  return Names;
+}
+
+// The medium's launcher.exe made the author's: their names stamped, then signed when
+// they asked for either, before lint reads its signature and the image is made.
+bool FinishWindowsLauncher(const std::string& Medium, const TMediumOptions& Options,
+                           const std::string& Password, std::string& Problem) {
+  const std::map<std::string, std::string> Names = AuthorsNames(Options);
+  const bool Signs = !Options.Signing.Certificate.empty();
+  if (Names.empty() && !Signs) return true;
+  const std::string Launcher = JoinPath(Medium, WindowsLauncherName);
+  if (KindOf(Launcher) != TPathKind::File) {
+    Problem = std::string(Signs ? "--sign" : "--product and --company") +
+              ": the medium has no launcher.exe (it is built by scripts/build-windows.sh)";
+    return false;
+  }
+  if (!Names.empty() && !StampVersionTexts(Launcher, Names, Problem)) return false;
+  if (!Signs) return true;
+  if (!SignProgram(Launcher, Options.Signing, Password, Problem)) return false;
+  std::printf("Signed:           %s\n", WindowsLauncherName);
+  return true;
+}
+
 // Fills the new folder Medium: Source's files, the packed description, the launchers
 // and the autorun files, checked by lint. Caption: the description's, read back.
 bool FillMedium(const std::string& Source, const std::string& Readable, const std::string& Medium,
-                std::string& Caption, int& Files, std::string& Problem) {
+                const TMediumOptions& Options, const std::string& Password, std::string& Caption,
+                int& Files, std::string& Problem) {
   // The folder was made for its owner alone; a medium is for everyone to read.
   if (!SetFileMode(Medium, 0755, Problem)) return false;
   TCopy Copy;
@@ -448,7 +480,8 @@ bool FillMedium(const std::string& Source, const std::string& Readable, const st
   }
   Files = Copy.Files;
   if (!PackDescription(Readable, JoinPath(Medium, StoredDescriptionName), Problem) ||
-      !PackLanguages(Source, Languages, Medium, Problem) || !PutLaunchers(Medium, Problem))
+      !PackLanguages(Source, Languages, Medium, Problem) || !PutLaunchers(Medium, Problem) ||
+      !FinishWindowsLauncher(Medium, Options, Password, Problem))
     return false;
   Caption = CaptionOf(Medium);
   if (!PutAutorunFiles(Medium, Caption, Problem)) return false;
@@ -484,6 +517,9 @@ int BuildMedium(const TMediumOptions& Options) {
   std::string Problem;
   if (!CheckPlaces(Options, Source, Readable, Out, Image, Problem))
     return Failed("medium", Problem);
+  std::string Password;
+  if (!Options.Signing.Certificate.empty() && !PrepareSigning(Options.Signing, Password, Problem))
+    return Failed("medium", Problem);
   WarnOfStaleStored(Source);
 
   TInterruptCatcher Catcher;
@@ -493,7 +529,7 @@ int BuildMedium(const TMediumOptions& Options) {
     return Failed("medium", "cannot make a folder beside " + Quoted(Options.OutFolder));
   std::string Caption;
   int Files = 0;
-  if (!FillMedium(Source, Readable, Medium.Path, Caption, Files, Problem))
+  if (!FillMedium(Source, Readable, Medium.Path, Options, Password, Caption, Files, Problem))
     return Failed("medium", Problem);
 
   TBuildFolder ImageFolder;

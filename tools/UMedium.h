@@ -4,11 +4,17 @@
 
 #include <string>
 
+#include "USign.h"
+
 struct TMediumOptions {
   std::string SourceFolder;  // the author's folder, with a readable install.txt
   std::string OutFolder;     // must not exist yet, or be empty
   std::string ImageFile;     // when set: also an ISO 9660 image of the medium
   std::string VolumeId;      // the image's volume ID; empty: made from the caption
+  TSignOptions Signing;      // when its Certificate is set: launcher.exe signed with it
+  // When set: the author's names in launcher.exe's version information, before signing.
+  std::string Product;  // its ProductName and FileDescription
+  std::string Company;  // its CompanyName
 };
 
 // Builds the medium beside OutFolder (and the image beside ImageFile) and renames each

@@ -17,6 +17,7 @@
 #include "UMedium.h"
 #include "UPackVerbs.h"
 #include "UPreview.h"
+#include "USign.h"
 #include "UToolOutput.h"
 #include "UUsage.h"
 
@@ -24,8 +25,9 @@ namespace {
 
 // Options that take a value; on the command line "--iso FILE" or "--iso=FILE", kept
 // in Options as "--iso=FILE".
-const char* const ValueOptions[] = {"--label",     "--icon",  "--screenshot", "--iso",
-                                    "--volume-id", "--scale", "--lang"};
+const char* const ValueOptions[] = {"--label",         "--icon",      "--screenshot", "--iso",
+                                    "--volume-id",     "--scale",     "--lang",       "--sign",
+                                    "--password-file", "--timestamp", "--product",    "--company"};
 
 struct TCommandLine {
   std::string Verb;
@@ -158,13 +160,38 @@ int RunDesign(const TCommandLine& CommandLine) {
   return Design(CommandLine.Operands[0]);
 }
 
+// The options of the password and the time stamp, which sign and medium --sign share.
+bool SigningOption(const std::string& Option, TSignOptions& Options) {
+  return OptionValue(Option, "--password-file", Options.PasswordFile) ||
+         OptionValue(Option, "--timestamp", Options.TimestampUrl);
+}
+
+int RunSign(const TCommandLine& CommandLine) {
+  TSignOptions Options;
+  for (const std::string& Option : CommandLine.Options)
+    if (!SigningOption(Option, Options))
+      return WrongCommandLine("unknown option " + Option + " for sign");
+  if (CommandLine.Operands.size() < 2)
+    return WrongCommandLine("sign takes a certificate (.pfx) and one or more programs");
+  Options.Certificate = CommandLine.Operands[0];
+  return SignPrograms(Options, {CommandLine.Operands.begin() + 1, CommandLine.Operands.end()});
+}
+
 int RunMedium(const TCommandLine& CommandLine) {
   TMediumOptions Options;
   for (const std::string& Option : CommandLine.Options) {
     if (!OptionValue(Option, "--iso", Options.ImageFile) &&
-        !OptionValue(Option, "--volume-id", Options.VolumeId))
+        !OptionValue(Option, "--volume-id", Options.VolumeId) &&
+        !OptionValue(Option, "--sign", Options.Signing.Certificate) &&
+        !OptionValue(Option, "--product", Options.Product) &&
+        !OptionValue(Option, "--company", Options.Company) &&
+        !SigningOption(Option, Options.Signing))
       return WrongCommandLine("unknown option " + Option + " for medium");
   }
+  const TSignOptions& Signing = Options.Signing;
+  if (Signing.Certificate.empty() &&
+      (!Signing.PasswordFile.empty() || !Signing.TimestampUrl.empty()))
+    return WrongCommandLine("--password-file and --timestamp go with --sign CERTIFICATE");
   if (CommandLine.Operands.size() != 2)
     return WrongCommandLine("medium takes a source folder and an output folder");
   if (!Options.VolumeId.empty() && !IsValidVolumeId(Options.VolumeId))
@@ -204,10 +231,10 @@ struct TVerb {
   const char* Name;
   int (*Run)(const TCommandLine&);
 };
-const TVerb Verbs[] = {{"pack", RunPackOrUnpack}, {"unpack", RunPackOrUnpack},
-                       {"check", RunCheck},       {"lint", RunLint},
-                       {"autorun", RunAutorun},   {"preview", RunPreview},
-                       {"medium", RunMedium},     {"design", RunDesign}};
+const TVerb Verbs[] = {
+    {"pack", RunPackOrUnpack}, {"unpack", RunPackOrUnpack}, {"check", RunCheck},
+    {"lint", RunLint},         {"autorun", RunAutorun},     {"preview", RunPreview},
+    {"medium", RunMedium},     {"design", RunDesign},       {"sign", RunSign}};
 
 bool IsHelp(const std::string& Word) {
   return Word == "--help" || Word == "-h";

@@ -14,10 +14,13 @@
 
 #include "LauncherRun.h"
 #include "MenuToolRun.h"
+#include "PeWriters.h"
+#include "TestCertificates.h"
 #include "TestFiles.h"
 #include "UIsoImage.h"
 #include "UMainFormInfo.h"
 #include "UUtilities.h"
+#include "UVersionResource.h"
 #include "Xvfb.h"
 
 namespace fs = std::filesystem;
@@ -235,6 +238,79 @@ TEST(MediumTest, LinuxLauncherStartsTheProgramOfTheMachine) {
   }
 }
 
+// --sign signs the medium's launcher.exe, not the one it was copied from, before lint
+// and the image; a certificate or a launcher that cannot sign stops the medium.
+TEST(MediumTest, SignsTheWindowsLauncherOfTheMedium) {
+  const TCertificates Certificates;
+  ASSERT_TRUE(Certificates.Made) << "openssl could not make the test certificates";
+  TTempFolder Installed;
+  const fs::path Tool = Installed / "bin/menutool";
+  const fs::path Launchers = Installed / "share/install-launcher";
+  fs::create_directories(Tool.parent_path());
+  fs::copy_file(MENUTOOL_PATH, Tool);
+  fs::permissions(Tool, fs::perms::owner_all);
+  WriteText(Launchers / "launcher", "#!/bin/sh\n# the Linux launcher\n", true);
+  WriteText(Launchers / OWN_LINUX_LAUNCHER, "#!/bin/sh\n# its program\n", true);
+  const std::string Program = MakePeProgram({});
+  struct TCase {
+    const char* Name;
+    std::string Launcher, Certificate;
+    int ExitCode;
+    const char* Said;
+  } Cases[] = {
+      {"signed", Program, "codesign.pfx", 0, "Signed:"},
+      {"an expired certificate", Program, "expired.pfx", 1, "expired"},
+      {"a launcher.exe that is no program", "MZ the Windows launcher\n", "codesign.pfx", 1,
+       "is not a Windows program"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteText(Launchers / "launcher.exe", Case.Launcher);
+    TTempFolder Work;
+    const fs::path Out = Work / "medium";
+    const TRun Run =
+        RunProgram(Tool, {"medium", "--sign", Certificates.File(Case.Certificate),
+                          "--password-file", Certificates.File("password"), DEMO_SOURCE, Out});
+    EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
+    EXPECT_NE((Run.Out + Run.Err).find(Case.Said), std::string::npos) << Run.Out << Run.Err;
+    EXPECT_EQ(ReadText(Launchers / "launcher.exe"), Case.Launcher) << "the source is left";
+    if (Case.ExitCode != 0) {
+      EXPECT_FALSE(fs::exists(Out));
+      continue;
+    }
+    EXPECT_TRUE(Certificates.Verifies(Out / "launcher.exe"));
+    EXPECT_EQ(Run.Out.find("Smart App Control"), std::string::npos) << "lint: " << Run.Out;
+  }
+  const TRun Alone = RunProgram(Tool, {"medium", "--password-file", Certificates.File("password"),
+                                       DEMO_SOURCE, Installed / "out"});
+  EXPECT_EQ(Alone.ExitCode, 2) << "--password-file goes with --sign";
+}
+
+// The author's names go into the medium's launcher.exe, where Explorer, UAC and
+// SmartScreen show them; read back with the tool's own reader.
+TEST(MediumTest, StampsTheAuthorsNamesIntoLauncherExe) {
+  TTempFolder Work;
+  const std::string Product = "Example Product f\xC3\xBCr alle";
+  const TRun Run = RunMenuTool(
+      {"medium", "--product", Product, "--company", "Example Corp.", DEMO_SOURCE, Work / "medium"});
+  if (!RunsUnderWine() && Run.Err.find("the medium has no launcher.exe") != std::string::npos)
+    GTEST_SKIP() << "no Windows launcher has been built (scripts/build-windows.sh)";
+  ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+  TVersionTexts Texts;
+  std::string Problem;
+  ASSERT_TRUE(ReadVersionTexts(Work / "medium/launcher.exe", Texts, Problem)) << Problem;
+  EXPECT_EQ(Texts["ProductName"].Value, Product);
+  EXPECT_EQ(Texts["FileDescription"].Value, Product);
+  EXPECT_EQ(Texts["CompanyName"].Value, "Example Corp.");
+  EXPECT_EQ(Texts["OriginalFilename"].Value, "launcher.exe");
+
+  const TRun TooLong =
+      RunMenuTool({"medium", "--product", std::string(200, 'x'), DEMO_SOURCE, Work / "refused"});
+  EXPECT_EQ(TooLong.ExitCode, 1);
+  EXPECT_NE(TooLong.Err.find("is longer than the"), std::string::npos) << TooLong.Err;
+  EXPECT_FALSE(fs::exists(Work / "refused"));
+}
+
 TEST(MediumTest, VolumeIdFromTheCaption) {
   const std::pair<std::string, std::string> Cases[] = {
       {"Example Product Setup", "EXAMPLE_PRODUCT_SETUP"},
@@ -325,7 +401,12 @@ TEST(MediumTest, PacksEachLanguagesDescriptionAsWritten) {
   WriteStored(Work / "source/install.fr.ini", WithCaption("Exemple"));
   const TRun Run = RunMenuTool({"medium", Work / "source", Work / "medium"});
   ASSERT_EQ(Run.ExitCode, 0) << Run.Out << Run.Err;
-  EXPECT_EQ(Run.Out.find("warning"), std::string::npos) << Run.Out;
+  // Apart from the one that the unsigned launcher.exe of a build rightly gets.
+  std::string Findings = Run.Out;
+  const std::string Unsigned = "launcher.exe: warning: Windows' Smart App Control";
+  const std::size_t At = Findings.find(Unsigned);
+  if (At != std::string::npos) Findings.erase(At, Findings.find('\n', At) - At);
+  EXPECT_EQ(Findings.find(": warning:"), std::string::npos) << Run.Out;
 
   const std::vector<std::string> Names = NamesIn(Work / "medium");
   for (const char* Name : {"install.de.ini", "Install.RU.ini", "install.fr.ini"})

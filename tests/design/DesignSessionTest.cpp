@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PeWriters.h"
 #include "PictureWriters.h"
 #include "TestFiles.h"
 #include "UDesignSession.h"
@@ -42,7 +43,8 @@ const std::string CleanText =
 void WriteMediumFiles(const TTempFolder& Folder) {
   WriteBytes(Folder / "back.png",
              EncodePng(MakeQuadrants(535, 336, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF})));
-  WriteText(Folder / "setup/setup.exe", "MZ");
+  // A signed Windows program, as lint asks of what a menu runs.
+  WriteText(Folder / "setup/setup.exe", MakePeProgram({.Signature = CertificateEntry()}));
   WriteText(Folder / "readme.txt", "Read me.\n");
 }
 

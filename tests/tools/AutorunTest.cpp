@@ -24,6 +24,11 @@ const std::string WindowsHead =
     "; Written by menutool autorun. Run it again to change this file.\r\n"
     "[autorun]\r\n"
     "open=launcher.exe\r\n";
+// The drive's context menu in Explorer starts the menu, also where autorun is off.
+const std::string ContextMenuVerb =
+    "shell=menu\r\n"
+    "shell\\menu=Open the installation &menu\r\n"
+    "shell\\menu\\command=launcher.exe\r\n";
 
 // menutool autorun with Options on Folder; Problem gets what it said on failure.
 bool WriteThrough(const std::string& Folder, const TAutorunOptions& Options, std::string& Problem) {
@@ -61,7 +66,8 @@ TEST_F(AutorunTest, WritesBothFilesByteForByte) {
   EXPECT_EQ(Inf(), WindowsHead +
                        "icon=MENU.ICO\r\n"
                        "label=Caf\xE9 \x80 1\r\n"
-                       "action=Open the installation menu\r\n");
+                       "action=Open the installation menu\r\n" +
+                       ContextMenuVerb);
   EXPECT_EQ(Script(), LinuxScript);
   if (RunsUnderWine()) return;  // Windows keeps no execute bit
   EXPECT_EQ(ModeOf("autorun.inf"), 0644u);
@@ -72,7 +78,8 @@ TEST_F(AutorunTest, WithoutOptionsTheLauncherIsTheIconAndNoLabelIsWritten) {
   ASSERT_TRUE(Write({})) << Problem;
   EXPECT_EQ(Inf(), WindowsHead +
                        "icon=launcher.exe\r\n"
-                       "action=Open the installation menu\r\n");
+                       "action=Open the installation menu\r\n" +
+                       ContextMenuVerb);
 }
 
 TEST_F(AutorunTest, RewritesItsOwnFiles) {

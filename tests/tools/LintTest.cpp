@@ -13,13 +13,20 @@
 
 #include "JsonReadBack.h"
 #include "MenuToolRun.h"
+#include "PeWriters.h"
 #include "PictureWriters.h"
 #include "TestFiles.h"
 #include "ULint.h"
+#include "ULintWindows.h"
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
 
 namespace {
+
+// A Windows program as lint reads it, signed unless told otherwise.
+std::vector<uint8_t> WindowsProgram(const std::string& Signature = CertificateEntry()) {
+  return BytesOf(MakePeProgram({.Signature = Signature}));
+}
 
 std::vector<uint8_t> PngOfSize(int Width, int Height) {
   return EncodePng(MakeQuadrants(Width, Height, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
@@ -47,7 +54,7 @@ struct TMediumDraft {
   };
   std::map<std::string, TMediumFile> Files = {
       {"back.png", {PngOfSize(535, 336)}},
-      {"setup/setup.exe", {BytesOf("MZ")}},
+      {"setup/setup.exe", {WindowsProgram()}},
       {"setup/setup.sh", {BytesOf("#!/bin/sh\nexit 0\n"), 0755}},
       {"readme.txt", {BytesOf("Read me.\n")}},
   };
@@ -172,6 +179,24 @@ const TDefectCase DefectCases[] = {
      "",
      true,
      {"ecLoadFail (-93)", "not in stored form"}},
+    // What Windows blocks: each program once, at the first entry that runs it.
+    {"UnsignedProgram",
+     [](TMediumDraft& M) { M.Files["setup/setup.exe"].Bytes = WindowsProgram(""); },
+     ": Button1",
+     false,
+     {std::string("program '\\setup\\setup.exe': ") + UnsignedProgramText}},
+    {"DamagedSignature",
+     [](TMediumDraft& M) {
+       M.Files["setup/setup.exe"].Bytes = WindowsProgram(CertificateEntry("\x30", 0x0300));
+     },
+     ": Button1",
+     true,
+     {"its signature directory has an entry of an unknown revision", "damaged"}},
+    {"ProgramThatIsNoPeImage",
+     [](TMediumDraft& M) { M.Files["setup/setup.exe"].Bytes = BytesOf("MZ"); },
+     ": Button1",
+     false,
+     {"is not a Windows program", "Windows cannot start it"}},
     // The background picture.
     {"PictureMissing",
      [](TMediumDraft& M) { M.Set("BackGroundPic", "\\menu\\back.png"); },
@@ -467,6 +492,54 @@ TEST_P(LintDefectTest, FindsTheOneDefect) {
 
 INSTANTIATE_TEST_SUITE_P(Defects, LintDefectTest, ::testing::ValuesIn(DefectCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The medium's own launcher.exe is checked as the programs it runs are, once for the
+// medium, and --json carries the finding as any other.
+TEST(LintTest, LaunchersSignatureIsCheckedAtTheRoot) {
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Launcher;
+    std::string Json;  // "" for no finding
+  } Cases[] = {
+      {"signed", WindowsProgram(), ""},
+      {"unsigned", WindowsProgram(""),
+       std::string("{\"Where\":\"launcher.exe\",\"Severity\":\"warning\",\"Text\":\"") +
+           UnsignedProgramText + "\"}"},
+      {"damaged", WindowsProgram(CertificateEntry("\x30\x01", 0x0200, 2) + "tail"),
+       "{\"Where\":\"launcher.exe\",\"Severity\":\"error\",\"Text\":\"its signature "
+       "directory"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempFolder Medium;
+    TMediumDraft().Write(Medium);
+    WriteBytes(Medium / "launcher.exe", Case.Launcher);
+    const TRun Run = RunMenuTool({"lint", "--json", Medium.Path().string()});
+    if (Case.Json.empty()) {
+      EXPECT_NE(Run.Out.find("\"Findings\":[]"), std::string::npos) << Run.Out;
+      continue;
+    }
+    EXPECT_NE(Run.Out.find(Case.Json), std::string::npos) << Run.Out;
+  }
+}
+
+// Where autorun is off the user looks for the launcher in the medium's root: twenty
+// entries are fine, more are too many to see at a glance.
+TEST(LintTest, CrowdedRootIsWarnedOf) {
+  for (const std::size_t Entries : {20u, 21u}) {
+    SCOPED_TRACE(Entries);
+    TTempFolder Medium;
+    TMediumDraft Draft;
+    Draft.Write(Medium);
+    const std::size_t Present = static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(Medium.Path()), {}));
+    for (std::size_t Extra = Present; Extra < Entries; ++Extra)
+      WriteText(Medium / ("extra" + std::to_string(Extra) + ".txt"), "more\n");
+    const TRun Run = RunMenuTool({"lint", Medium.Path().string()});
+    const std::string Warning = "the medium's root holds " + std::to_string(Entries) + " files";
+    EXPECT_EQ(Run.Out.find(Warning) != std::string::npos, Entries > 20) << Run.Out;
+  }
+}
 
 // A program that is a named pipe is never opened to look for its first bytes: that
 // would wait for a writer for ever.

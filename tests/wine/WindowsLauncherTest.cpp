@@ -21,7 +21,9 @@
 #include "DemoButtons.h"
 #include "LauncherRun.h"
 #include "PictureWriters.h"
+#include "TestCertificates.h"
 #include "TestFiles.h"
+#include "UPeFile.h"
 #include "WinePrefix.h"
 #include "Xvfb.h"
 
@@ -327,6 +329,45 @@ TEST_F(TWindowsLauncherTest, MediumOfTheDemoStartsTheMenu) {
   const std::string Report = Output("xwininfo -id " + Window);
   EXPECT_GE(GeometryField(Report, "Width"), 535) << Report;
   EXPECT_GE(GeometryField(Report, "Height"), 336) << Report;
+  EXPECT_FALSE(Visible("Install")) << "no error report";
+  EXPECT_TRUE(Demo.Running());
+}
+
+// Signed launchers still start. The Linux menutool makes the demo's medium with
+// --sign: its launcher.exe is the 32-bit one, which cannot run here (no wine32), so its
+// headers and signature are checked instead. The 64-bit one, signed by menutool sign
+// in its place, starts from the drive and shows the demo's menu.
+TEST_F(TWindowsLauncherTest, SignedLaunchersOfTheDemoStartTheMenu) {
+  const TCertificates Certificates;
+  ASSERT_TRUE(Certificates.Made) << "openssl could not make the test certificates";
+  const std::string DemoMedium = Work.File("signed-demo");
+  const std::string Password = " --password-file '" + Certificates.File("password") + "' ";
+  const std::string Certificate = " '" + Certificates.File("codesign.pfx") + "' ";
+  const std::string Log = Work.File("menutool.log");
+  ASSERT_EQ(std::system((std::string(MENUTOOL_PATH) + " medium --sign" + Certificate + Password +
+                         "'" + DEMO_SOURCE + "' '" + DemoMedium + "' >'" + Log + "' 2>&1")
+                            .c_str()),
+            0)
+      << "see " << Log;
+  const std::string Launcher = DemoMedium + "/launcher.exe";
+  TPeImage Image = ReadPeFile(Launcher);
+  EXPECT_EQ(Image.Kind, TPeKind::Pe32) << "the 32-bit launcher, for every Windows";
+  EXPECT_EQ(Image.Signing, TPeSigning::Signed);
+  EXPECT_TRUE(Certificates.Verifies(Launcher));
+
+  std::filesystem::copy_file(WINDOWS_LAUNCHER, Launcher,
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(std::system((std::string(MENUTOOL_PATH) + " sign" + Password + Certificate + "'" +
+                         Launcher + "' >'" + Log + "' 2>&1")
+                            .c_str()),
+            0)
+      << "see " << Log;
+  Image = ReadPeFile(Launcher);
+  EXPECT_EQ(Image.Kind, TPeKind::Pe32Plus);
+  EXPECT_TRUE(Certificates.Verifies(Launcher));
+  Prefix->MapDrive('d', DemoMedium);
+  TWineRun Demo(*Prefix, DemoMedium, "D:\\launcher.exe");
+  ASSERT_FALSE(WindowNamed(DemoCaption, Patience).empty()) << "no menu window appeared";
   EXPECT_FALSE(Visible("Install")) << "no error report";
   EXPECT_TRUE(Demo.Running());
 }
