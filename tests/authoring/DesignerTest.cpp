@@ -25,8 +25,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Where the designer's canvas puts the menu's top left corner in its window.
-constexpr int CanvasX = 10, CanvasY = 35;
+// Where the designer's canvas puts the menu's top left corner in its window at 96 dpi:
+// under the menu bar (26) and the toolbar (36), inside the canvas's margin (10).
+constexpr int CanvasX = 10, CanvasY = 72;
 
 // menutool design FOLDER in the background on the suite's display; killed at the end
 // if it is still running.
@@ -186,6 +187,45 @@ TEST_F(TDesignerTest, ANewMenuInAnEmptyFolder) {
   EXPECT_NE(Menu.Entries[0].Caption, "@@@") << "a push button, not a click area";
   Keys(Window, "ctrl+q");
   EXPECT_TRUE(WaitUntilGone(Empty.Path().string() + " - menu designer"));
+}
+
+// The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
+class TDesignerAtScaleTest : public TDesignerTest {
+ protected:
+  static void SetUpTestSuite() {
+    ScaledServer = std::make_unique<TXvfb>(1600, 1200);
+    ScaledServer->SetResources("Xft.dpi:\t144\n");
+    setenv("DISPLAY", ScaledServer->Display().c_str(), 1);
+  }
+  static void TearDownTestSuite() { ScaledServer.reset(); }
+
+ private:
+  static std::unique_ptr<TXvfb> ScaledServer;
+};
+
+std::unique_ptr<TXvfb> TDesignerAtScaleTest::ScaledServer;
+
+// The chrome and the menu are drawn at the display's scale, the menu 803 x 504 as the
+// launcher shows it there; a press and a drag in pixels act in window units: a drag
+// of 36 x 24 pixels moves Setup by 24 x 16.
+TEST_F(TDesignerAtScaleTest, ShowsTheMenuAsUsersSeeItAndEditsInWindowUnits) {
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  const TBitmap Shot = GrabWindow(Window, Folder / "shot.ppm");
+  EXPECT_GT(Shot.Width, 803 + 330) << "the window is not laid out at 1.5";
+  EXPECT_GT(Shot.Height, 504 + 100);
+
+  // The scaled places: menu bar 39, toolbar 54, margin 15.
+  const int X = 15, Y = 39 + 54 + 15;
+  ClickWindowAt(Window, X + 180, Y + 90);
+  DragInWindow(Window, X + 180, Y + 90, X + 216, Y + 114);
+  Keys(Window, "ctrl+s");
+  std::string Expected = Original;
+  Expected.replace(Expected.find("2,40,40,"), 8, "2,56,64,");
+  EXPECT_EQ(WaitForChange(Folder / "install.txt", Original), Expected);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
 }
 
 // Without a display the designer says so and opens nothing.

@@ -47,9 +47,11 @@ TTargetNames TargetNamesOf(int32_t ButtonType) {
   }
 }
 
+// The panel's lengths, in units of a 96-dpi display.
 constexpr int LabelWidth = 100;
-constexpr int RowHeight = 25;
-constexpr int RowStep = 30;
+constexpr int RowHeight = 26;
+constexpr int RowStep = 32;
+constexpr int ChooserWidth = 30;
 
 // A callback to a member function of the panel.
 template <void (TDesignProperties::*Apply)()>
@@ -59,6 +61,14 @@ void Call(Fl_Widget*, void* Panel) {
 
 void AppliedOnEnterOrLeaving(Fl_Widget* Field) {
   Field->when(FL_WHEN_ENTER_KEY_ALWAYS | FL_WHEN_RELEASE_ALWAYS);
+}
+
+// The "..." button beside a path that opens a file chooser.
+Fl_Button* ChooserButton(int X, int Y, const TChromeScale& Scale) {
+  auto* Button = new TLookButton(X, Y, Scale(ChooserWidth), Scale(RowHeight), "...");
+  Button->labelfont(InterfaceFont());
+  Button->labelsize(Scale.FontSize());
+  return Button;
 }
 
 bool ParseNumber(const char* Text, int32_t& Value) {
@@ -72,18 +82,23 @@ bool ParseNumber(const char* Text, int32_t& Value) {
 
 }  // namespace
 
-TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session)
+TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session,
+                                     const TChromeScale& Scale)
     : Fl_Group(X, Y, W, H), Session(Session) {
-  const int FieldX = X + LabelWidth, FieldW = W - LabelWidth - 5;
-  int Row = Y + 5;
-  MenuCaption = new Fl_Input(FieldX, Row, FieldW, RowHeight, "Menu caption");
+  box(FL_FLAT_BOX);
+  color(WindowColour);
+  const int FieldX = X + Scale(LabelWidth), FieldW = W - Scale(LabelWidth) - Scale(8);
+  const int PathW = FieldW - Scale(ChooserWidth) - Scale(4);
+  const int ChooserX = FieldX + FieldW - Scale(ChooserWidth);
+  int Row = Y + Scale(8);
+  MenuCaption = new TLookInput(FieldX, Row, FieldW, Scale(RowHeight), "Menu caption", Scale);
   MenuCaption->callback(
       [](Fl_Widget*, void* Panel) { static_cast<TDesignProperties*>(Panel)->ApplyMenuCaption(); },
       this);
   AppliedOnEnterOrLeaving(MenuCaption);
   MenuCaption->tooltip("The menu window's title");
-  Row += RowStep;
-  Picture = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "Picture");
+  Row += Scale(RowStep);
+  Picture = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "Picture", Scale);
   Picture->callback(
       [](Fl_Widget* Field, void* Panel) {
         static_cast<TDesignProperties*>(Panel)->ApplyPicture(
@@ -94,7 +109,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
   Picture->tooltip(
       "The background picture, as a path from the medium's root (\\back.jpg); "
       "BMP, JPEG, PNG, ICO, WMF or EMF");
-  ChoosePicture = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChoosePicture = ChooserButton(ChooserX, Row, Scale);
   ChoosePicture->tooltip("Choose the background picture in the menu's folder");
   ChoosePicture->callback(
       [](Fl_Widget*, void* Panel) {
@@ -102,15 +117,16 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
         Self->Choose(Self->Picture, true);
       },
       this);
-  Row += RowStep + 10;
+  Row += Scale(RowStep + 10);
 
   EntryFields = new Fl_Group(X, Row, W, H - (Row - Y));
-  Kind = new Fl_Choice(FieldX, Row, FieldW, RowHeight, "Kind");
+  Kind = new Fl_Choice(FieldX, Row, FieldW, Scale(RowHeight), "Kind");
+  StyleChoice(*Kind, Scale);
   for (const char* Name : KindNames) Kind->add(Name);
   Kind->callback(Call<&TDesignProperties::ApplyKind>, this);
   Kind->tooltip("What the entry does when it is clicked");
-  Row += RowStep;
-  Caption = new Fl_Input(FieldX, Row, FieldW, RowHeight, "Caption");
+  Row += Scale(RowStep);
+  Caption = new TLookInput(FieldX, Row, FieldW, Scale(RowHeight), "Caption", Scale);
   Caption->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -119,32 +135,35 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       this);
   AppliedOnEnterOrLeaving(Caption);
   Caption->tooltip("The push button's text; a click area shows none");
-  Row += RowStep;
-  ClickArea = new Fl_Check_Button(FieldX, Row, FieldW, RowHeight, "Click area (no button)");
+  Row += Scale(RowStep);
+  ClickArea =
+      new TLookCheckButton(FieldX, Row, FieldW, Scale(RowHeight), "Click area (no button)", Scale);
   ClickArea->callback(Call<&TDesignProperties::ApplyClickArea>, this);
   ClickArea->tooltip("An invisible area over the picture instead of a push button");
-  Row += RowStep;
+  Row += Scale(RowStep);
   const char* PlaceNames[] = {"Left", "Top", "Width", "Height"};
   const TEntryProperty PlaceProperties[] = {epLeft, epTop, epWidth, epHeight};
   const char* const PlaceTips[] = {"From the window's left edge, in pixels of a 96-dpi screen",
                                    "From the window's top edge, in pixels of a 96-dpi screen",
                                    "In pixels of a 96-dpi screen", "In pixels of a 96-dpi screen"};
-  const int HalfW = (FieldW - LabelWidth / 2) / 2;
+  const int HalfW = (FieldW - Scale(LabelWidth / 2)) / 2;
   for (int Index = 0; Index < 4; ++Index) {
-    const int FieldLeft = Index % 2 ? FieldX + HalfW + LabelWidth / 2 + 5 : FieldX;
-    Place[Index] = new Fl_Int_Input(FieldLeft, Row, HalfW - 5, RowHeight, PlaceNames[Index]);
+    const int FieldLeft = Index % 2 ? FieldX + HalfW + Scale(LabelWidth / 2) + Scale(5) : FieldX;
+    Place[Index] = new TLookInput(FieldLeft, Row, HalfW - Scale(5), Scale(RowHeight),
+                                  PlaceNames[Index], Scale);
+    Place[Index]->type(FL_INT_INPUT);
     AppliedOnEnterOrLeaving(Place[Index]);
     Place[Index]->tooltip(PlaceTips[Index]);
     Place[Index]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(PlaceProperties[Index])));
     Place[Index]->callback([](Fl_Widget* Field, void*) {
       auto* Self = static_cast<TDesignProperties*>(Field->parent()->parent());
       Self->ApplyNumber(
-          static_cast<Fl_Int_Input*>(Field),
+          static_cast<Fl_Input*>(Field),
           static_cast<TEntryProperty>(reinterpret_cast<intptr_t>(Field->user_data())));
     });
-    if (Index % 2) Row += RowStep;
+    if (Index % 2) Row += Scale(RowStep);
   }
-  Target = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "Target");
+  Target = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "Target", Scale);
   Target->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -152,7 +171,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   AppliedOnEnterOrLeaving(Target);
-  ChooseTarget = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChooseTarget = ChooserButton(ChooserX, Row, Scale);
   ChooseTarget->tooltip("Choose the file in the menu's folder");
   ChooseTarget->callback(
       [](Fl_Widget*, void* Panel) {
@@ -160,8 +179,8 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
         Self->Choose(Self->Target, false);
       },
       this);
-  Row += RowStep;
-  TargetNT = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "NT program");
+  Row += Scale(RowStep);
+  TargetNT = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "NT program", Scale);
   TargetNT->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -169,7 +188,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   AppliedOnEnterOrLeaving(TargetNT);
-  ChooseTargetNT = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChooseTargetNT = ChooserButton(ChooserX, Row, Scale);
   ChooseTargetNT->tooltip("Choose the file in the menu's folder");
   ChooseTargetNT->callback(
       [](Fl_Widget*, void* Panel) {
@@ -177,8 +196,9 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
         Self->Choose(Self->TargetNT, false);
       },
       this);
-  Row += RowStep;
-  Order = new Fl_Int_Input(FieldX, Row, 60, RowHeight, "Order");
+  Row += Scale(RowStep);
+  Order = new TLookInput(FieldX, Row, Scale(60), Scale(RowHeight), "Order", Scale);
+  Order->type(FL_INT_INPUT);
   Order->tooltip("The entry's place in the menu's order, which is its Tab order");
   Order->callback(Call<&TDesignProperties::ApplyOrder>, this);
   AppliedOnEnterOrLeaving(Order);
@@ -206,9 +226,8 @@ void TDesignProperties::Refresh() {
   const TButtonInfo* Entry = SelectedEntry();
   if (!Entry) {
     EntryFields->deactivate();
-    for (Fl_Input* Field : {Caption, Target, TargetNT, static_cast<Fl_Input*>(Order)})
-      Field->value("");
-    for (Fl_Int_Input* Field : Place) Field->value("");
+    for (TLookInput* Field : {Caption, Target, TargetNT, Order}) Field->value("");
+    for (Fl_Input* Field : Place) Field->value("");
     ClickArea->value(0);
     return;
   }
@@ -304,7 +323,7 @@ void TDesignProperties::ApplyText(Fl_Input* Field, TEntryProperty Property) {
   Edited(Writable(Menu) && Session.Model().SetText(Property, Value));
 }
 
-void TDesignProperties::ApplyNumber(Fl_Int_Input* Field, TEntryProperty Property) {
+void TDesignProperties::ApplyNumber(Fl_Input* Field, TEntryProperty Property) {
   if (!SelectedEntry()) return;
   int32_t Value = 0;
   if (!ParseNumber(Field->value(), Value)) {

@@ -4,20 +4,18 @@
 #pragma once
 
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Input.H>
-#include <FL/Fl_Int_Input.H>
 
 #include <functional>
 #include <string>
 
 #include "UDesignSession.h"
+#include "fltk_DesignLook.h"
 
 class TDesignProperties : public Fl_Group {
  public:
-  TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session);
+  TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session, const TChromeScale& Scale);
 
   // Shows the model's selection (or the menu, with none selected) in the fields.
   void Refresh();
@@ -26,19 +24,19 @@ class TDesignProperties : public Fl_Group {
 
  private:
   TDesignSession& Session;
-  Fl_Input* MenuCaption;
-  Fl_Input* Picture;
+  TLookInput* MenuCaption;
+  TLookInput* Picture;
   Fl_Button* ChoosePicture;
   Fl_Group* EntryFields;
   Fl_Choice* Kind;
-  Fl_Check_Button* ClickArea;
-  Fl_Input* Caption;
-  Fl_Int_Input* Place[4];  // Left, Top, Width, Height
-  Fl_Input* Target;
-  Fl_Input* TargetNT;
+  TLookCheckButton* ClickArea;
+  TLookInput* Caption;
+  TLookInput* Place[4];  // Left, Top, Width, Height
+  TLookInput* Target;
+  TLookInput* TargetNT;
   Fl_Button* ChooseTarget;
   Fl_Button* ChooseTargetNT;
-  Fl_Int_Input* Order;
+  TLookInput* Order;
   std::string ClickAreaCaptionBefore = "Button";
 
   const TButtonInfo* SelectedEntry() const;
@@ -50,7 +48,7 @@ class TDesignProperties : public Fl_Group {
   void ApplyKind();
   void ApplyClickArea();
   void ApplyText(Fl_Input* Field, TEntryProperty Property);
-  void ApplyNumber(Fl_Int_Input* Field, TEntryProperty Property);
+  void ApplyNumber(Fl_Input* Field, TEntryProperty Property);
   void ApplyOrder();
   void Choose(Fl_Input* Field, bool IsPicture);
 };

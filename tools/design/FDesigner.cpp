@@ -1,7 +1,6 @@
 #include "FDesigner.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Button.H>
 #include <FL/fl_ask.H>
 
 #include <algorithm>
@@ -17,12 +16,16 @@
 
 namespace {
 
-constexpr int MenuBarHeight = 25;
-constexpr int StatusHeight = 22;
-constexpr int PanelWidth = 350;
+// The chrome's lengths, in units of a 96-dpi display.
+constexpr int MenuBarHeight = 26;
+constexpr int ToolButtonSize = 30;
+constexpr int ToolbarPadding = 3;
+constexpr int ToolGroupGap = 12;
+constexpr int StatusHeight = 24;
+constexpr int PanelWidth = 330;
 constexpr int FindingsHeight = 100;
-constexpr int ButtonRowHeight = 28;
 constexpr int CanvasMargin = 10;
+constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
 
 // The launcher's platform over the designer's folder, its description the menu as it
 // stands in the designer; nothing is started, each action says what it would do.
@@ -54,7 +57,7 @@ const TBitmap& BarePicture(const std::string& PicturePath, TBarePicture& Cache) 
 
 // The menu drawn off screen by the launcher's own window code; what it would have
 // said in message boxes (a picture that does not load) goes to Note.
-TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
+TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
   const std::string Stored = Session.StoredFile();
@@ -66,9 +69,9 @@ TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
   SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
   TDesignPlatform Platform(Session.Folder(), Stored);
   Fl_Group::current(nullptr);
-  // The canvas shows the menu in description units, whatever the display's scale.
+  // The canvas shows the menu at the designer's scale, as the launcher draws it there.
   const double DisplayScale = DisplayScaleOverride();
-  OverrideDisplayScale(1);
+  OverrideDisplayScale(MenuScale);
   TFormMain Form(Platform);
   OverrideDisplayScale(DisplayScale);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
@@ -96,19 +99,23 @@ void ZoomTo(Fl_Widget* Widget, void*) {
 
 }  // namespace
 
-TFormDesigner::TFormDesigner(TDesignSession& Session)
-    : Fl_Double_Window(ClientWidth + 2 * CanvasMargin + PanelWidth,
-                       MenuBarHeight + ClientHeight + 2 * CanvasMargin + ButtonRowHeight +
-                           FindingsHeight + StatusHeight),
-      Session(Session) {
-  const int CanvasW = ClientWidth + 2 * CanvasMargin;
-  const int CanvasH = h() - MenuBarHeight - StatusHeight - FindingsHeight - ButtonRowHeight;
-  MenuBar = new Fl_Menu_Bar(0, 0, w(), MenuBarHeight);
+TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
+    : Fl_Double_Window(0, 0), Session(Session), Scale(Scale) {
+  const int CanvasW = Scale(ClientWidth) + 2 * Scale(CanvasMargin);
+  const int CanvasH = Scale(ClientHeight) + 2 * Scale(CanvasMargin);
+  size(CanvasW + Scale(PanelWidth), Scale(MenuBarHeight) +
+                                        Scale(ToolButtonSize + 2 * ToolbarPadding) + CanvasH +
+                                        Scale(FindingsHeight) + Scale(StatusHeight));
+  color(WindowColour);
+  MenuBar = new Fl_Menu_Bar(0, 0, w(), Scale(MenuBarHeight));
+  StyleMenuBar(*MenuBar, Scale);
   BuildMenuBar();
-  CanvasArea = new Fl_Scroll(0, MenuBarHeight, CanvasW, CanvasH);
-  CanvasArea->box(FL_DOWN_BOX);
-  CanvasArea->color(FL_DARK2);
-  Canvas = new TDesignCanvas(CanvasMargin, MenuBarHeight + CanvasMargin, Session.Model());
+  const int CanvasY = BuildToolbar(MenuBar->h());
+  CanvasArea = new Fl_Scroll(0, CanvasY, CanvasW, CanvasH);
+  CanvasArea->box(FL_FLAT_BOX);
+  CanvasArea->color(CanvasBackground);
+  Canvas = new TDesignCanvas(Scale(CanvasMargin), CanvasY + Scale(CanvasMargin), Session.Model());
+  Canvas->SetZoom(Scale.Factor);
   Canvas->OnEdited = [this] { Edited(); };
   Canvas->OnPointer = [this](int X, int Y) {
     PointerText = "x " + std::to_string(X) + ", y " + std::to_string(Y);
@@ -118,46 +125,79 @@ TFormDesigner::TFormDesigner(TDesignSession& Session)
   Canvas->OnDragged = [this] { Properties->Refresh(); };
   CanvasArea->end();
 
-  const int ButtonsY = MenuBarHeight + CanvasH;
-  struct TButtonDef {
-    const char* Label;
-    const char* Tip;
-    Fl_Callback* Callback;
-  } const Buttons[] = {
-      {"Try", "Run the menu as the launcher will, each action told (F5)",
-       Call<&TFormDesigner::Try>},
-      {"|<", "Align left edges", ArrangeBy<arAlignLefts>},
-      {">|", "Align right edges", ArrangeBy<arAlignRights>},
-      {"T", "Align top edges", ArrangeBy<arAlignTops>},
-      {"_", "Align bottom edges", ArrangeBy<arAlignBottoms>},
-      {"|", "Align centres on a vertical line", ArrangeBy<arAlignCentresX>},
-      {"-", "Align centres on a horizontal line", ArrangeBy<arAlignCentresY>},
-      {"W", "Same width", ArrangeBy<arSameWidth>},
-      {"H", "Same height", ArrangeBy<arSameHeight>},
-      {"<->", "Distribute evenly across", ArrangeBy<arDistributeX>},
-      {"<|>", "Distribute evenly down", ArrangeBy<arDistributeY>},
-  };
-  int ButtonX = 5;
-  for (const TButtonDef& Def : Buttons) {
-    const int Width = Def.Label == std::string("Try") ? 60 : 38;
-    auto* Button = new Fl_Button(ButtonX, ButtonsY + 2, Width, ButtonRowHeight - 4, Def.Label);
-    Button->tooltip(Def.Tip);
-    Button->callback(Def.Callback);
-    ButtonX += Width + (Def.Label == std::string("Try") ? 15 : 3);
-  }
-
-  FindingsList = new Fl_Hold_Browser(0, ButtonsY + ButtonRowHeight, w(), FindingsHeight);
+  FindingsList =
+      new Fl_Hold_Browser(0, CanvasY + CanvasH, w(), h() - CanvasY - CanvasH - Scale(StatusHeight));
+  StyleBrowser(*FindingsList, Scale);
   FindingsList->callback(Call<&TFormDesigner::FindingChosen>);
-  Properties =
-      new TDesignProperties(CanvasW, MenuBarHeight, PanelWidth, CanvasH + ButtonRowHeight, Session);
+  Properties = new TDesignProperties(CanvasW, CanvasY, w() - CanvasW, CanvasH, Session, Scale);
   Properties->OnEdited = [this] { Edited(); };
-  Status = new Fl_Box(0, h() - StatusHeight, w(), StatusHeight);
-  Status->box(FL_THIN_DOWN_BOX);
+  Status = new Fl_Box(0, h() - Scale(StatusHeight), w(), Scale(StatusHeight));
+  StyleLabel(*Status, Scale);
+  Status->box(FL_FLAT_BOX);
   Status->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
   end();
   resizable(CanvasArea);
   callback(CloseBox);
+  FitToScreen();
   Edited();
+}
+
+// The toolbar under the menu bar, from Top; answers where it ends.
+int TFormDesigner::BuildToolbar(int Top) {
+  struct TToolDef {
+    TToolIcon Icon;
+    const char* Tip;
+    Fl_Callback* Callback;
+  } const Tools[] = {
+      {tiUndo, nullptr, Call<&TFormDesigner::Undo>},
+      {tiRedo, nullptr, Call<&TFormDesigner::Redo>},
+      {tiAddButton, "Add a push button (Ctrl+N)", Call<&TFormDesigner::AddPushButton>},
+      {tiAddClickArea, "Add a click area (Ctrl+Shift+N)", Call<&TFormDesigner::AddClickArea>},
+      {tiAlignLefts, "Align left edges", ArrangeBy<arAlignLefts>},
+      {tiAlignRights, "Align right edges", ArrangeBy<arAlignRights>},
+      {tiAlignTops, "Align top edges", ArrangeBy<arAlignTops>},
+      {tiAlignBottoms, "Align bottom edges", ArrangeBy<arAlignBottoms>},
+      {tiAlignCentresX, "Align centres on a vertical line", ArrangeBy<arAlignCentresX>},
+      {tiAlignCentresY, "Align centres on a horizontal line", ArrangeBy<arAlignCentresY>},
+      {tiSameWidth, "Same width", ArrangeBy<arSameWidth>},
+      {tiSameHeight, "Same height", ArrangeBy<arSameHeight>},
+      {tiDistributeX, "Distribute evenly across", ArrangeBy<arDistributeX>},
+      {tiDistributeY, "Distribute evenly down", ArrangeBy<arDistributeY>},
+      {tiTry, "Try the menu as the launcher runs it, each action told (F5)",
+       Call<&TFormDesigner::Try>},
+  };
+  // A gap before each of these begins a group.
+  const std::set<TToolIcon> GroupStarts = {tiAddButton, tiAlignLefts, tiSameWidth, tiDistributeX,
+                                           tiTry};
+  auto* Bar = new Fl_Group(0, Top, w(), Scale(ToolButtonSize + 2 * ToolbarPadding));
+  Bar->box(FL_FLAT_BOX);
+  Bar->color(WindowColour);
+  int X = Scale(ToolbarPadding);
+  for (const TToolDef& Tool : Tools) {
+    if (GroupStarts.count(Tool.Icon)) X += Scale(ToolGroupGap);
+    auto* Button =
+        new TToolButton(X, Top + Scale(ToolbarPadding), Scale(ToolButtonSize), Tool.Icon);
+    Button->tooltip(Tool.Tip);
+    Button->callback(Tool.Callback);
+    if (Tool.Icon == tiUndo) UndoButton = Button;
+    if (Tool.Icon == tiRedo) RedoButton = Button;
+    if (Tool.Icon >= tiAlignLefts && Tool.Icon <= tiDistributeY) ArrangeButtons.push_back(Button);
+    X += Button->w();
+  }
+  Bar->resizable(nullptr);
+  Bar->end();
+  return Top + Bar->h();
+}
+
+// A window larger than the screen's work area is shrunk to it, the menu then fitted
+// into the canvas: the chrome stays readable at the display's scale.
+void TFormDesigner::FitToScreen() {
+  int AreaX = 0, AreaY = 0, AreaW = 0, AreaH = 0;
+  Fl::screen_work_area(AreaX, AreaY, AreaW, AreaH);
+  const int Frame = Scale(40);  // the window manager's title bar and borders
+  if (AreaW <= 0 || AreaH <= 0 || (w() <= AreaW && h() + Frame <= AreaH)) return;
+  size(std::min(w(), AreaW), std::min(h(), AreaH - Frame));
+  SetZoom(0);
 }
 
 void TFormDesigner::BuildMenuBar() {
@@ -225,6 +265,7 @@ void TFormDesigner::Edited() {
   TitleText = Session.Title();
   label(TitleText.c_str());
   NameUndoAndRedo();
+  ShowWhatCanBeDone();
   ShowStatus();
   Canvas->redraw();
 }
@@ -233,7 +274,7 @@ void TFormDesigner::Edited() {
 // right after the frame that shows it, so that the designer opens as fast as the menu.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  TMenuPictures Pictures = DrawMenu(Session, BuildNote);
+  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote);
   const std::string PicturePath = Session.PicturePath();
   if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
   Drawn = Pictures.Built;
@@ -294,13 +335,27 @@ void TFormDesigner::ShowStatus() {
   Status->redraw();
 }
 
-// "Undo Move", "Redo Delete": the Edit menu says what each would do.
+// "Undo Move", "Redo Delete": the Edit menu and the toolbar say what each would do.
 void TFormDesigner::NameUndoAndRedo() {
   const TDesignModel& Model = Session.Model();
   UndoLabel = "&Undo " + Model.UndoName();
   RedoLabel = "&Redo " + Model.RedoName();
   MenuBar->replace(UndoItem, UndoLabel.c_str());
   MenuBar->replace(RedoItem, RedoLabel.c_str());
+  UndoTip = Model.CanUndo() ? "Undo " + Model.UndoName() + " (Ctrl+Z)" : "Nothing to undo (Ctrl+Z)";
+  RedoTip = Model.CanRedo() ? "Redo " + Model.RedoName() + " (Ctrl+Shift+Z or Ctrl+Y)"
+                            : "Nothing to redo (Ctrl+Shift+Z or Ctrl+Y)";
+  UndoButton->tooltip(UndoTip.c_str());
+  RedoButton->tooltip(RedoTip.c_str());
+}
+
+// The toolbar's buttons greyed where they would do nothing.
+void TFormDesigner::ShowWhatCanBeDone() {
+  const TDesignModel& Model = Session.Model();
+  Model.CanUndo() ? UndoButton->activate() : UndoButton->deactivate();
+  Model.CanRedo() ? RedoButton->activate() : RedoButton->deactivate();
+  const bool Several = Model.Selection().Count() >= 2;
+  for (TToolButton* Button : ArrangeButtons) Several ? Button->activate() : Button->deactivate();
 }
 
 void TFormDesigner::Undo() {
@@ -343,12 +398,13 @@ void TFormDesigner::Arrange(TArrangement Arrangement) {
   Edited();
 }
 
-void TFormDesigner::SetZoom(double Scale) {
-  ZoomChosen = Scale;
-  if (Scale == 0)
-    Scale = std::min((CanvasArea->w() - 2.0 * CanvasMargin) / ClientWidth,
-                     (CanvasArea->h() - 2.0 * CanvasMargin) / ClientHeight);
-  Canvas->SetZoom(Scale);
+void TFormDesigner::SetZoom(double Zoom) {
+  ZoomChosen = Zoom;
+  const double Margins = 2.0 * Scale(CanvasMargin);
+  const double Pixels = Zoom ? Zoom * Scale.Factor
+                             : std::min((CanvasArea->w() - Margins) / ClientWidth,
+                                        (CanvasArea->h() - Margins) / ClientHeight);
+  Canvas->SetZoom(Pixels);
   CanvasArea->scroll_to(0, 0);
   CanvasArea->redraw();
 }

@@ -14,6 +14,7 @@
 #include "FDesignCanvas.h"
 #include "FDesignProperties.h"
 #include "UDesignSession.h"
+#include "fltk_DesignLook.h"
 
 // The menu's background picture alone, as last loaded.
 struct TBarePicture {
@@ -24,7 +25,8 @@ struct TBarePicture {
 
 class TFormDesigner : public Fl_Double_Window {
  public:
-  explicit TFormDesigner(TDesignSession& Session);
+  // Laid out at Scale, the display's: the chrome, and the menu as users see it there.
+  TFormDesigner(TDesignSession& Session, const TChromeScale& Scale);
   ~TFormDesigner() override;
 
   // Shows the window and handles events until the author quits.
@@ -44,12 +46,18 @@ class TFormDesigner : public Fl_Double_Window {
   void AddPushButton();
   void AddClickArea();
   void Arrange(TArrangement Arrangement);
-  void SetZoom(double Scale);  // 0: fit
+  // Zoom 1 shows the menu as the launcher does on this display, 2 twice as large; 0 fits.
+  void SetZoom(double Zoom);
   void FindingChosen();
 
  private:
   TDesignSession& Session;
+  TChromeScale Scale;
   Fl_Menu_Bar* MenuBar;
+  TToolButton* UndoButton = nullptr;
+  TToolButton* RedoButton = nullptr;
+  std::string UndoTip, RedoTip;
+  std::vector<TToolButton*> ArrangeButtons;
   int UndoItem = 0, RedoItem = 0;  // the Edit menu's items, named for their steps
   std::string UndoLabel, RedoLabel;
   std::string SavedNote;  // what the last save wrote
@@ -60,7 +68,7 @@ class TFormDesigner : public Fl_Double_Window {
   Fl_Box* Status;
   std::string StatusText;
   std::string TitleText;
-  double ZoomChosen = 1;  // 0: fit
+  double ZoomChosen = 1;
   TDesignDocument Drawn;  // the document the canvas's picture shows
   bool EverDrawn = false;
   std::vector<TDesignFinding> Findings;
@@ -69,6 +77,9 @@ class TFormDesigner : public Fl_Double_Window {
   TBarePicture Bare;
 
   void BuildMenuBar();
+  int BuildToolbar(int Top);
+  void FitToScreen();
+  void ShowWhatCanBeDone();
   void NameUndoAndRedo();
   void Edited();
   void Rebuild();
