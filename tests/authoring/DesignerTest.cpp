@@ -189,6 +189,32 @@ TEST_F(TDesignerTest, ANewMenuInAnEmptyFolder) {
   EXPECT_TRUE(WaitUntilGone(Empty.Path().string() + " - menu designer"));
 }
 
+// Setup and Close selected together: their width set once in the panel changes both
+// lines, and one undo gives both back. Their lefts and tops differ and stay untouched.
+TEST_F(TDesignerTest, SeveralControlsEditedTogether) {
+  const std::string Text = Folder / "install.txt";
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  Output("xdotool keydown shift mousemove --window " + Window + " " +
+         std::to_string(CanvasX + 380) + " " + std::to_string(CanvasY + 220) +
+         " click 1 keyup shift");
+  // The Width field, beside the canvas on the sixth row of the panel.
+  ClickWindowAt(Window, 690, 285);
+  Output("xdotool key --delay 80 End BackSpace BackSpace BackSpace 1 2 0 Return ctrl+s");
+  std::string Expected = Original;
+  Expected.replace(Expected.find("2,40,40,160"), 11, "2,40,40,120");
+  Expected.replace(Expected.find("0,200,300,160"), 13, "0,200,300,120");
+  EXPECT_EQ(WaitForChange(Text, Original), Expected);
+
+  ClickWindowAt(Window, CanvasX + 250, CanvasY + 150);
+  Keys(Window, "ctrl+z ctrl+s");
+  EXPECT_EQ(WaitForChange(Text, Expected), Original);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
 class TDesignerAtScaleTest : public TDesignerTest {
  protected:

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
 
@@ -220,44 +221,49 @@ const TButtonInfo* TDesignProperties::SelectedEntry() const {
 }
 
 void TDesignProperties::Refresh() {
-  const TDesignDocument& Document = Session.Model().Document();
+  const TDesignModel& Model = Session.Model();
+  const TDesignDocument& Document = Model.Document();
   MenuCaption->value(Document.Caption.c_str());
   Picture->value(Document.BackGroundPic.c_str());
-  const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry) {
-    EntryFields->deactivate();
-    for (TLookInput* Field : {Caption, Target, TargetNT, Order}) Field->value("");
-    for (Fl_Input* Field : Place) Field->value("");
-    ClickArea->value(0);
-    return;
-  }
-  EntryFields->activate();
-  Kind->value(IsKnownButtonType(Entry->ButtonType) ? Entry->ButtonType : -1);
-  ClickArea->value(IsClickArea(*Entry));
-  Caption->value(IsClickArea(*Entry) ? "" : Entry->Caption.c_str());
-  if (IsClickArea(*Entry))
-    Caption->deactivate();
-  else
-    Caption->activate();
-  const int32_t Numbers[] = {Entry->Left, Entry->Top, Entry->Width, Entry->Height};
-  for (int Index = 0; Index < 4; ++Index)
-    Place[Index]->value(std::to_string(Numbers[Index]).c_str());
-  Target->value(Entry->Target.c_str());
-  TargetNT->value(Entry->TargetNT.c_str());
-  const TTargetNames Names = TargetNamesOf(Entry->ButtonType);
+  Shown = CommonFields(Document, Model.Selection());
+  Model.Selection().Empty() ? EntryFields->deactivate() : EntryFields->activate();
+  Kind->value(Shown.Kind.Value && IsKnownButtonType(*Shown.Kind.Value) ? *Shown.Kind.Value : -1);
+  Enable(Kind, Shown.Kind.Editable);
+  ClickArea->value(Shown.ClickArea.Value.value_or(false));
+  Enable(ClickArea, Shown.ClickArea.Editable);
+  ShowField(Caption, Shown.Caption);
+  const TCommonField<int32_t>* Numbers[] = {&Shown.Left, &Shown.Top, &Shown.Width, &Shown.Height};
+  for (int Index = 0; Index < 4; ++Index) ShowField(Place[Index], *Numbers[Index]);
+  ShowField(Target, Shown.Target);
+  ShowField(TargetNT, Shown.TargetNT);
+  Enable(ChooseTarget, Shown.Target.Editable);
+  Enable(ChooseTargetNT, Shown.TargetNT.Editable);
+  const TTargetNames Names = TargetNamesOf(Shown.Kind.Value.value_or(-1));
   Target->label(Names.Label);
   Target->tooltip(Names.Tooltip);
   TargetNT->label(Names.LabelNT);
   TargetNT->tooltip(Names.TooltipNT);
+  const bool One = Model.Selection().Count() == 1;
+  Order->value(One ? std::to_string(Model.Selection().First() + 1).c_str() : "");
+  Enable(Order, One);
   EntryFields->redraw();
-  const bool HasTarget = Entry->ButtonType != btExit;
-  const bool HasTargetNT = Entry->ButtonType == btRunByPlatform;
-  for (Fl_Widget* Field : {static_cast<Fl_Widget*>(Target), static_cast<Fl_Widget*>(ChooseTarget)})
-    HasTarget ? Field->activate() : Field->deactivate();
-  for (Fl_Widget* Field :
-       {static_cast<Fl_Widget*>(TargetNT), static_cast<Fl_Widget*>(ChooseTargetNT)})
-    HasTargetNT ? Field->activate() : Field->deactivate();
-  Order->value(std::to_string(SelectedIndex() + 1).c_str());
+}
+
+void TDesignProperties::Enable(Fl_Widget* Field, bool Editable) {
+  Editable ? Field->activate() : Field->deactivate();
+}
+
+// A value the selected entries share, or an empty field that says they differ.
+void TDesignProperties::ShowField(TLookInput* Field, const TCommonField<std::string>& Common) {
+  Field->value(Common.Value ? Common.Value->c_str() : "");
+  Field->SetHint(Common.Value || Session.Model().Selection().Empty() ? "" : "mixed");
+  Enable(Field, Common.Editable);
+}
+
+void TDesignProperties::ShowField(TLookInput* Field, const TCommonField<int32_t>& Common) {
+  ShowField(Field, TCommonField<std::string>{
+                       Common.Value ? std::optional(std::to_string(*Common.Value)) : std::nullopt,
+                       Common.Editable});
 }
 
 // Whether the description can say Menu so that it reads back the same: the session
@@ -289,7 +295,7 @@ void TDesignProperties::ApplyPicture(const std::string& Path) {
 }
 
 void TDesignProperties::ApplyKind() {
-  if (!SelectedEntry() || Kind->value() < 0) return;
+  if (!Shown.Kind.Editable || Kind->value() < 0) return;
   Edited(Session.Model().SetNumber(epButtonType, Kind->value()));
 }
 
@@ -297,7 +303,7 @@ void TDesignProperties::ApplyKind() {
 // made a push button again.
 void TDesignProperties::ApplyClickArea() {
   const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry) return;
+  if (!Entry || !Shown.ClickArea.Editable) return;
   if (ClickArea->value()) {
     if (!IsClickArea(*Entry)) ClickAreaCaptionBefore = Entry->Caption;
     Edited(Session.Model().SetText(epCaption, ClickAreaCaption));
@@ -308,23 +314,34 @@ void TDesignProperties::ApplyClickArea() {
 
 // A field that is greyed out (a click area's caption, the second target of an entry
 // with one) shows no value of the entry: FLTK still calls back when it loses the focus,
-// as on quitting, and its empty text must not be taken for an edit.
+// as on quitting, and its empty text must not be taken for an edit; nor the empty
+// text of a field whose entries differ.
+bool TDesignProperties::IsEdit(const Fl_Input* Field, bool Shared) const {
+  return Field->active_r() && (Shared || Field->size() > 0);
+}
+
 void TDesignProperties::ApplyText(Fl_Input* Field, TEntryProperty Property) {
-  const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry || !Field->active_r()) return;
+  const TCommonField<std::string>& Common = Property == epCaption  ? Shown.Caption
+                                            : Property == epTarget ? Shown.Target
+                                                                   : Shown.TargetNT;
+  if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   const std::string Value = Field->value();
+  if (Common.Value == Value) return;
   const TDesignDocument& Document = Session.Model().Document();
   TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
-  TButtonInfo& Changed = Menu.Entries[SelectedIndex()];
-  (Property == epCaption  ? Changed.Caption
-   : Property == epTarget ? Changed.Target
-                          : Changed.TargetNT) = Value;
-  if (SameEntry(Changed, *Entry)) return;
+  for (std::size_t Index : Session.Model().Selection().Items())
+    (Property == epCaption  ? Menu.Entries[Index].Caption
+     : Property == epTarget ? Menu.Entries[Index].Target
+                            : Menu.Entries[Index].TargetNT) = Value;
   Edited(Writable(Menu) && Session.Model().SetText(Property, Value));
 }
 
 void TDesignProperties::ApplyNumber(Fl_Input* Field, TEntryProperty Property) {
-  if (!SelectedEntry()) return;
+  const TCommonField<int32_t>& Common = Property == epLeft    ? Shown.Left
+                                        : Property == epTop   ? Shown.Top
+                                        : Property == epWidth ? Shown.Width
+                                                              : Shown.Height;
+  if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   int32_t Value = 0;
   if (!ParseNumber(Field->value(), Value)) {
     fl_alert("'%s' is not a whole number", Field->value());

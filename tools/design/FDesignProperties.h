@@ -1,6 +1,8 @@
 // The designer's properties panel: the menu's caption and picture, and the fields of
-// the one selected control. A value is applied when Enter is pressed or the field is
-// left; a bad one gets a message and the field shows the last good value again.
+// the selected controls: of one, all its fields; of several, those they can share
+// (UCommonFields), each set for all of them as one step, an empty field with a "mixed"
+// hint where their values differ. A value is applied when Enter is pressed or the field
+// is left; a bad one gets a message and the field shows the last good value again.
 #pragma once
 
 #include <FL/Fl_Button.H>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "UCommonFields.h"
 #include "UDesignSession.h"
 #include "fltk_DesignLook.h"
 
@@ -38,10 +41,15 @@ class TDesignProperties : public Fl_Group {
   Fl_Button* ChooseTargetNT;
   TLookInput* Order;
   std::string ClickAreaCaptionBefore = "Button";
+  TCommonFields Shown;  // what the fields show, as last refreshed
 
   const TButtonInfo* SelectedEntry() const;
   std::size_t SelectedIndex() const;
   bool Writable(const TDescriptionMenu& Menu);
+  static void Enable(Fl_Widget* Field, bool Editable);
+  void ShowField(TLookInput* Field, const TCommonField<std::string>& Common);
+  void ShowField(TLookInput* Field, const TCommonField<int32_t>& Common);
+  bool IsEdit(const Fl_Input* Field, bool Shared) const;
   void Edited(bool Changed);
   void ApplyMenuCaption();
   void ApplyPicture(const std::string& Path);
