@@ -82,12 +82,15 @@ TDescriptionMenu LoadedMenu(const std::string& Folder) {
 class TDesignerTest : public TXvfbSuite {
  protected:
   void SetUp() override {
+    // The designer's recent folders go to the test's settings, not the developer's.
+    setenv("XDG_CONFIG_HOME", Settings.Path().c_str(), 1);
     WriteBytes(Folder / "back.bmp",
                MakeBmp(MakeQuadrants(535, 336, {0x204060, 0x204060, 0x406080, 0x406080})));
     WriteText(Folder / "setup.sh", "#!/bin/sh\n", true);
     WriteText(Folder / "install.txt", Original);
   }
 
+  TTempFolder Settings;
   TTempFolder Folder;
   const std::string Original =
       "; A small menu.\n"
@@ -213,6 +216,32 @@ TEST_F(TDesignerTest, SeveralControlsEditedTogether) {
   EXPECT_EQ(WaitForChange(Text, Expected), Original);
   Keys(Window, "ctrl+q");
   EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
+// Each folder opened goes first in the recent list, kept for the next run; a damaged
+// list costs only the list.
+TEST_F(TDesignerTest, RemembersTheFoldersOpened) {
+  const std::string List = Settings / "install-launcher/recent-folders";
+  const auto OpenAndQuit = [](const std::string& Opened) {
+    TDesignerRun Designer(Opened);
+    const std::string Window = WindowNamed(Opened + " - menu designer");
+    ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+    Keys(Window, "ctrl+q");
+    EXPECT_TRUE(WaitUntilGone(Opened + " - menu designer"));
+  };
+  // The folders listed, without the heading line.
+  const auto Listed = [&List] {
+    const std::string Text = ReadText(List);
+    return Text.substr(Text.find('\n') + 1);
+  };
+  TTempFolder Other;
+  OpenAndQuit(Other.Path().string());
+  EXPECT_EQ(Listed(), Other.Path().string() + "\n");
+  WriteText(List, "damaged\n" + Other.Path().string() + "\n");
+  OpenAndQuit(Folder.Path().string());
+  EXPECT_EQ(Listed(), Folder.Path().string() + "\n");
+  OpenAndQuit(Other.Path().string());
+  EXPECT_EQ(Listed(), Other.Path().string() + "\n" + Folder.Path().string() + "\n");
 }
 
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.

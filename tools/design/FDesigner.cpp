@@ -1,6 +1,7 @@
 #include "FDesigner.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/fl_ask.H>
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FMain.h"
+#include "FileSystem.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
+#include "URecentFolders.h"
 #include "WindowPicture.h"
 
 namespace {
@@ -139,6 +142,8 @@ TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
   resizable(CanvasArea);
   callback(CloseBox);
   FitToScreen();
+  Recent = ReadRecentFolders(RecentFoldersFile());
+  Remember();
   Edited();
 }
 
@@ -149,6 +154,9 @@ int TFormDesigner::BuildToolbar(int Top) {
     const char* Tip;
     Fl_Callback* Callback;
   } const Tools[] = {
+      {tiNew, "New menu: an empty one in a folder you choose", Call<&TFormDesigner::NewMenu>},
+      {tiOpen, "Open the menu of another folder (Ctrl+O)", Call<&TFormDesigner::OpenFolder>},
+      {tiSave, "Save install.txt and install.ini (Ctrl+S)", Call<&TFormDesigner::Save>},
       {tiUndo, nullptr, Call<&TFormDesigner::Undo>},
       {tiRedo, nullptr, Call<&TFormDesigner::Redo>},
       {tiAddButton, "Add a push button (Ctrl+N)", Call<&TFormDesigner::AddPushButton>},
@@ -167,8 +175,8 @@ int TFormDesigner::BuildToolbar(int Top) {
        Call<&TFormDesigner::Try>},
   };
   // A gap before each of these begins a group.
-  const std::set<TToolIcon> GroupStarts = {tiAddButton, tiAlignLefts, tiSameWidth, tiDistributeX,
-                                           tiTry};
+  const std::set<TToolIcon> GroupStarts = {tiUndo,      tiAddButton,   tiAlignLefts,
+                                           tiSameWidth, tiDistributeX, tiTry};
   auto* Bar = new Fl_Group(0, Top, w(), Scale(ToolButtonSize + 2 * ToolbarPadding));
   Bar->box(FL_FLAT_BOX);
   Bar->color(WindowColour);
@@ -201,7 +209,12 @@ void TFormDesigner::FitToScreen() {
 }
 
 void TFormDesigner::BuildMenuBar() {
+  MenuBar->add("&File/&New menu...", 0, Call<&TFormDesigner::NewMenu>);
+  MenuBar->add("&File/&Open...", FL_CTRL + 'o', Call<&TFormDesigner::OpenFolder>);
+  MenuBar->add("&File/Open &recent", 0, nullptr, nullptr, FL_SUBMENU | FL_MENU_DIVIDER);
   MenuBar->add("&File/&Save", FL_CTRL + 's', Call<&TFormDesigner::Save>);
+  MenuBar->add("&File/Save &as...", FL_CTRL + FL_SHIFT + 's', Call<&TFormDesigner::SaveAs>, nullptr,
+               FL_MENU_DIVIDER);
   MenuBar->add("&File/&Try the menu", FL_F + 5, Call<&TFormDesigner::Try>, nullptr,
                FL_MENU_DIVIDER);
   MenuBar->add("&File/&Quit", FL_CTRL + 'q', Call<&TFormDesigner::Quit>);
@@ -451,6 +464,118 @@ bool TFormDesigner::SaveIfWanted() {
       return true;
     default:
       return false;
+  }
+}
+
+namespace {
+
+// A folder the author picks, without the separator the chooser ends it with; "" when
+// the chooser is cancelled.
+std::string ChooseFolder(const char* Title, const std::string& Start) {
+  const char* Chosen = fl_dir_chooser(Title, Start.c_str(), 0);
+  std::string Folder = Chosen ? Chosen : "";
+  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  return Folder;
+}
+
+// A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
+std::string MenuLabelOf(const std::string& Folder) {
+  std::string Label;
+  for (char Character : Folder) Label += Character == '&' ? "&&" : std::string(1, Character);
+  return Label;
+}
+
+}  // namespace
+
+// The session goes on in Folder, drawn afresh; a folder that cannot be opened is said
+// and the menu open stays.
+void TFormDesigner::OpenIn(const std::string& Folder) {
+  std::string Problem;
+  if (!Session.Open(Folder, Problem)) {
+    fl_message_title("Not opened");
+    return fl_alert("%s", Problem.c_str());
+  }
+  Bare = {};
+  EverDrawn = false;
+  SavedNote.clear();
+  Remember();
+  Edited();
+}
+
+// An empty menu in a folder the author picks; a folder with a menu already is opened
+// only when the author says so, so that New never replaces a menu.
+void TFormDesigner::NewMenu() {
+  if (!SaveIfWanted()) return;
+  const std::string Folder = ChooseFolder("Folder for the new menu", Session.Folder());
+  if (Folder.empty()) return;
+  if (TDesignSession::HoldsDescription(Folder)) {
+    fl_message_title("A menu is there");
+    if (fl_choice("%s holds a menu already.", "Cancel", "Open it", nullptr, Folder.c_str()) != 1)
+      return;
+  }
+  OpenIn(Folder);
+}
+
+void TFormDesigner::OpenFolder() {
+  if (!SaveIfWanted()) return;
+  const std::string Folder = ChooseFolder("Menu folder to open", Session.Folder());
+  if (!Folder.empty()) OpenIn(Folder);
+}
+
+void TFormDesigner::OpenRecent(std::size_t Index) {
+  if (Index >= Recent.size() || !SaveIfWanted()) return;
+  OpenIn(Recent[Index]);
+}
+
+// Saves into another folder and goes on there, asking before replacing a menu in it.
+void TFormDesigner::SaveAs() {
+  const std::string Folder = ChooseFolder("Save the menu in the folder", Session.Folder());
+  if (Folder.empty()) return;
+  if (SameFile(Folder, Session.Folder())) return Save();
+  if (TDesignSession::HoldsDescription(Folder)) {
+    fl_message_title("Replace the menu?");
+    if (fl_choice("%s holds a menu already.\nReplace its install.txt and install.ini with this "
+                  "menu?",
+                  "Cancel", "Replace", nullptr, Folder.c_str()) != 1)
+      return;
+  }
+  std::string Problem;
+  if (!Session.SaveAs(Folder, Problem)) {
+    fl_message_title("Not saved");
+    return fl_alert("%s", Problem.c_str());
+  }
+  SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  Remember();
+  Edited();
+}
+
+// The open folder first in the recent list, kept for the next run; a list that cannot
+// be written is only this run's.
+void TFormDesigner::Remember() {
+  Recent = WithRecentFolder(Recent, AbsolutePath(Session.Folder()));
+  std::string Problem;
+  const std::string File = RecentFoldersFile();
+  if (!File.empty()) WriteRecentFolders(File, Recent, Problem);
+  ShowRecent();
+}
+
+void TFormDesigner::ShowRecent() {
+  const int Submenu = MenuBar->find_index("&File/Open &recent");
+  if (Submenu < 0) return;
+  MenuBar->clear_submenu(Submenu);
+  RecentLabels.clear();
+  for (const std::string& Folder : Recent) RecentLabels.push_back(MenuLabelOf(Folder));
+  for (std::size_t Index = 0; Index < Recent.size(); ++Index) {
+    // Added under a name of its own, since add() replaces an item of the same name.
+    const std::string Placeholder = "&File/Open &recent/" + std::to_string(Index);
+    const int Item = MenuBar->add(
+        Placeholder.c_str(), 0,
+        [](Fl_Widget* Bar, void* Data) {
+          static_cast<TFormDesigner*>(Bar->window())
+              ->OpenRecent(static_cast<std::size_t>(reinterpret_cast<intptr_t>(Data)));
+        },
+        reinterpret_cast<void*>(static_cast<intptr_t>(Index)));
+    MenuBar->replace(Item, RecentLabels[Index].c_str());
   }
 }
 

@@ -35,7 +35,11 @@ class TFormDesigner : public Fl_Double_Window {
   int handle(int Event) override;
 
   // The actions of the menu bar and the buttons.
+  void NewMenu();
+  void OpenFolder();
+  void OpenRecent(std::size_t Index);
   void Save();
+  void SaveAs();
   void Try();
   void Quit();
   void Undo();
@@ -75,8 +79,13 @@ class TFormDesigner : public Fl_Double_Window {
   std::string PointerText;
   std::string BuildNote;
   TBarePicture Bare;
+  std::vector<std::string> Recent;  // the folders opened last, newest first
+  std::vector<std::string> RecentLabels;
 
   void BuildMenuBar();
+  void OpenIn(const std::string& Folder);
+  void Remember();
+  void ShowRecent();
   int BuildToolbar(int Top);
   void FitToScreen();
   void ShowWhatCanBeDone();
