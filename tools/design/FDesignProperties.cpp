@@ -121,8 +121,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
   Row += Scale(RowStep + 10);
 
   EntryFields = new Fl_Group(X, Row, W, H - (Row - Y));
-  Kind = new Fl_Choice(FieldX, Row, FieldW, Scale(RowHeight), "Kind");
-  StyleChoice(*Kind, Scale);
+  Kind = new TLookChoice(FieldX, Row, FieldW, Scale(RowHeight), "Kind", Scale);
   for (const char* Name : KindNames) Kind->add(Name);
   Kind->callback(Call<&TDesignProperties::ApplyKind>, this);
   Kind->tooltip("What the entry does when it is clicked");

@@ -31,7 +31,7 @@ class TDesignProperties : public Fl_Group {
   TLookInput* Picture;
   Fl_Button* ChoosePicture;
   Fl_Group* EntryFields;
-  Fl_Choice* Kind;
+  TLookChoice* Kind;
   TLookCheckButton* ClickArea;
   TLookInput* Caption;
   TLookInput* Place[4];  // Left, Top, Width, Height

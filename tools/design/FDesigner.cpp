@@ -90,6 +90,13 @@ void Call(Fl_Widget* Widget, void*) {
   (static_cast<TFormDesigner*>(Widget->window())->*Action)();
 }
 
+// The index of Bar's item that calls Callback: items move as the recent folders change.
+int ItemCalling(const Fl_Menu_Bar& Bar, Fl_Callback* Callback) {
+  for (int Index = 0; Index < Bar.size(); ++Index)
+    if (Bar.menu()[Index].callback() == Callback) return Index;
+  return -1;
+}
+
 template <TArrangement Arrangement>
 void ArrangeBy(Fl_Widget* Widget, void*) {
   static_cast<TFormDesigner*>(Widget->window())->Arrange(Arrangement);
@@ -218,9 +225,9 @@ void TFormDesigner::BuildMenuBar() {
   MenuBar->add("&File/&Try the menu", FL_F + 5, Call<&TFormDesigner::Try>, nullptr,
                FL_MENU_DIVIDER);
   MenuBar->add("&File/&Quit", FL_CTRL + 'q', Call<&TFormDesigner::Quit>);
-  UndoItem = MenuBar->add("&Edit/&Undo", FL_CTRL + 'z', Call<&TFormDesigner::Undo>);
-  RedoItem = MenuBar->add("&Edit/&Redo", FL_CTRL + FL_SHIFT + 'z', Call<&TFormDesigner::Redo>,
-                          nullptr, FL_MENU_DIVIDER);
+  MenuBar->add("&Edit/&Undo", FL_CTRL + 'z', Call<&TFormDesigner::Undo>);
+  MenuBar->add("&Edit/&Redo", FL_CTRL + FL_SHIFT + 'z', Call<&TFormDesigner::Redo>, nullptr,
+               FL_MENU_DIVIDER);
   MenuBar->add("&Edit/&Add push button", FL_CTRL + 'n', Call<&TFormDesigner::AddPushButton>);
   MenuBar->add("&Edit/Add &click area", FL_CTRL + FL_SHIFT + 'n',
                Call<&TFormDesigner::AddClickArea>);
@@ -353,8 +360,8 @@ void TFormDesigner::NameUndoAndRedo() {
   const TDesignModel& Model = Session.Model();
   UndoLabel = "&Undo " + Model.UndoName();
   RedoLabel = "&Redo " + Model.RedoName();
-  MenuBar->replace(UndoItem, UndoLabel.c_str());
-  MenuBar->replace(RedoItem, RedoLabel.c_str());
+  MenuBar->replace(ItemCalling(*MenuBar, Call<&TFormDesigner::Undo>), UndoLabel.c_str());
+  MenuBar->replace(ItemCalling(*MenuBar, Call<&TFormDesigner::Redo>), RedoLabel.c_str());
   UndoTip = Model.CanUndo() ? "Undo " + Model.UndoName() + " (Ctrl+Z)" : "Nothing to undo (Ctrl+Z)";
   RedoTip = Model.CanRedo() ? "Redo " + Model.RedoName() + " (Ctrl+Shift+Z or Ctrl+Y)"
                             : "Nothing to redo (Ctrl+Shift+Z or Ctrl+Y)";

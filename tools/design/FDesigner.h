@@ -62,7 +62,6 @@ class TFormDesigner : public Fl_Double_Window {
   TToolButton* RedoButton = nullptr;
   std::string UndoTip, RedoTip;
   std::vector<TToolButton*> ArrangeButtons;
-  int UndoItem = 0, RedoItem = 0;  // the Edit menu's items, named for their steps
   std::string UndoLabel, RedoLabel;
   std::string SavedNote;  // what the last save wrote
   Fl_Scroll* CanvasArea;

@@ -52,20 +52,44 @@ void StyleMenuBar(Fl_Menu_Bar& Bar, const TChromeScale& Scale) {
   Bar.textcolor(TextColour);
 }
 
-void StyleChoice(Fl_Choice& Choice, const TChromeScale& Scale) {
-  StyleText(Choice, Scale);
-  Choice.box(RoundedBox());
-  Choice.down_box(FL_FLAT_BOX);
-  Choice.color(FieldColour);
-  Choice.selection_color(AccentColour);
-  Choice.textfont(InterfaceFont());
-  Choice.textsize(Scale.FontSize());
-  Choice.textcolor(TextColour);
+TLookChoice::TLookChoice(int X, int Y, int W, int H, const char* Label, const TChromeScale& Scale)
+    : Fl_Choice(X, Y, W, H, Label) {
+  StyleText(*this, Scale);
+  box(RoundedBox());
+  down_box(FL_FLAT_BOX);
+  color(FieldColour);
+  selection_color(AccentColour);
+  textfont(InterfaceFont());
+  textsize(Scale.FontSize());
+  textcolor(TextColour);
+}
+
+void TLookChoice::draw() {
+  const Fl_Color Ink = active_r() ? TextColour : fl_inactive(TextColour);
+  draw_box(box(), x(), y(), w(), h(), active_r() ? color() : fl_inactive(color()));
+  if (Fl::focus() == this) {
+    fl_color(fl_color_average(AccentColour, color(), 0.55f));
+    fl_rect(x() + 1, y() + 1, w() - 2, h() - 2);
+  }
+  const int Chevron = std::max(3, h() / 6);
+  const int CentreX = x() + w() - h() / 2, CentreY = y() + h() / 2;
+  fl_color(Ink);
+  fl_line_style(FL_SOLID | FL_CAP_ROUND | FL_JOIN_ROUND, std::max(1, h() / 14));
+  fl_line(CentreX - Chevron, CentreY - Chevron / 2, CentreX, CentreY + Chevron / 2,
+          CentreX + Chevron, CentreY - Chevron / 2);
+  fl_line_style(0);
+  if (const Fl_Menu_Item* Item = mvalue()) {
+    fl_push_clip(x() + 2, y(), w() - h() - 2, h());
+    fl_font(textfont(), textsize());
+    fl_draw(Item->label(), x() + Fl::box_dx(box()) + 3, y(), w() - h(), h(), FL_ALIGN_LEFT);
+    fl_pop_clip();
+  }
+  draw_label();
 }
 
 void StyleBrowser(Fl_Browser_& Browser, const TChromeScale& Scale) {
   StyleText(Browser, Scale);
-  Browser.box(FL_BORDER_BOX);
+  Browser.box(RoundedBox());
   Browser.color(FieldColour);
   Browser.selection_color(SelectionBackground());
   Browser.textfont(InterfaceFont());

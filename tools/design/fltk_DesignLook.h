@@ -31,7 +31,6 @@ void ApplyDesignLook(const TChromeScale& Scale);
 
 // Each in the look, its text at Scale.
 void StyleMenuBar(Fl_Menu_Bar& Bar, const TChromeScale& Scale);
-void StyleChoice(Fl_Choice& Choice, const TChromeScale& Scale);
 void StyleBrowser(Fl_Browser_& Browser, const TChromeScale& Scale);
 void StyleLabel(Fl_Widget& Widget, const TChromeScale& Scale);
 
@@ -47,6 +46,16 @@ class TLookInput : public Fl_Input {
 
  private:
   std::string Hint;
+};
+
+// A drop-down choice in the look: a rounded field with a chevron. FLTK's own draws a
+// sunken box whatever its box type.
+class TLookChoice : public Fl_Choice {
+ public:
+  TLookChoice(int X, int Y, int W, int H, const char* Label, const TChromeScale& Scale);
+
+ protected:
+  void draw() override;
 };
 
 // A check box in the look: a rounded square, filled with the accent colour and ticked
