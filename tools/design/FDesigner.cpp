@@ -246,8 +246,8 @@ void TFormDesigner::BuildMenuBar() {
   MenuBar->add("&Arrange/Same h&eight", 0, ArrangeBy<arSameHeight>, nullptr, FL_MENU_DIVIDER);
   MenuBar->add("&Arrange/Distribute &across", 0, ArrangeBy<arDistributeX>);
   MenuBar->add("&Arrange/Distribute &down", 0, ArrangeBy<arDistributeY>);
-  MenuBar->add("&View/&1:1", FL_CTRL + '1', ZoomTo<100>);
-  MenuBar->add("&View/&2:1", FL_CTRL + '2', ZoomTo<200>);
+  MenuBar->add("&View/&Actual size", FL_CTRL + '1', ZoomTo<100>);
+  MenuBar->add("&View/&Twice the size", FL_CTRL + '2', ZoomTo<200>);
   MenuBar->add("&View/&Fit", FL_CTRL + '0', ZoomTo<0>);
 }
 
