@@ -43,16 +43,18 @@ class TDesignPlatform : public TSimulatingPlatform {
   std::string Stored;
 };
 
-// The background alone, as the launcher stretches it over the window, kept while the
-// picture stays the same: X keeps the first drawing of a window's picture, so the
-// window cannot be drawn a second time without its controls.
-const TBitmap& BarePicture(const std::string& PicturePath, TBarePicture& Cache) {
-  if (Cache.Loaded && Cache.Path == PicturePath) return Cache.Picture;
+// The background alone, as the launcher stretches it over the window at Scale, kept
+// while the picture and the scale stay the same: X keeps the first drawing of a
+// window's picture, so the window cannot be drawn a second time without its controls.
+const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePicture& Cache) {
+  const int Width = ScaledLength(Scale, ClientWidth), Height = ScaledLength(Scale, ClientHeight);
+  if (Cache.Loaded && Cache.Path == PicturePath && Cache.Picture.Width == Width)
+    return Cache.Picture;
   TBitmap Source;
   std::string Problem;
   Cache.Picture = {};
-  if (LoadPicture(PicturePath, ClientWidth, ClientHeight, Source, Problem))
-    Cache.Picture = StretchBitmap(Source, ClientWidth, ClientHeight);
+  if (LoadPicture(PicturePath, Width, Height, Source, Problem))
+    Cache.Picture = StretchBitmap(Source, Width, Height);
   Cache.Path = PicturePath;
   Cache.Loaded = true;
   return Cache.Picture;
@@ -313,7 +315,7 @@ void TFormDesigner::AfterFrame(void* Designer) {
 }
 
 void TFormDesigner::FindAndLoadBackground() {
-  Canvas->SetBare(BarePicture(Session.PicturePath(), Bare));
+  Canvas->SetBare(BarePicture(Session.PicturePath(), Scale.Factor, Bare));
   Findings = Session.Findings();
   std::set<std::size_t> ErrorEntries;
   for (const TDesignFinding& Found : Findings)
