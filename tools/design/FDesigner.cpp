@@ -147,8 +147,12 @@ TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
   StyleLabel(*Status, Scale);
   Status->box(FL_FLAT_BOX);
   Status->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  // A smaller window narrows the canvas and shortens the findings; the panel keeps its
+  // size, so that its fields stay whole.
+  auto* Stretch = new Fl_Box(0, FindingsList->y(), CanvasW, FindingsList->h());
+  Stretch->box(FL_NO_BOX);
   end();
-  resizable(CanvasArea);
+  resizable(Stretch);
   callback(CloseBox);
   FitToScreen();
   Recent = ReadRecentFolders(RecentFoldersFile());
