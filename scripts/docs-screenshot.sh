@@ -29,7 +29,8 @@ done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 designer=
-"$BUILD/tools/menutool" design "$work/demo" &
+# Its list of recent folders goes with the copy, not into the settings of whoever runs this.
+XDG_CONFIG_HOME="$work/settings" "$BUILD/tools/menutool" design "$work/demo" &
 designer=$!
 window=
 for _ in $(seq 100); do
@@ -38,8 +39,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "docs-screenshot: the designer did not open" >&2; exit 1; }
-# The canvas shows the menu from 10, 35 of the window; Install is at 345, 64 in it.
-xdotool mousemove --window "$window" 440 117 click 1 mousemove --window "$window" 300 500
+# The canvas shows the menu from 10, 72 of the window; Install is at 345, 64 in it.
+xdotool mousemove --window "$window" 440 154 click 1 mousemove --window "$window" 300 600
 sleep 1
 import -window "$window" docs/designer.png
 echo "Screenshot of the designer: docs/designer.png"

@@ -5,6 +5,8 @@
 #include "Picture.h"
 #include "UDesignSession.h"
 #include "UToolOutput.h"
+#include "fltk_DesignLook.h"
+#include "fltk_Widgets.h"
 
 // Unlike a screenshot, the designer is worked by hand: without a display it stops,
 // rather than start a virtual one that nobody could see.
@@ -16,7 +18,9 @@ int Design(const std::string& Folder) {
   Application().Title = LauncherTitle;
   // The menu, its findings and the background under moved controls load one picture.
   KeepLastPicture(true);
-  TFormDesigner Designer(Session);
+  const TChromeScale Scale(FltkDisplayScale());
+  ApplyDesignLook(Scale);
+  TFormDesigner Designer(Session, Scale);
   Designer.Run();
   return ExitOk;
 }

@@ -25,8 +25,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Where the designer's canvas puts the menu's top left corner in its window.
-constexpr int CanvasX = 10, CanvasY = 35;
+// Where the designer's canvas puts the menu's top left corner in its window at 96 dpi:
+// under the menu bar (26) and the toolbar (36), inside the canvas's margin (10).
+constexpr int CanvasX = 10, CanvasY = 72;
 
 // menutool design FOLDER in the background on the suite's display; killed at the end
 // if it is still running.
@@ -81,12 +82,15 @@ TDescriptionMenu LoadedMenu(const std::string& Folder) {
 class TDesignerTest : public TXvfbSuite {
  protected:
   void SetUp() override {
+    // The designer's recent folders go to the test's settings, not the developer's.
+    setenv("XDG_CONFIG_HOME", Settings.Path().c_str(), 1);
     WriteBytes(Folder / "back.bmp",
                MakeBmp(MakeQuadrants(535, 336, {0x204060, 0x204060, 0x406080, 0x406080})));
     WriteText(Folder / "setup.sh", "#!/bin/sh\n", true);
     WriteText(Folder / "install.txt", Original);
   }
 
+  TTempFolder Settings;
   TTempFolder Folder;
   const std::string Original =
       "; A small menu.\n"
@@ -186,6 +190,97 @@ TEST_F(TDesignerTest, ANewMenuInAnEmptyFolder) {
   EXPECT_NE(Menu.Entries[0].Caption, "@@@") << "a push button, not a click area";
   Keys(Window, "ctrl+q");
   EXPECT_TRUE(WaitUntilGone(Empty.Path().string() + " - menu designer"));
+}
+
+// Setup and Close selected together: their width set once in the panel changes both
+// lines, and one undo gives both back. Their lefts and tops differ and stay untouched.
+TEST_F(TDesignerTest, SeveralControlsEditedTogether) {
+  const std::string Text = Folder / "install.txt";
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  Output("xdotool keydown shift mousemove --window " + Window + " " +
+         std::to_string(CanvasX + 380) + " " + std::to_string(CanvasY + 220) +
+         " click 1 keyup shift");
+  // The Width field, beside the canvas on the sixth row of the panel.
+  ClickWindowAt(Window, 690, 285);
+  Output("xdotool key --delay 80 End BackSpace BackSpace BackSpace 1 2 0 Return ctrl+s");
+  std::string Expected = Original;
+  Expected.replace(Expected.find("2,40,40,160"), 11, "2,40,40,120");
+  Expected.replace(Expected.find("0,200,300,160"), 13, "0,200,300,120");
+  EXPECT_EQ(WaitForChange(Text, Original), Expected);
+
+  ClickWindowAt(Window, CanvasX + 250, CanvasY + 150);
+  Keys(Window, "ctrl+z ctrl+s");
+  EXPECT_EQ(WaitForChange(Text, Expected), Original);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
+// Each folder opened goes first in the recent list, kept for the next run; a damaged
+// list costs only the list.
+TEST_F(TDesignerTest, RemembersTheFoldersOpened) {
+  const std::string List = Settings / "install-launcher/recent-folders";
+  const auto OpenAndQuit = [](const std::string& Opened) {
+    TDesignerRun Designer(Opened);
+    const std::string Window = WindowNamed(Opened + " - menu designer");
+    ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+    Keys(Window, "ctrl+q");
+    EXPECT_TRUE(WaitUntilGone(Opened + " - menu designer"));
+  };
+  // The folders listed, without the heading line.
+  const auto Listed = [&List] {
+    const std::string Text = ReadText(List);
+    return Text.substr(Text.find('\n') + 1);
+  };
+  TTempFolder Other;
+  OpenAndQuit(Other.Path().string());
+  EXPECT_EQ(Listed(), Other.Path().string() + "\n");
+  WriteText(List, "damaged\n" + Other.Path().string() + "\n");
+  OpenAndQuit(Folder.Path().string());
+  EXPECT_EQ(Listed(), Folder.Path().string() + "\n");
+  OpenAndQuit(Other.Path().string());
+  EXPECT_EQ(Listed(), Other.Path().string() + "\n" + Folder.Path().string() + "\n");
+}
+
+// The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
+class TDesignerAtScaleTest : public TDesignerTest {
+ protected:
+  static void SetUpTestSuite() {
+    ScaledServer = std::make_unique<TXvfb>(1600, 1200);
+    ScaledServer->SetResources("Xft.dpi:\t144\n");
+    setenv("DISPLAY", ScaledServer->Display().c_str(), 1);
+  }
+  static void TearDownTestSuite() { ScaledServer.reset(); }
+
+ private:
+  static std::unique_ptr<TXvfb> ScaledServer;
+};
+
+std::unique_ptr<TXvfb> TDesignerAtScaleTest::ScaledServer;
+
+// The chrome and the menu are drawn at the display's scale, the menu 803 x 504 as the
+// launcher shows it there; a press and a drag in pixels act in window units: a drag
+// of 36 x 24 pixels moves Setup by 24 x 16.
+TEST_F(TDesignerAtScaleTest, ShowsTheMenuAsUsersSeeItAndEditsInWindowUnits) {
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  const TBitmap Shot = GrabWindow(Window, Folder / "shot.ppm");
+  EXPECT_GT(Shot.Width, 803 + 330) << "the window is not laid out at 1.5";
+  EXPECT_GT(Shot.Height, 504 + 100);
+
+  // The scaled places: menu bar 39, toolbar 54, margin 15.
+  const int X = 15, Y = 39 + 54 + 15;
+  ClickWindowAt(Window, X + 180, Y + 90);
+  DragInWindow(Window, X + 180, Y + 90, X + 216, Y + 114);
+  Keys(Window, "ctrl+s");
+  std::string Expected = Original;
+  Expected.replace(Expected.find("2,40,40,"), 8, "2,56,64,");
+  EXPECT_EQ(WaitForChange(Folder / "install.txt", Original), Expected);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
 }
 
 // Without a display the designer says so and opens nothing.

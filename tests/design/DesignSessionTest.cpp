@@ -371,6 +371,40 @@ TEST_F(TDesignSessionTest, FailedSaveLeavesTheFolderAsItWas) {
   }
 }
 
+// Saved as another folder's menu: the text with its edits goes there, with install.ini,
+// replacing the description there; the session goes on in that folder, the first one
+// as it was.
+TEST_F(TDesignSessionTest, SaveAsWritesTheMenuIntoAnotherFolderAndGoesOnThere) {
+  OpenClean();
+  TTempFolder Other;
+  WriteStored(Other / "INSTALL.INI", "[MainForm]\r\nCaption=Old\r\n");
+  EXPECT_TRUE(TDesignSession::HoldsDescription(Other.Path().string()));
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Copied"));
+  const std::string Text = Session.TextBytes();
+  std::string Problem;
+  ASSERT_TRUE(Session.SaveAs(Other.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Session.Folder(), Other.Path().string());
+  EXPECT_FALSE(Session.Model().IsModified());
+  EXPECT_FALSE(Session.ChangedOnDisk());
+  EXPECT_EQ(TextOf(Other / "install.txt"), Text);
+  EXPECT_TRUE(LoadsAs(Other / "INSTALL.INI", Session.Model().Document()));
+  EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
+  EXPECT_FALSE(fs::exists(Medium / "install.ini"));
+
+  EXPECT_FALSE(Session.SaveAs((Other / "gone").c_str(), Problem));
+  EXPECT_NE(Problem.find("is not a folder"), std::string::npos) << Problem;
+  EXPECT_EQ(Session.Folder(), Other.Path().string());
+}
+
+TEST_F(TDesignSessionTest, HoldsDescriptionSeesEitherFileInAnyCase) {
+  TTempFolder Folder;
+  EXPECT_FALSE(TDesignSession::HoldsDescription(Folder.Path().string()));
+  WriteText(Folder / "setup.sh", "#!/bin/sh\n");
+  EXPECT_FALSE(TDesignSession::HoldsDescription(Folder.Path().string()));
+  WriteText(Folder / "Install.Txt", CleanText);
+  EXPECT_TRUE(TDesignSession::HoldsDescription(Folder.Path().string()));
+}
+
 TEST_F(TDesignSessionTest, ChangedOnDiskSeesOutsideWrites) {
   OpenClean();
   EXPECT_FALSE(Session.ChangedOnDisk());

@@ -18,6 +18,10 @@ class TXvfb {
   // The display name, such as ":12".
   const std::string& Display() const { return Server.Name(); }
 
+  // Sets the X resources programs read from the root window, as xrdb -merge leaves
+  // them ("Xft.dpi:\t144\n" for a desktop at 150 %).
+  void SetResources(const std::string& Resources);
+
  private:
   TVirtualDisplay Server;
 };

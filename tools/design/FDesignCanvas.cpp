@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "UMainFormInfo.h"
+#include "fltk_Look.h"
 
 namespace {
 
@@ -68,10 +69,11 @@ void TDesignCanvas::SetBare(const TBitmap& Bare) {
   ScaleImages();
 }
 
-// The pictures are stretched once per picture and zoom, so that a frame only copies.
+// The pictures are stretched once per picture and zoom, so that a frame only copies;
+// a menu drawn at the canvas's own scale is shown as drawn.
 void TDesignCanvas::ScaleImages() {
   const auto Scaled = [this](const TBitmap& Source) {
-    if (Scale == 1 || Source.Width <= 0) return Source;
+    if (Source.Width <= 0 || (Source.Width == w() && Source.Height == h())) return Source;
     return StretchBitmap(Source, w(), h());
   };
   MenuImage = ImageOf(Scaled(MenuSource), MenuPixels);
@@ -106,7 +108,7 @@ void TDesignCanvas::DrawMenu() {
   if (!MenuImage) {
     fl_rectf(x(), y(), w(), h(), FL_DARK3);
     fl_color(FL_WHITE);
-    fl_font(FL_HELVETICA, 14);
+    fl_font(InterfaceFont(), static_cast<int>(std::lround(14 * Scale)));
     fl_draw("The menu cannot be drawn: see the findings", x(), y(), w(), h(), FL_ALIGN_CENTER);
     return;
   }
@@ -148,7 +150,8 @@ void TDesignCanvas::DrawEntry(std::size_t Index) {
   const bool Selected = Model.Selection().Contains(Index);
   const bool Error = ErrorEntries.count(Index) != 0;
   fl_color(Error ? ErrorColour : Selected ? SelectionColour : OutlineColour);
-  fl_line_style(FL_SOLID, Error || Selected ? 2 : 1);
+  const int Thin = std::max(1, static_cast<int>(std::lround(Scale)));
+  fl_line_style(FL_SOLID, (Error || Selected ? 2 : 1) * Thin);
   fl_rect(X, Y, W, H);
   fl_line_style(0);
   if (Selected) DrawHandles(Rect);
@@ -159,7 +162,7 @@ void TDesignCanvas::DrawClickArea(const TButtonInfo& Entry, int X, int Y, int W,
   auto& Hatch = const_cast<Fl_RGB_Image&>(HatchImage());
   for (int TileY = Y; TileY < Y + H; TileY += HatchTile)
     for (int TileX = X; TileX < X + W; TileX += HatchTile) Hatch.draw(TileX, TileY);
-  fl_font(FL_HELVETICA, 12);
+  fl_font(InterfaceFont(), static_cast<int>(std::lround(11 * Scale)));
   const std::string Label = Entry.Target.empty() ? "click area" : Entry.Target;
   const int TextWidth = static_cast<int>(fl_width(Label.c_str())) + 6;
   fl_color(FL_WHITE);
@@ -169,14 +172,16 @@ void TDesignCanvas::DrawClickArea(const TButtonInfo& Entry, int X, int Y, int W,
   fl_pop_clip();
 }
 
+// Drawn as large as the place where a press grips them, which is in window units.
 void TDesignCanvas::DrawHandles(const TDesignRect& Rect) {
+  const int Size = std::max(HandleSize, static_cast<int>(std::lround(HandleSize * Scale)));
   for (THandle Handle : AllHandles) {
     const TDesignPoint Point = HandlePoint(Rect, Handle);
-    const int X = ToScreenX(Point.X) - HandleSize / 2, Y = ToScreenY(Point.Y) - HandleSize / 2;
+    const int X = ToScreenX(Point.X) - Size / 2, Y = ToScreenY(Point.Y) - Size / 2;
     fl_color(FL_WHITE);
-    fl_rectf(X, Y, HandleSize, HandleSize);
+    fl_rectf(X, Y, Size, Size);
     fl_color(SelectionColour);
-    fl_rect(X, Y, HandleSize, HandleSize);
+    fl_rect(X, Y, Size, Size);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
 
@@ -47,9 +48,11 @@ TTargetNames TargetNamesOf(int32_t ButtonType) {
   }
 }
 
+// The panel's lengths, in units of a 96-dpi display.
 constexpr int LabelWidth = 100;
-constexpr int RowHeight = 25;
-constexpr int RowStep = 30;
+constexpr int RowHeight = 26;
+constexpr int RowStep = 32;
+constexpr int ChooserWidth = 30;
 
 // A callback to a member function of the panel.
 template <void (TDesignProperties::*Apply)()>
@@ -59,6 +62,14 @@ void Call(Fl_Widget*, void* Panel) {
 
 void AppliedOnEnterOrLeaving(Fl_Widget* Field) {
   Field->when(FL_WHEN_ENTER_KEY_ALWAYS | FL_WHEN_RELEASE_ALWAYS);
+}
+
+// The "..." button beside a path that opens a file chooser.
+Fl_Button* ChooserButton(int X, int Y, const TChromeScale& Scale) {
+  auto* Button = new TLookButton(X, Y, Scale(ChooserWidth), Scale(RowHeight), "...");
+  Button->labelfont(InterfaceFont());
+  Button->labelsize(Scale.FontSize());
+  return Button;
 }
 
 bool ParseNumber(const char* Text, int32_t& Value) {
@@ -72,18 +83,23 @@ bool ParseNumber(const char* Text, int32_t& Value) {
 
 }  // namespace
 
-TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session)
+TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session,
+                                     const TChromeScale& Scale)
     : Fl_Group(X, Y, W, H), Session(Session) {
-  const int FieldX = X + LabelWidth, FieldW = W - LabelWidth - 5;
-  int Row = Y + 5;
-  MenuCaption = new Fl_Input(FieldX, Row, FieldW, RowHeight, "Menu caption");
+  box(FL_FLAT_BOX);
+  color(WindowColour);
+  const int FieldX = X + Scale(LabelWidth), FieldW = W - Scale(LabelWidth) - Scale(8);
+  const int PathW = FieldW - Scale(ChooserWidth) - Scale(4);
+  const int ChooserX = FieldX + FieldW - Scale(ChooserWidth);
+  int Row = Y + Scale(8);
+  MenuCaption = new TLookInput(FieldX, Row, FieldW, Scale(RowHeight), "Menu caption", Scale);
   MenuCaption->callback(
       [](Fl_Widget*, void* Panel) { static_cast<TDesignProperties*>(Panel)->ApplyMenuCaption(); },
       this);
   AppliedOnEnterOrLeaving(MenuCaption);
   MenuCaption->tooltip("The menu window's title");
-  Row += RowStep;
-  Picture = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "Picture");
+  Row += Scale(RowStep);
+  Picture = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "Picture", Scale);
   Picture->callback(
       [](Fl_Widget* Field, void* Panel) {
         static_cast<TDesignProperties*>(Panel)->ApplyPicture(
@@ -94,7 +110,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
   Picture->tooltip(
       "The background picture, as a path from the medium's root (\\back.jpg); "
       "BMP, JPEG, PNG, ICO, WMF or EMF");
-  ChoosePicture = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChoosePicture = ChooserButton(ChooserX, Row, Scale);
   ChoosePicture->tooltip("Choose the background picture in the menu's folder");
   ChoosePicture->callback(
       [](Fl_Widget*, void* Panel) {
@@ -102,15 +118,15 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
         Self->Choose(Self->Picture, true);
       },
       this);
-  Row += RowStep + 10;
+  Row += Scale(RowStep + 10);
 
   EntryFields = new Fl_Group(X, Row, W, H - (Row - Y));
-  Kind = new Fl_Choice(FieldX, Row, FieldW, RowHeight, "Kind");
+  Kind = new TLookChoice(FieldX, Row, FieldW, Scale(RowHeight), "Kind", Scale);
   for (const char* Name : KindNames) Kind->add(Name);
   Kind->callback(Call<&TDesignProperties::ApplyKind>, this);
   Kind->tooltip("What the entry does when it is clicked");
-  Row += RowStep;
-  Caption = new Fl_Input(FieldX, Row, FieldW, RowHeight, "Caption");
+  Row += Scale(RowStep);
+  Caption = new TLookInput(FieldX, Row, FieldW, Scale(RowHeight), "Caption", Scale);
   Caption->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -119,32 +135,35 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       this);
   AppliedOnEnterOrLeaving(Caption);
   Caption->tooltip("The push button's text; a click area shows none");
-  Row += RowStep;
-  ClickArea = new Fl_Check_Button(FieldX, Row, FieldW, RowHeight, "Click area (no button)");
+  Row += Scale(RowStep);
+  ClickArea =
+      new TLookCheckButton(FieldX, Row, FieldW, Scale(RowHeight), "Click area (no button)", Scale);
   ClickArea->callback(Call<&TDesignProperties::ApplyClickArea>, this);
   ClickArea->tooltip("An invisible area over the picture instead of a push button");
-  Row += RowStep;
+  Row += Scale(RowStep);
   const char* PlaceNames[] = {"Left", "Top", "Width", "Height"};
   const TEntryProperty PlaceProperties[] = {epLeft, epTop, epWidth, epHeight};
   const char* const PlaceTips[] = {"From the window's left edge, in pixels of a 96-dpi screen",
                                    "From the window's top edge, in pixels of a 96-dpi screen",
                                    "In pixels of a 96-dpi screen", "In pixels of a 96-dpi screen"};
-  const int HalfW = (FieldW - LabelWidth / 2) / 2;
+  const int HalfW = (FieldW - Scale(LabelWidth / 2)) / 2;
   for (int Index = 0; Index < 4; ++Index) {
-    const int FieldLeft = Index % 2 ? FieldX + HalfW + LabelWidth / 2 + 5 : FieldX;
-    Place[Index] = new Fl_Int_Input(FieldLeft, Row, HalfW - 5, RowHeight, PlaceNames[Index]);
+    const int FieldLeft = Index % 2 ? FieldX + HalfW + Scale(LabelWidth / 2) + Scale(5) : FieldX;
+    Place[Index] = new TLookInput(FieldLeft, Row, HalfW - Scale(5), Scale(RowHeight),
+                                  PlaceNames[Index], Scale);
+    Place[Index]->type(FL_INT_INPUT);
     AppliedOnEnterOrLeaving(Place[Index]);
     Place[Index]->tooltip(PlaceTips[Index]);
     Place[Index]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(PlaceProperties[Index])));
     Place[Index]->callback([](Fl_Widget* Field, void*) {
       auto* Self = static_cast<TDesignProperties*>(Field->parent()->parent());
       Self->ApplyNumber(
-          static_cast<Fl_Int_Input*>(Field),
+          static_cast<Fl_Input*>(Field),
           static_cast<TEntryProperty>(reinterpret_cast<intptr_t>(Field->user_data())));
     });
-    if (Index % 2) Row += RowStep;
+    if (Index % 2) Row += Scale(RowStep);
   }
-  Target = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "Target");
+  Target = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "Target", Scale);
   Target->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -152,7 +171,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   AppliedOnEnterOrLeaving(Target);
-  ChooseTarget = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChooseTarget = ChooserButton(ChooserX, Row, Scale);
   ChooseTarget->tooltip("Choose the file in the menu's folder");
   ChooseTarget->callback(
       [](Fl_Widget*, void* Panel) {
@@ -160,8 +179,8 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
         Self->Choose(Self->Target, false);
       },
       this);
-  Row += RowStep;
-  TargetNT = new Fl_Input(FieldX, Row, FieldW - 30, RowHeight, "NT program");
+  Row += Scale(RowStep);
+  TargetNT = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "NT program", Scale);
   TargetNT->callback(
       [](Fl_Widget*, void* Panel) {
         auto* Self = static_cast<TDesignProperties*>(Panel);
@@ -169,7 +188,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
       },
       this);
   AppliedOnEnterOrLeaving(TargetNT);
-  ChooseTargetNT = new Fl_Button(FieldX + FieldW - 28, Row, 28, RowHeight, "...");
+  ChooseTargetNT = ChooserButton(ChooserX, Row, Scale);
   ChooseTargetNT->tooltip("Choose the file in the menu's folder");
   ChooseTargetNT->callback(
       [](Fl_Widget*, void* Panel) {
@@ -177,8 +196,9 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
         Self->Choose(Self->TargetNT, false);
       },
       this);
-  Row += RowStep;
-  Order = new Fl_Int_Input(FieldX, Row, 60, RowHeight, "Order");
+  Row += Scale(RowStep);
+  Order = new TLookInput(FieldX, Row, Scale(60), Scale(RowHeight), "Order", Scale);
+  Order->type(FL_INT_INPUT);
   Order->tooltip("The entry's place in the menu's order, which is its Tab order");
   Order->callback(Call<&TDesignProperties::ApplyOrder>, this);
   AppliedOnEnterOrLeaving(Order);
@@ -200,45 +220,49 @@ const TButtonInfo* TDesignProperties::SelectedEntry() const {
 }
 
 void TDesignProperties::Refresh() {
-  const TDesignDocument& Document = Session.Model().Document();
+  const TDesignModel& Model = Session.Model();
+  const TDesignDocument& Document = Model.Document();
   MenuCaption->value(Document.Caption.c_str());
   Picture->value(Document.BackGroundPic.c_str());
-  const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry) {
-    EntryFields->deactivate();
-    for (Fl_Input* Field : {Caption, Target, TargetNT, static_cast<Fl_Input*>(Order)})
-      Field->value("");
-    for (Fl_Int_Input* Field : Place) Field->value("");
-    ClickArea->value(0);
-    return;
-  }
-  EntryFields->activate();
-  Kind->value(IsKnownButtonType(Entry->ButtonType) ? Entry->ButtonType : -1);
-  ClickArea->value(IsClickArea(*Entry));
-  Caption->value(IsClickArea(*Entry) ? "" : Entry->Caption.c_str());
-  if (IsClickArea(*Entry))
-    Caption->deactivate();
-  else
-    Caption->activate();
-  const int32_t Numbers[] = {Entry->Left, Entry->Top, Entry->Width, Entry->Height};
-  for (int Index = 0; Index < 4; ++Index)
-    Place[Index]->value(std::to_string(Numbers[Index]).c_str());
-  Target->value(Entry->Target.c_str());
-  TargetNT->value(Entry->TargetNT.c_str());
-  const TTargetNames Names = TargetNamesOf(Entry->ButtonType);
+  Shown = CommonFields(Document, Model.Selection());
+  Model.Selection().Empty() ? EntryFields->deactivate() : EntryFields->activate();
+  Kind->value(Shown.Kind.Value && IsKnownButtonType(*Shown.Kind.Value) ? *Shown.Kind.Value : -1);
+  Enable(Kind, Shown.Kind.Editable);
+  ClickArea->value(Shown.ClickArea.Value.value_or(false));
+  Enable(ClickArea, Shown.ClickArea.Editable);
+  ShowField(Caption, Shown.Caption);
+  const TCommonField<int32_t>* Numbers[] = {&Shown.Left, &Shown.Top, &Shown.Width, &Shown.Height};
+  for (int Index = 0; Index < 4; ++Index) ShowField(Place[Index], *Numbers[Index]);
+  ShowField(Target, Shown.Target);
+  ShowField(TargetNT, Shown.TargetNT);
+  Enable(ChooseTarget, Shown.Target.Editable);
+  Enable(ChooseTargetNT, Shown.TargetNT.Editable);
+  const TTargetNames Names = TargetNamesOf(Shown.Kind.Value.value_or(-1));
   Target->label(Names.Label);
   Target->tooltip(Names.Tooltip);
   TargetNT->label(Names.LabelNT);
   TargetNT->tooltip(Names.TooltipNT);
+  const bool One = Model.Selection().Count() == 1;
+  Order->value(One ? std::to_string(Model.Selection().First() + 1).c_str() : "");
+  Enable(Order, One);
   EntryFields->redraw();
-  const bool HasTarget = Entry->ButtonType != btExit;
-  const bool HasTargetNT = Entry->ButtonType == btRunByPlatform;
-  for (Fl_Widget* Field : {static_cast<Fl_Widget*>(Target), static_cast<Fl_Widget*>(ChooseTarget)})
-    HasTarget ? Field->activate() : Field->deactivate();
-  for (Fl_Widget* Field :
-       {static_cast<Fl_Widget*>(TargetNT), static_cast<Fl_Widget*>(ChooseTargetNT)})
-    HasTargetNT ? Field->activate() : Field->deactivate();
-  Order->value(std::to_string(SelectedIndex() + 1).c_str());
+}
+
+void TDesignProperties::Enable(Fl_Widget* Field, bool Editable) {
+  Editable ? Field->activate() : Field->deactivate();
+}
+
+// A value the selected entries share, or an empty field that says they differ.
+void TDesignProperties::ShowField(TLookInput* Field, const TCommonField<std::string>& Common) {
+  Field->value(Common.Value ? Common.Value->c_str() : "");
+  Field->SetHint(Common.Value || Session.Model().Selection().Empty() ? "" : "mixed");
+  Enable(Field, Common.Editable);
+}
+
+void TDesignProperties::ShowField(TLookInput* Field, const TCommonField<int32_t>& Common) {
+  ShowField(Field, TCommonField<std::string>{
+                       Common.Value ? std::optional(std::to_string(*Common.Value)) : std::nullopt,
+                       Common.Editable});
 }
 
 // Whether the description can say Menu so that it reads back the same: the session
@@ -270,7 +294,7 @@ void TDesignProperties::ApplyPicture(const std::string& Path) {
 }
 
 void TDesignProperties::ApplyKind() {
-  if (!SelectedEntry() || Kind->value() < 0) return;
+  if (!Shown.Kind.Editable || Kind->value() < 0) return;
   Edited(Session.Model().SetNumber(epButtonType, Kind->value()));
 }
 
@@ -278,7 +302,7 @@ void TDesignProperties::ApplyKind() {
 // made a push button again.
 void TDesignProperties::ApplyClickArea() {
   const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry) return;
+  if (!Entry || !Shown.ClickArea.Editable) return;
   if (ClickArea->value()) {
     if (!IsClickArea(*Entry)) ClickAreaCaptionBefore = Entry->Caption;
     Edited(Session.Model().SetText(epCaption, ClickAreaCaption));
@@ -289,23 +313,34 @@ void TDesignProperties::ApplyClickArea() {
 
 // A field that is greyed out (a click area's caption, the second target of an entry
 // with one) shows no value of the entry: FLTK still calls back when it loses the focus,
-// as on quitting, and its empty text must not be taken for an edit.
+// as on quitting, and its empty text must not be taken for an edit; nor the empty
+// text of a field whose entries differ.
+bool TDesignProperties::IsEdit(const Fl_Input* Field, bool Shared) const {
+  return Field->active_r() && (Shared || Field->size() > 0);
+}
+
 void TDesignProperties::ApplyText(Fl_Input* Field, TEntryProperty Property) {
-  const TButtonInfo* Entry = SelectedEntry();
-  if (!Entry || !Field->active_r()) return;
+  const TCommonField<std::string>& Common = Property == epCaption  ? Shown.Caption
+                                            : Property == epTarget ? Shown.Target
+                                                                   : Shown.TargetNT;
+  if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   const std::string Value = Field->value();
+  if (Common.Value == Value) return;
   const TDesignDocument& Document = Session.Model().Document();
   TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
-  TButtonInfo& Changed = Menu.Entries[SelectedIndex()];
-  (Property == epCaption  ? Changed.Caption
-   : Property == epTarget ? Changed.Target
-                          : Changed.TargetNT) = Value;
-  if (SameEntry(Changed, *Entry)) return;
+  for (std::size_t Index : Session.Model().Selection().Items())
+    (Property == epCaption  ? Menu.Entries[Index].Caption
+     : Property == epTarget ? Menu.Entries[Index].Target
+                            : Menu.Entries[Index].TargetNT) = Value;
   Edited(Writable(Menu) && Session.Model().SetText(Property, Value));
 }
 
-void TDesignProperties::ApplyNumber(Fl_Int_Input* Field, TEntryProperty Property) {
-  if (!SelectedEntry()) return;
+void TDesignProperties::ApplyNumber(Fl_Input* Field, TEntryProperty Property) {
+  const TCommonField<int32_t>& Common = Property == epLeft    ? Shown.Left
+                                        : Property == epTop   ? Shown.Top
+                                        : Property == epWidth ? Shown.Width
+                                                              : Shown.Height;
+  if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   int32_t Value = 0;
   if (!ParseNumber(Field->value(), Value)) {
     fl_alert("'%s' is not a whole number", Field->value());

@@ -1,23 +1,24 @@
 // The designer's properties panel: the menu's caption and picture, and the fields of
-// the one selected control. A value is applied when Enter is pressed or the field is
-// left; a bad one gets a message and the field shows the last good value again.
+// the selected controls: of one, all its fields; of several, those they can share
+// (UCommonFields), each set for all of them as one step, an empty field with a "mixed"
+// hint where their values differ. A value is applied when Enter is pressed or the field
+// is left; a bad one gets a message and the field shows the last good value again.
 #pragma once
 
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Input.H>
-#include <FL/Fl_Int_Input.H>
 
 #include <functional>
 #include <string>
 
+#include "UCommonFields.h"
 #include "UDesignSession.h"
+#include "fltk_DesignLook.h"
 
 class TDesignProperties : public Fl_Group {
  public:
-  TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session);
+  TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session, const TChromeScale& Scale);
 
   // Shows the model's selection (or the menu, with none selected) in the fields.
   void Refresh();
@@ -26,31 +27,36 @@ class TDesignProperties : public Fl_Group {
 
  private:
   TDesignSession& Session;
-  Fl_Input* MenuCaption;
-  Fl_Input* Picture;
+  TLookInput* MenuCaption;
+  TLookInput* Picture;
   Fl_Button* ChoosePicture;
   Fl_Group* EntryFields;
-  Fl_Choice* Kind;
-  Fl_Check_Button* ClickArea;
-  Fl_Input* Caption;
-  Fl_Int_Input* Place[4];  // Left, Top, Width, Height
-  Fl_Input* Target;
-  Fl_Input* TargetNT;
+  TLookChoice* Kind;
+  TLookCheckButton* ClickArea;
+  TLookInput* Caption;
+  TLookInput* Place[4];  // Left, Top, Width, Height
+  TLookInput* Target;
+  TLookInput* TargetNT;
   Fl_Button* ChooseTarget;
   Fl_Button* ChooseTargetNT;
-  Fl_Int_Input* Order;
+  TLookInput* Order;
   std::string ClickAreaCaptionBefore = "Button";
+  TCommonFields Shown;  // what the fields show, as last refreshed
 
   const TButtonInfo* SelectedEntry() const;
   std::size_t SelectedIndex() const;
   bool Writable(const TDescriptionMenu& Menu);
+  static void Enable(Fl_Widget* Field, bool Editable);
+  void ShowField(TLookInput* Field, const TCommonField<std::string>& Common);
+  void ShowField(TLookInput* Field, const TCommonField<int32_t>& Common);
+  bool IsEdit(const Fl_Input* Field, bool Shared) const;
   void Edited(bool Changed);
   void ApplyMenuCaption();
   void ApplyPicture(const std::string& Path);
   void ApplyKind();
   void ApplyClickArea();
   void ApplyText(Fl_Input* Field, TEntryProperty Property);
-  void ApplyNumber(Fl_Int_Input* Field, TEntryProperty Property);
+  void ApplyNumber(Fl_Input* Field, TEntryProperty Property);
   void ApplyOrder();
   void Choose(Fl_Input* Field, bool IsPicture);
 };

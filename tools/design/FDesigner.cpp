@@ -1,7 +1,7 @@
 #include "FDesigner.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Button.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/fl_ask.H>
 
 #include <algorithm>
@@ -11,18 +11,24 @@
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FMain.h"
+#include "FileSystem.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
+#include "URecentFolders.h"
 #include "WindowPicture.h"
 
 namespace {
 
-constexpr int MenuBarHeight = 25;
-constexpr int StatusHeight = 22;
-constexpr int PanelWidth = 350;
+// The chrome's lengths, in units of a 96-dpi display.
+constexpr int MenuBarHeight = 26;
+constexpr int ToolButtonSize = 30;
+constexpr int ToolbarPadding = 3;
+constexpr int ToolGroupGap = 12;
+constexpr int StatusHeight = 24;
+constexpr int PanelWidth = 330;
 constexpr int FindingsHeight = 100;
-constexpr int ButtonRowHeight = 28;
 constexpr int CanvasMargin = 10;
+constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
 
 // The launcher's platform over the designer's folder, its description the menu as it
 // stands in the designer; nothing is started, each action says what it would do.
@@ -37,16 +43,18 @@ class TDesignPlatform : public TSimulatingPlatform {
   std::string Stored;
 };
 
-// The background alone, as the launcher stretches it over the window, kept while the
-// picture stays the same: X keeps the first drawing of a window's picture, so the
-// window cannot be drawn a second time without its controls.
-const TBitmap& BarePicture(const std::string& PicturePath, TBarePicture& Cache) {
-  if (Cache.Loaded && Cache.Path == PicturePath) return Cache.Picture;
+// The background alone, as the launcher stretches it over the window at Scale, kept
+// while the picture and the scale stay the same: X keeps the first drawing of a
+// window's picture, so the window cannot be drawn a second time without its controls.
+const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePicture& Cache) {
+  const int Width = ScaledLength(Scale, ClientWidth), Height = ScaledLength(Scale, ClientHeight);
+  if (Cache.Loaded && Cache.Path == PicturePath && Cache.Picture.Width == Width)
+    return Cache.Picture;
   TBitmap Source;
   std::string Problem;
   Cache.Picture = {};
-  if (LoadPicture(PicturePath, ClientWidth, ClientHeight, Source, Problem))
-    Cache.Picture = StretchBitmap(Source, ClientWidth, ClientHeight);
+  if (LoadPicture(PicturePath, Width, Height, Source, Problem))
+    Cache.Picture = StretchBitmap(Source, Width, Height);
   Cache.Path = PicturePath;
   Cache.Loaded = true;
   return Cache.Picture;
@@ -54,7 +62,7 @@ const TBitmap& BarePicture(const std::string& PicturePath, TBarePicture& Cache) 
 
 // The menu drawn off screen by the launcher's own window code; what it would have
 // said in message boxes (a picture that does not load) goes to Note.
-TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
+TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
   const std::string Stored = Session.StoredFile();
@@ -66,9 +74,9 @@ TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
   SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
   TDesignPlatform Platform(Session.Folder(), Stored);
   Fl_Group::current(nullptr);
-  // The canvas shows the menu in description units, whatever the display's scale.
+  // The canvas shows the menu at the designer's scale, as the launcher draws it there.
   const double DisplayScale = DisplayScaleOverride();
-  OverrideDisplayScale(1);
+  OverrideDisplayScale(MenuScale);
   TFormMain Form(Platform);
   OverrideDisplayScale(DisplayScale);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
@@ -84,6 +92,13 @@ void Call(Fl_Widget* Widget, void*) {
   (static_cast<TFormDesigner*>(Widget->window())->*Action)();
 }
 
+// The index of Bar's item that calls Callback: items move as the recent folders change.
+int ItemCalling(const Fl_Menu_Bar& Bar, Fl_Callback* Callback) {
+  for (int Index = 0; Index < Bar.size(); ++Index)
+    if (Bar.menu()[Index].callback() == Callback) return Index;
+  return -1;
+}
+
 template <TArrangement Arrangement>
 void ArrangeBy(Fl_Widget* Widget, void*) {
   static_cast<TFormDesigner*>(Widget->window())->Arrange(Arrangement);
@@ -96,19 +111,23 @@ void ZoomTo(Fl_Widget* Widget, void*) {
 
 }  // namespace
 
-TFormDesigner::TFormDesigner(TDesignSession& Session)
-    : Fl_Double_Window(ClientWidth + 2 * CanvasMargin + PanelWidth,
-                       MenuBarHeight + ClientHeight + 2 * CanvasMargin + ButtonRowHeight +
-                           FindingsHeight + StatusHeight),
-      Session(Session) {
-  const int CanvasW = ClientWidth + 2 * CanvasMargin;
-  const int CanvasH = h() - MenuBarHeight - StatusHeight - FindingsHeight - ButtonRowHeight;
-  MenuBar = new Fl_Menu_Bar(0, 0, w(), MenuBarHeight);
+TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
+    : Fl_Double_Window(0, 0), Session(Session), Scale(Scale) {
+  const int CanvasW = Scale(ClientWidth) + 2 * Scale(CanvasMargin);
+  const int CanvasH = Scale(ClientHeight) + 2 * Scale(CanvasMargin);
+  size(CanvasW + Scale(PanelWidth), Scale(MenuBarHeight) +
+                                        Scale(ToolButtonSize + 2 * ToolbarPadding) + CanvasH +
+                                        Scale(FindingsHeight) + Scale(StatusHeight));
+  color(WindowColour);
+  MenuBar = new Fl_Menu_Bar(0, 0, w(), Scale(MenuBarHeight));
+  StyleMenuBar(*MenuBar, Scale);
   BuildMenuBar();
-  CanvasArea = new Fl_Scroll(0, MenuBarHeight, CanvasW, CanvasH);
-  CanvasArea->box(FL_DOWN_BOX);
-  CanvasArea->color(FL_DARK2);
-  Canvas = new TDesignCanvas(CanvasMargin, MenuBarHeight + CanvasMargin, Session.Model());
+  const int CanvasY = BuildToolbar(MenuBar->h());
+  CanvasArea = new Fl_Scroll(0, CanvasY, CanvasW, CanvasH);
+  CanvasArea->box(FL_FLAT_BOX);
+  CanvasArea->color(CanvasBackground);
+  Canvas = new TDesignCanvas(Scale(CanvasMargin), CanvasY + Scale(CanvasMargin), Session.Model());
+  Canvas->SetZoom(Scale.Factor);
   Canvas->OnEdited = [this] { Edited(); };
   Canvas->OnPointer = [this](int X, int Y) {
     PointerText = "x " + std::to_string(X) + ", y " + std::to_string(Y);
@@ -118,56 +137,103 @@ TFormDesigner::TFormDesigner(TDesignSession& Session)
   Canvas->OnDragged = [this] { Properties->Refresh(); };
   CanvasArea->end();
 
-  const int ButtonsY = MenuBarHeight + CanvasH;
-  struct TButtonDef {
-    const char* Label;
-    const char* Tip;
-    Fl_Callback* Callback;
-  } const Buttons[] = {
-      {"Try", "Run the menu as the launcher will, each action told (F5)",
-       Call<&TFormDesigner::Try>},
-      {"|<", "Align left edges", ArrangeBy<arAlignLefts>},
-      {">|", "Align right edges", ArrangeBy<arAlignRights>},
-      {"T", "Align top edges", ArrangeBy<arAlignTops>},
-      {"_", "Align bottom edges", ArrangeBy<arAlignBottoms>},
-      {"|", "Align centres on a vertical line", ArrangeBy<arAlignCentresX>},
-      {"-", "Align centres on a horizontal line", ArrangeBy<arAlignCentresY>},
-      {"W", "Same width", ArrangeBy<arSameWidth>},
-      {"H", "Same height", ArrangeBy<arSameHeight>},
-      {"<->", "Distribute evenly across", ArrangeBy<arDistributeX>},
-      {"<|>", "Distribute evenly down", ArrangeBy<arDistributeY>},
-  };
-  int ButtonX = 5;
-  for (const TButtonDef& Def : Buttons) {
-    const int Width = Def.Label == std::string("Try") ? 60 : 38;
-    auto* Button = new Fl_Button(ButtonX, ButtonsY + 2, Width, ButtonRowHeight - 4, Def.Label);
-    Button->tooltip(Def.Tip);
-    Button->callback(Def.Callback);
-    ButtonX += Width + (Def.Label == std::string("Try") ? 15 : 3);
-  }
-
-  FindingsList = new Fl_Hold_Browser(0, ButtonsY + ButtonRowHeight, w(), FindingsHeight);
+  FindingsList =
+      new Fl_Hold_Browser(0, CanvasY + CanvasH, w(), h() - CanvasY - CanvasH - Scale(StatusHeight));
+  StyleBrowser(*FindingsList, Scale);
   FindingsList->callback(Call<&TFormDesigner::FindingChosen>);
-  Properties =
-      new TDesignProperties(CanvasW, MenuBarHeight, PanelWidth, CanvasH + ButtonRowHeight, Session);
+  Properties = new TDesignProperties(CanvasW, CanvasY, w() - CanvasW, CanvasH, Session, Scale);
   Properties->OnEdited = [this] { Edited(); };
-  Status = new Fl_Box(0, h() - StatusHeight, w(), StatusHeight);
-  Status->box(FL_THIN_DOWN_BOX);
+  Status = new Fl_Box(0, h() - Scale(StatusHeight), w(), Scale(StatusHeight));
+  StyleLabel(*Status, Scale);
+  Status->box(FL_FLAT_BOX);
   Status->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  // A smaller window narrows the canvas and shortens the findings; the panel keeps its
+  // size, so that its fields stay whole.
+  auto* Stretch = new Fl_Box(0, FindingsList->y(), CanvasW, FindingsList->h());
+  Stretch->box(FL_NO_BOX);
   end();
-  resizable(CanvasArea);
+  resizable(Stretch);
   callback(CloseBox);
+  FitToScreen();
+  Recent = ReadRecentFolders(RecentFoldersFile());
+  Remember();
   Edited();
 }
 
+// The toolbar under the menu bar, from Top; answers where it ends.
+int TFormDesigner::BuildToolbar(int Top) {
+  struct TToolDef {
+    TToolIcon Icon;
+    const char* Tip;
+    Fl_Callback* Callback;
+  } const Tools[] = {
+      {tiNew, "New menu: an empty one in a folder you choose", Call<&TFormDesigner::NewMenu>},
+      {tiOpen, "Open the menu of another folder (Ctrl+O)", Call<&TFormDesigner::OpenFolder>},
+      {tiSave, "Save install.txt and install.ini (Ctrl+S)", Call<&TFormDesigner::Save>},
+      {tiUndo, nullptr, Call<&TFormDesigner::Undo>},
+      {tiRedo, nullptr, Call<&TFormDesigner::Redo>},
+      {tiAddButton, "Add a push button (Ctrl+N)", Call<&TFormDesigner::AddPushButton>},
+      {tiAddClickArea, "Add a click area (Ctrl+Shift+N)", Call<&TFormDesigner::AddClickArea>},
+      {tiAlignLefts, "Align left edges", ArrangeBy<arAlignLefts>},
+      {tiAlignRights, "Align right edges", ArrangeBy<arAlignRights>},
+      {tiAlignTops, "Align top edges", ArrangeBy<arAlignTops>},
+      {tiAlignBottoms, "Align bottom edges", ArrangeBy<arAlignBottoms>},
+      {tiAlignCentresX, "Align centres on a vertical line", ArrangeBy<arAlignCentresX>},
+      {tiAlignCentresY, "Align centres on a horizontal line", ArrangeBy<arAlignCentresY>},
+      {tiSameWidth, "Same width", ArrangeBy<arSameWidth>},
+      {tiSameHeight, "Same height", ArrangeBy<arSameHeight>},
+      {tiDistributeX, "Distribute evenly across", ArrangeBy<arDistributeX>},
+      {tiDistributeY, "Distribute evenly down", ArrangeBy<arDistributeY>},
+      {tiTry, "Try the menu as the launcher runs it, each action told (F5)",
+       Call<&TFormDesigner::Try>},
+  };
+  // A gap before each of these begins a group.
+  const std::set<TToolIcon> GroupStarts = {tiUndo,      tiAddButton,   tiAlignLefts,
+                                           tiSameWidth, tiDistributeX, tiTry};
+  auto* Bar = new Fl_Group(0, Top, w(), Scale(ToolButtonSize + 2 * ToolbarPadding));
+  Bar->box(FL_FLAT_BOX);
+  Bar->color(WindowColour);
+  int X = Scale(ToolbarPadding);
+  for (const TToolDef& Tool : Tools) {
+    if (GroupStarts.count(Tool.Icon)) X += Scale(ToolGroupGap);
+    auto* Button =
+        new TToolButton(X, Top + Scale(ToolbarPadding), Scale(ToolButtonSize), Tool.Icon);
+    Button->tooltip(Tool.Tip);
+    Button->callback(Tool.Callback);
+    if (Tool.Icon == tiUndo) UndoButton = Button;
+    if (Tool.Icon == tiRedo) RedoButton = Button;
+    if (Tool.Icon >= tiAlignLefts && Tool.Icon <= tiDistributeY) ArrangeButtons.push_back(Button);
+    X += Button->w();
+  }
+  Bar->resizable(nullptr);
+  Bar->end();
+  return Top + Bar->h();
+}
+
+// A window larger than the screen's work area is shrunk to it, the menu then fitted
+// into the canvas: the chrome stays readable at the display's scale.
+void TFormDesigner::FitToScreen() {
+  int AreaX = 0, AreaY = 0, AreaW = 0, AreaH = 0;
+  Fl::screen_work_area(AreaX, AreaY, AreaW, AreaH);
+  const int Frame = Scale(40);  // the window manager's title bar and borders
+  if (AreaW <= 0 || AreaH <= 0 || (w() <= AreaW && h() + Frame <= AreaH)) return;
+  size(std::min(w(), AreaW), std::min(h(), AreaH - Frame));
+  SetZoom(0);
+}
+
 void TFormDesigner::BuildMenuBar() {
+  MenuBar->add("&File/&New menu...", 0, Call<&TFormDesigner::NewMenu>);
+  MenuBar->add("&File/&Open...", FL_CTRL + 'o', Call<&TFormDesigner::OpenFolder>);
+  MenuBar->add("&File/Open &recent", 0, nullptr, nullptr, FL_SUBMENU | FL_MENU_DIVIDER);
   MenuBar->add("&File/&Save", FL_CTRL + 's', Call<&TFormDesigner::Save>);
+  MenuBar->add("&File/Save &as...", FL_CTRL + FL_SHIFT + 's', Call<&TFormDesigner::SaveAs>, nullptr,
+               FL_MENU_DIVIDER);
   MenuBar->add("&File/&Try the menu", FL_F + 5, Call<&TFormDesigner::Try>, nullptr,
                FL_MENU_DIVIDER);
   MenuBar->add("&File/&Quit", FL_CTRL + 'q', Call<&TFormDesigner::Quit>);
-  UndoItem = MenuBar->add("&Edit/&Undo", FL_CTRL + 'z', Call<&TFormDesigner::Undo>);
-  RedoItem = MenuBar->add("&Edit/&Redo", FL_CTRL + FL_SHIFT + 'z', Call<&TFormDesigner::Redo>,
-                          nullptr, FL_MENU_DIVIDER);
+  MenuBar->add("&Edit/&Undo", FL_CTRL + 'z', Call<&TFormDesigner::Undo>);
+  MenuBar->add("&Edit/&Redo", FL_CTRL + FL_SHIFT + 'z', Call<&TFormDesigner::Redo>, nullptr,
+               FL_MENU_DIVIDER);
   MenuBar->add("&Edit/&Add push button", FL_CTRL + 'n', Call<&TFormDesigner::AddPushButton>);
   MenuBar->add("&Edit/Add &click area", FL_CTRL + FL_SHIFT + 'n',
                Call<&TFormDesigner::AddClickArea>);
@@ -186,8 +252,8 @@ void TFormDesigner::BuildMenuBar() {
   MenuBar->add("&Arrange/Same h&eight", 0, ArrangeBy<arSameHeight>, nullptr, FL_MENU_DIVIDER);
   MenuBar->add("&Arrange/Distribute &across", 0, ArrangeBy<arDistributeX>);
   MenuBar->add("&Arrange/Distribute &down", 0, ArrangeBy<arDistributeY>);
-  MenuBar->add("&View/&1:1", FL_CTRL + '1', ZoomTo<100>);
-  MenuBar->add("&View/&2:1", FL_CTRL + '2', ZoomTo<200>);
+  MenuBar->add("&View/&Actual size", FL_CTRL + '1', ZoomTo<100>);
+  MenuBar->add("&View/&Twice the size", FL_CTRL + '2', ZoomTo<200>);
   MenuBar->add("&View/&Fit", FL_CTRL + '0', ZoomTo<0>);
 }
 
@@ -225,6 +291,7 @@ void TFormDesigner::Edited() {
   TitleText = Session.Title();
   label(TitleText.c_str());
   NameUndoAndRedo();
+  ShowWhatCanBeDone();
   ShowStatus();
   Canvas->redraw();
 }
@@ -233,7 +300,7 @@ void TFormDesigner::Edited() {
 // right after the frame that shows it, so that the designer opens as fast as the menu.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  TMenuPictures Pictures = DrawMenu(Session, BuildNote);
+  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote);
   const std::string PicturePath = Session.PicturePath();
   if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
   Drawn = Pictures.Built;
@@ -252,7 +319,7 @@ void TFormDesigner::AfterFrame(void* Designer) {
 }
 
 void TFormDesigner::FindAndLoadBackground() {
-  Canvas->SetBare(BarePicture(Session.PicturePath(), Bare));
+  Canvas->SetBare(BarePicture(Session.PicturePath(), Scale.Factor, Bare));
   Findings = Session.Findings();
   std::set<std::size_t> ErrorEntries;
   for (const TDesignFinding& Found : Findings)
@@ -294,13 +361,27 @@ void TFormDesigner::ShowStatus() {
   Status->redraw();
 }
 
-// "Undo Move", "Redo Delete": the Edit menu says what each would do.
+// "Undo Move", "Redo Delete": the Edit menu and the toolbar say what each would do.
 void TFormDesigner::NameUndoAndRedo() {
   const TDesignModel& Model = Session.Model();
   UndoLabel = "&Undo " + Model.UndoName();
   RedoLabel = "&Redo " + Model.RedoName();
-  MenuBar->replace(UndoItem, UndoLabel.c_str());
-  MenuBar->replace(RedoItem, RedoLabel.c_str());
+  MenuBar->replace(ItemCalling(*MenuBar, Call<&TFormDesigner::Undo>), UndoLabel.c_str());
+  MenuBar->replace(ItemCalling(*MenuBar, Call<&TFormDesigner::Redo>), RedoLabel.c_str());
+  UndoTip = Model.CanUndo() ? "Undo " + Model.UndoName() + " (Ctrl+Z)" : "Nothing to undo (Ctrl+Z)";
+  RedoTip = Model.CanRedo() ? "Redo " + Model.RedoName() + " (Ctrl+Shift+Z or Ctrl+Y)"
+                            : "Nothing to redo (Ctrl+Shift+Z or Ctrl+Y)";
+  UndoButton->tooltip(UndoTip.c_str());
+  RedoButton->tooltip(RedoTip.c_str());
+}
+
+// The toolbar's buttons greyed where they would do nothing.
+void TFormDesigner::ShowWhatCanBeDone() {
+  const TDesignModel& Model = Session.Model();
+  Model.CanUndo() ? UndoButton->activate() : UndoButton->deactivate();
+  Model.CanRedo() ? RedoButton->activate() : RedoButton->deactivate();
+  const bool Several = Model.Selection().Count() >= 2;
+  for (TToolButton* Button : ArrangeButtons) Several ? Button->activate() : Button->deactivate();
 }
 
 void TFormDesigner::Undo() {
@@ -343,12 +424,13 @@ void TFormDesigner::Arrange(TArrangement Arrangement) {
   Edited();
 }
 
-void TFormDesigner::SetZoom(double Scale) {
-  ZoomChosen = Scale;
-  if (Scale == 0)
-    Scale = std::min((CanvasArea->w() - 2.0 * CanvasMargin) / ClientWidth,
-                     (CanvasArea->h() - 2.0 * CanvasMargin) / ClientHeight);
-  Canvas->SetZoom(Scale);
+void TFormDesigner::SetZoom(double Zoom) {
+  ZoomChosen = Zoom;
+  const double Margins = 2.0 * Scale(CanvasMargin);
+  const double Pixels = Zoom ? Zoom * Scale.Factor
+                             : std::min((CanvasArea->w() - Margins) / ClientWidth,
+                                        (CanvasArea->h() - Margins) / ClientHeight);
+  Canvas->SetZoom(Pixels);
   CanvasArea->scroll_to(0, 0);
   CanvasArea->redraw();
 }
@@ -395,6 +477,118 @@ bool TFormDesigner::SaveIfWanted() {
       return true;
     default:
       return false;
+  }
+}
+
+namespace {
+
+// A folder the author picks, without the separator the chooser ends it with; "" when
+// the chooser is cancelled.
+std::string ChooseFolder(const char* Title, const std::string& Start) {
+  const char* Chosen = fl_dir_chooser(Title, Start.c_str(), 0);
+  std::string Folder = Chosen ? Chosen : "";
+  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  return Folder;
+}
+
+// A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
+std::string MenuLabelOf(const std::string& Folder) {
+  std::string Label;
+  for (char Character : Folder) Label += Character == '&' ? "&&" : std::string(1, Character);
+  return Label;
+}
+
+}  // namespace
+
+// The session goes on in Folder, drawn afresh; a folder that cannot be opened is said
+// and the menu open stays.
+void TFormDesigner::OpenIn(const std::string& Folder) {
+  std::string Problem;
+  if (!Session.Open(Folder, Problem)) {
+    fl_message_title("Not opened");
+    return fl_alert("%s", Problem.c_str());
+  }
+  Bare = {};
+  EverDrawn = false;
+  SavedNote.clear();
+  Remember();
+  Edited();
+}
+
+// An empty menu in a folder the author picks; a folder with a menu already is opened
+// only when the author says so, so that New never replaces a menu.
+void TFormDesigner::NewMenu() {
+  if (!SaveIfWanted()) return;
+  const std::string Folder = ChooseFolder("Folder for the new menu", Session.Folder());
+  if (Folder.empty()) return;
+  if (TDesignSession::HoldsDescription(Folder)) {
+    fl_message_title("A menu is there");
+    if (fl_choice("%s holds a menu already.", "Cancel", "Open it", nullptr, Folder.c_str()) != 1)
+      return;
+  }
+  OpenIn(Folder);
+}
+
+void TFormDesigner::OpenFolder() {
+  if (!SaveIfWanted()) return;
+  const std::string Folder = ChooseFolder("Menu folder to open", Session.Folder());
+  if (!Folder.empty()) OpenIn(Folder);
+}
+
+void TFormDesigner::OpenRecent(std::size_t Index) {
+  if (Index >= Recent.size() || !SaveIfWanted()) return;
+  OpenIn(Recent[Index]);
+}
+
+// Saves into another folder and goes on there, asking before replacing a menu in it.
+void TFormDesigner::SaveAs() {
+  const std::string Folder = ChooseFolder("Save the menu in the folder", Session.Folder());
+  if (Folder.empty()) return;
+  if (SameFile(Folder, Session.Folder())) return Save();
+  if (TDesignSession::HoldsDescription(Folder)) {
+    fl_message_title("Replace the menu?");
+    if (fl_choice("%s holds a menu already.\nReplace its install.txt and install.ini with this "
+                  "menu?",
+                  "Cancel", "Replace", nullptr, Folder.c_str()) != 1)
+      return;
+  }
+  std::string Problem;
+  if (!Session.SaveAs(Folder, Problem)) {
+    fl_message_title("Not saved");
+    return fl_alert("%s", Problem.c_str());
+  }
+  SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  Remember();
+  Edited();
+}
+
+// The open folder first in the recent list, kept for the next run; a list that cannot
+// be written is only this run's.
+void TFormDesigner::Remember() {
+  Recent = WithRecentFolder(Recent, AbsolutePath(Session.Folder()));
+  std::string Problem;
+  const std::string File = RecentFoldersFile();
+  if (!File.empty()) WriteRecentFolders(File, Recent, Problem);
+  ShowRecent();
+}
+
+void TFormDesigner::ShowRecent() {
+  const int Submenu = MenuBar->find_index("&File/Open &recent");
+  if (Submenu < 0) return;
+  MenuBar->clear_submenu(Submenu);
+  RecentLabels.clear();
+  for (const std::string& Folder : Recent) RecentLabels.push_back(MenuLabelOf(Folder));
+  for (std::size_t Index = 0; Index < Recent.size(); ++Index) {
+    // Added under a name of its own, since add() replaces an item of the same name.
+    const std::string Placeholder = "&File/Open &recent/" + std::to_string(Index);
+    const int Item = MenuBar->add(
+        Placeholder.c_str(), 0,
+        [](Fl_Widget* Bar, void* Data) {
+          static_cast<TFormDesigner*>(Bar->window())
+              ->OpenRecent(static_cast<std::size_t>(reinterpret_cast<intptr_t>(Data)));
+        },
+        reinterpret_cast<void*>(static_cast<intptr_t>(Index)));
+    MenuBar->replace(Item, RecentLabels[Index].c_str());
   }
 }
 

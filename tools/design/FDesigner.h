@@ -14,6 +14,7 @@
 #include "FDesignCanvas.h"
 #include "FDesignProperties.h"
 #include "UDesignSession.h"
+#include "fltk_DesignLook.h"
 
 // The menu's background picture alone, as last loaded.
 struct TBarePicture {
@@ -24,7 +25,8 @@ struct TBarePicture {
 
 class TFormDesigner : public Fl_Double_Window {
  public:
-  explicit TFormDesigner(TDesignSession& Session);
+  // Laid out at Scale, the display's: the chrome, and the menu as users see it there.
+  TFormDesigner(TDesignSession& Session, const TChromeScale& Scale);
   ~TFormDesigner() override;
 
   // Shows the window and handles events until the author quits.
@@ -33,7 +35,11 @@ class TFormDesigner : public Fl_Double_Window {
   int handle(int Event) override;
 
   // The actions of the menu bar and the buttons.
+  void NewMenu();
+  void OpenFolder();
+  void OpenRecent(std::size_t Index);
   void Save();
+  void SaveAs();
   void Try();
   void Quit();
   void Undo();
@@ -44,13 +50,18 @@ class TFormDesigner : public Fl_Double_Window {
   void AddPushButton();
   void AddClickArea();
   void Arrange(TArrangement Arrangement);
-  void SetZoom(double Scale);  // 0: fit
+  // Zoom 1 shows the menu as the launcher does on this display, 2 twice as large; 0 fits.
+  void SetZoom(double Zoom);
   void FindingChosen();
 
  private:
   TDesignSession& Session;
+  TChromeScale Scale;
   Fl_Menu_Bar* MenuBar;
-  int UndoItem = 0, RedoItem = 0;  // the Edit menu's items, named for their steps
+  TToolButton* UndoButton = nullptr;
+  TToolButton* RedoButton = nullptr;
+  std::string UndoTip, RedoTip;
+  std::vector<TToolButton*> ArrangeButtons;
   std::string UndoLabel, RedoLabel;
   std::string SavedNote;  // what the last save wrote
   Fl_Scroll* CanvasArea;
@@ -60,15 +71,23 @@ class TFormDesigner : public Fl_Double_Window {
   Fl_Box* Status;
   std::string StatusText;
   std::string TitleText;
-  double ZoomChosen = 1;  // 0: fit
+  double ZoomChosen = 1;
   TDesignDocument Drawn;  // the document the canvas's picture shows
   bool EverDrawn = false;
   std::vector<TDesignFinding> Findings;
   std::string PointerText;
   std::string BuildNote;
   TBarePicture Bare;
+  std::vector<std::string> Recent;  // the folders opened last, newest first
+  std::vector<std::string> RecentLabels;
 
   void BuildMenuBar();
+  void OpenIn(const std::string& Folder);
+  void Remember();
+  void ShowRecent();
+  int BuildToolbar(int Top);
+  void FitToScreen();
+  void ShowWhatCanBeDone();
   void NameUndoAndRedo();
   void Edited();
   void Rebuild();

@@ -306,6 +306,27 @@ bool TDesignSession::Save(std::string& Problem) {
   return true;
 }
 
+bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
+  std::error_code Error;
+  if (!fs::is_directory(Folder, Error)) {
+    Problem = Quoted(Folder) + " is not a folder";
+    return false;
+  }
+  const std::string KeptFolder = MediumFolder;
+  const TDiskState KeptDisk = OnDisk;
+  MediumFolder = Folder;
+  if (Save(Problem)) return true;
+  MediumFolder = KeptFolder;
+  OnDisk = KeptDisk;
+  return false;
+}
+
+bool TDesignSession::HoldsDescription(const std::string& Folder) {
+  std::error_code Error;
+  return IsFile(JoinToFolder(Folder, ReadableDescriptionName)) ||
+         fs::exists(DescriptionFileIn(Folder), Error);
+}
+
 bool TDesignSession::DescriptionPath(const std::string& ChosenFile, std::string& Path,
                                      std::string& Problem) const {
   std::error_code Error;

@@ -76,6 +76,14 @@ class TDesignSession {
   // author has the readable text. Nothing else is left in Folder, on failure neither.
   bool Save(std::string& Problem);
 
+  // Saves the menu into Folder, another medium's folder, as Save does, and goes on
+  // there: its install.txt and install.ini are replaced (the view asks first, where
+  // HoldsDescription says there are some). The pictures and programs stay where they
+  // are. False with Problem set, and the session still in its own folder, on failure.
+  bool SaveAs(const std::string& Folder, std::string& Problem);
+  // Whether Folder holds a description that opening it would read.
+  static bool HoldsDescription(const std::string& Folder);
+
   // A file chosen in the folder as the description writes it ("\dir\file"); false
   // with Problem set for a file outside Folder (symbolic links and ".." resolved first).
   // A relative ChosenFile is taken from the current folder, as a file chooser gives it.

@@ -1,0 +1,97 @@
+// The panel's fields for one entry or several: what is shared, what is mixed, what can
+// be set for all at once; and that setting it is one step of the history.
+#include <gtest/gtest.h>
+
+#include "DesignFixture.h"
+#include "UCommonFields.h"
+
+namespace {
+
+TSelection Selecting(std::initializer_list<std::size_t> Indices) {
+  TSelection Selection;
+  for (std::size_t Index : Indices) Selection.Add(Index);
+  return Selection;
+}
+
+class TCommonFieldsTest : public TDesignFixture {
+ protected:
+  TCommonFields Of(std::initializer_list<std::size_t> Indices) {
+    return CommonFields(Model.Document(), Selecting(Indices));
+  }
+};
+
+// A and B share their left edge, width and height, not their top or caption.
+TEST_F(TCommonFieldsTest, TwoButtonsShareWhatTheyHaveInCommon) {
+  const TCommonFields Fields = Of({0, 1});
+  EXPECT_EQ(Fields.Kind.Value, btRunProgram);
+  EXPECT_TRUE(Fields.Kind.Editable);
+  EXPECT_EQ(Fields.Left.Value, 21);
+  EXPECT_TRUE(Fields.Left.Editable) << "the lefts are equal";
+  EXPECT_FALSE(Fields.Top.Value.has_value()) << "mixed";
+  EXPECT_FALSE(Fields.Top.Editable) << "setting one top would pile them up";
+  EXPECT_EQ(Fields.Width.Value, 100);
+  EXPECT_TRUE(Fields.Height.Editable);
+  EXPECT_FALSE(Fields.Caption.Value.has_value());
+  EXPECT_TRUE(Fields.Caption.Editable);
+  EXPECT_EQ(Fields.Target.Value, "\\setup.exe");
+  EXPECT_FALSE(Fields.Target.Editable) << "a target is one entry's";
+  EXPECT_FALSE(Fields.ClickArea.Editable);
+}
+
+// With a click area among them, the caption is no text to set; its size is mixed
+// but still editable for all.
+TEST_F(TCommonFieldsTest, AClickAreaAmongThemTakesTheCaption) {
+  const TCommonFields Fields = Of({2, 3});
+  EXPECT_FALSE(Fields.Caption.Editable);
+  EXPECT_FALSE(Fields.Width.Value.has_value());
+  EXPECT_TRUE(Fields.Width.Editable);
+  EXPECT_EQ(Fields.Left.Value, 301);
+  EXPECT_FALSE(Fields.ClickArea.Value.has_value());
+}
+
+// One entry: every field is its own, the targets as its kind has them.
+TEST_F(TCommonFieldsTest, OneEntryHasAllItsFields) {
+  struct TCase {
+    int32_t Kind;
+    bool Target, TargetNT;
+  } const Cases[] = {{btExit, false, false},
+                     {btRunByPlatform, true, true},
+                     {btRunProgram, true, false},
+                     {btOpenDocument, true, false}};
+  for (const TCase& Case : Cases) {
+    Model.Select(0, false);
+    Model.SetNumber(epButtonType, Case.Kind);
+    const TCommonFields Fields = Of({0});
+    EXPECT_EQ(Fields.Kind.Value, Case.Kind);
+    EXPECT_TRUE(Fields.Top.Editable);
+    EXPECT_EQ(Fields.Caption.Value, "A");
+    EXPECT_EQ(Fields.Target.Editable, Case.Target) << Case.Kind;
+    EXPECT_EQ(Fields.TargetNT.Editable, Case.TargetNT) << Case.Kind;
+    EXPECT_TRUE(Fields.ClickArea.Editable);
+  }
+}
+
+TEST_F(TCommonFieldsTest, NoneSelectedEditsNothing) {
+  const TCommonFields Fields = Of({});
+  EXPECT_FALSE(Fields.Kind.Editable);
+  EXPECT_FALSE(Fields.Width.Editable);
+  EXPECT_FALSE(Fields.Caption.Editable);
+}
+
+// A field set for three entries is one undo step that gives all three back.
+TEST_F(TCommonFieldsTest, SettingAFieldOfSeveralIsOneStep) {
+  for (std::size_t Index : {0u, 1u, 2u}) Model.Select(Index, true);
+  ASSERT_TRUE(Model.SetNumber(epWidth, 140));
+  ASSERT_TRUE(Model.SetText(epCaption, "Same"));
+  EXPECT_EQ(Of({0, 1, 2}).Width.Value, 140);
+  EXPECT_EQ(CaptionsOf(Model.Document()),
+            (std::vector<std::string>{"Same", "Same", "Same", "@@@"}));
+  ASSERT_TRUE(Model.Undo());
+  EXPECT_EQ(CaptionsOf(Model.Document()), (std::vector<std::string>{"A", "B", "C", "@@@"}));
+  EXPECT_EQ(Of({0, 1, 2}).Width.Value, 140);
+  ASSERT_TRUE(Model.Undo());
+  EXPECT_EQ(Of({0, 1, 2}).Width.Value, 100);
+  EXPECT_FALSE(Model.CanUndo());
+}
+
+}  // namespace
