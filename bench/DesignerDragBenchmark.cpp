@@ -25,6 +25,8 @@
 #include "FDesigner.h"
 #include "Picture.h"
 #include "UDesignSession.h"
+#include "fltk_DesignLook.h"
+#include "fltk_Widgets.h"
 
 // After the designer: Xlib names a type Status, as the designer names its status line.
 #include <FL/x.H>
@@ -141,7 +143,9 @@ int main(int Count, char** Arguments) {
   }
   Application().Title = LauncherTitle;
   KeepLastPicture(true);  // as menutool design does
-  TFormDesigner Designer(Session);
+  const TChromeScale Scale(FltkDisplayScale());
+  ApplyDesignLook(Scale);
+  TFormDesigner Designer(Session, Scale);
   Designer.show();
   // FLTK draws a window only once the X server has told it that it is exposed, and
   // clears its damage when it has drawn it. The findings and the background under
