@@ -155,11 +155,9 @@ std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::si
   return Bytes;
 }
 
-void Load(TLintContext& Context, const std::string& ReadableFile,
-          const std::string& LanguageTag = "") {
-  Context.Source = std::make_unique<TMediumDescription>(Context.Medium, ReadableFile, LanguageTag);
-  const std::string& LoadPath = Context.Source->LoadPath();
-  Context.LoadResult = LoadPath.empty() ? ecOpenFail : Context.Info.LoadInfo(LoadPath);
+void Load(TLintContext& Context, std::unique_ptr<TMediumDescription> Source) {
+  Context.Source = std::move(Source);
+  Context.LoadResult = Context.Source->Load(Context.Info);
   if (!Context.Source->HasText()) return;
   Context.Document.Read(Context.Source->Text());
   Context.Ini.Parse(Context.Source->Text());
@@ -249,7 +247,7 @@ void CheckLoad(TLintContext& Context) {
     Key = EntryKeyAt(Context, Context.Info.Entries.size());
     Text += ": " + BadFieldText(Context, Result);
   } else if (Result == ecOpenFail) {
-    Text += ": there is no " + Quoted(Context.Source->LoadPath()) + " or it cannot be read";
+    Text += ": there is no " + Quoted(Context.Source->Path()) + " or it cannot be read";
   } else if (Result == ecLoadFail && Context.Source->IsReadable() && !Problem.empty()) {
     Text += ": it " + Problem;
   } else if (Result == ecLoadFail && !Context.Source->HasText()) {
@@ -581,11 +579,10 @@ void CompareControls(const TLintContext& Default, TLintContext& Language) {
 }
 
 std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,
-                                              const std::string& ReadableFile,
-                                              const std::string& LanguageTag) {
+                                              std::unique_ptr<TMediumDescription> Source) {
   auto Context = std::make_unique<TLintContext>();
   Context->Medium = MediumFolder;
-  Load(*Context, ReadableFile, LanguageTag);
+  Load(*Context, std::move(Source));
   for (const TCheckEntry& Entry : Checks) {
     if (Entry.NeedsLoad && Context->LoadResult != ecOk) continue;
     Entry.Check(*Context);
@@ -603,10 +600,15 @@ std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
         ReadableFolder.empty() ? "" : JoinToFolder(ReadableFolder, ReadableDescriptionNameOf(Tag));
     return !Path.empty() && FactsOf(Path).IsRegular ? Path : "";
   };
-  const auto Default = LintDescription(MediumFolder, ReadableOf(""), "");
+  // The description of the language Tag.
+  auto Of = [&](const std::string& Tag) {
+    return LintDescription(
+        MediumFolder, std::make_unique<TMediumDescription>(MediumFolder, ReadableOf(Tag), Tag));
+  };
+  const auto Default = Of("");
   std::vector<TLintFinding> Findings = Default->Findings;
   for (const std::string& Tag : DescriptionLanguagesIn(MediumFolder)) {
-    const auto Language = LintDescription(MediumFolder, ReadableOf(Tag), Tag);
+    const auto Language = Of(Tag);
     CompareControls(*Default, *Language);
     Findings.insert(Findings.end(), Language->Findings.begin(), Language->Findings.end());
   }
@@ -619,7 +621,15 @@ std::string TLintFinding::Where() const {
 
 std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
                                      const std::string& ReadableFile) {
-  return LintDescription(MediumFolder, ReadableFile, "")->Findings;
+  return LintDescription(MediumFolder,
+                         std::make_unique<TMediumDescription>(MediumFolder, ReadableFile))
+      ->Findings;
+}
+
+std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
+                                     const TReadableInMemory& Readable) {
+  return LintDescription(MediumFolder, std::make_unique<TMediumDescription>(MediumFolder, Readable))
+      ->Findings;
 }
 
 std::string LintText(const std::vector<TLintFinding>& Findings) {

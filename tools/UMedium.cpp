@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "DrivePath.h"
 #include "FileSystem.h"
 #include "UAutorun.h"
-#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -274,7 +274,7 @@ bool PutLaunchers(const std::string& Medium, std::string& Problem) {
 
 std::string CaptionOf(const std::string& Medium) {
   TMainFormInfo Info;
-  Info.LoadInfo(JoinPath(Medium, StoredDescriptionName));
+  LoadStoredFile(JoinPath(Medium, StoredDescriptionName), Info);
   return Info.Caption;
 }
 

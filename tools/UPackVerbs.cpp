@@ -76,7 +76,7 @@ int Unpack(const std::string& Stored, const std::string& Readable) {
 
 int Check(const std::string& FileName, bool Json) {
   TMainFormInfo Info;
-  int32_t Result = Info.LoadInfo(FileName);
+  int32_t Result = LoadStoredFile(FileName, Info);
   std::string Report =
       Json ? DescriptionJson(Result, Info)
            : "Description: " + Quoted(FileName) + "\n" + DescriptionText(Result, Info);

@@ -47,13 +47,26 @@ class TMainFormInfo {
   std::vector<std::unique_ptr<TButtonInfo>> Entries;
   // The code page the texts above were written in; they are held as UTF-8.
   TTextEncoding Encoding;
+  // The language the description was loaded for ("" for install.ini), set first.
+  std::string Language;
 
-  // Reads a stored description. Returns ecOk or a negative result code; after a
+  // Reads a stored description as the launcher does: through a scratch file that holds
+  // its readable text while it is read. Returns ecOk or a negative result code; after a
   // failure the description keeps what was read before it. Call once, on a fresh
   // description. The file's name (install.ru.ini) gives its language.
   int32_t LoadInfo(const std::string& FileName);
 
+  // Reads a stored description held in memory, with the rules of LoadInfo and no file
+  // written: Stored is the description's bytes, LanguageTag its language ("ru"; "" for
+  // install.ini), whose code page reads text that is not UTF-8. Call once, on a fresh
+  // description.
+  int32_t LoadStored(std::vector<uint8_t> Stored, const std::string& LanguageTag);
+
  private:
-  int32_t ReadReadableText(const std::string& ScratchFileName, const std::string& LanguageTag);
+  int32_t ReadText(const std::string& Text);
   void DecodeTexts();
 };
+
+// Reads the stored description FileName whole into Contents, for LoadStored: ecOk, or the
+// result code that LoadInfo gives for a file that cannot be read.
+int32_t ReadStoredFile(const std::string& FileName, std::vector<uint8_t>& Contents);

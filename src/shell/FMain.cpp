@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Application.h"
-#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FSelectPlatform.h"
@@ -35,10 +34,28 @@ TFormLayout TFormMain::Layout() {
 }
 
 TFormMain::TFormMain(TPlatform& Platform) : TCenterForm(Layout()), Platform(Platform) {
+  CreateBackground();
+  FormCreate();
+}
+
+TFormMain::TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded)
+    : TCenterForm(Layout()), Platform(Platform) {
+  CreateBackground();
+  FormInfo = std::move(Loaded);
+  ChosenTexts = &LauncherTexts(FormInfo->Language);
+  BuildMenu();
+}
+
+int32_t TFormMain::LoadDescription(TPlatform& Platform, TMainFormInfo& Info) {
+  TDescriptionSource Source = Platform.Description();
+  if (!Source.File.empty()) return Info.LoadInfo(Source.File);
+  return Info.LoadStored(std::move(Source.Stored), Source.Language);
+}
+
+void TFormMain::CreateBackground() {
   Image1 = Form->CreateImage();
   Image1->SetName("Image1");
   Image1->SetBounds(0, 0, Layout().ClientWidth, Layout().ClientHeight);
-  FormCreate();
 }
 
 // Buttons first, then click areas, then the description; the window goes last.
@@ -50,14 +67,18 @@ TFormMain::~TFormMain() {
 
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
-  const std::string Description = Platform.DescriptionFile();
-  ChosenTexts = &LauncherTexts(LanguageOfDescriptionPath(Description));
-  if (FormInfo->LoadInfo(Description) != 0) {
+  const int32_t Result = LoadDescription(Platform, *FormInfo);
+  ChosenTexts = &LauncherTexts(FormInfo->Language);
+  if (Result != 0) {
     ShowMessage(Texts().LoadSystemInfoFail);
     Application().Terminate();
     Form->Close();
     return;
   }
+  BuildMenu();
+}
+
+void TFormMain::BuildMenu() {
   Form->SetCaption(FormInfo->Caption);
   if (!LoadBackground()) return;
   for (std::size_t Index = 0; Index < FormInfo->Entries.size(); ++Index)

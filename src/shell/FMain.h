@@ -12,9 +12,17 @@
 
 class TFormMain : public TCenterForm {
  public:
-  // Builds the window from its stored layout and runs FormCreate. Platform tells where
-  // the launcher's files are and starts what the entries name; it must outlive the form.
+  // Builds the window from its stored layout and runs FormCreate. Platform gives the
+  // description, tells where the launcher's files are and starts what the entries name;
+  // it must outlive the form.
   explicit TFormMain(TPlatform& Platform);
+  // The window over a description loaded already (LoadDescription gave ecOk), for a
+  // tool: a menu that does not load would end the whole program.
+  TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded);
+
+  // Loads the description that Platform gives into Info, as the window does: ecOk or
+  // the loader's result code.
+  static int32_t LoadDescription(TPlatform& Platform, TMainFormInfo& Info);
   ~TFormMain() override;
 
   // The stored layout of the menu window.
@@ -51,6 +59,8 @@ class TFormMain : public TCenterForm {
   const TLauncherTexts* ChosenTexts = &EnglishTexts;
 
   void FormCreate();
+  void CreateBackground();
+  void BuildMenu();
   bool LoadBackground();
   void CreateControl(TButtonInfo& Entry, int Index);
   std::unique_ptr<TButton> CreatePushButton(TButtonInfo& Entry, int Index);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadFixture.h"
 #include "PictureWriters.h"
 #include "TestFiles.h"
 #include "UDesignSession.h"
@@ -79,15 +80,25 @@ std::vector<std::string> ChangedLines(const std::string& Before, const std::stri
   return Changed;
 }
 
-bool LoadsAs(const std::string& StoredFile, const TDesignDocument& Document) {
-  TMainFormInfo Info;
-  if (Info.LoadInfo(StoredFile) != ecOk || Info.Caption != Document.Caption ||
-      Info.BackGroundPic != Document.BackGroundPic ||
+bool SameAs(const TMainFormInfo& Info, const TDesignDocument& Document) {
+  if (Info.Caption != Document.Caption || Info.BackGroundPic != Document.BackGroundPic ||
       Info.Entries.size() != Document.Entries.size())
     return false;
   for (std::size_t Index = 0; Index < Info.Entries.size(); ++Index)
     if (!SameEntry(*Info.Entries[Index], Document.Entries[Index])) return false;
   return true;
+}
+
+bool LoadsAs(const std::string& StoredFile, const TDesignDocument& Document) {
+  TMainFormInfo Info;
+  return Info.LoadInfo(StoredFile) == ecOk && SameAs(Info, Document);
+}
+
+// The names in Folder.
+std::set<fs::path> Names(const fs::path& Folder) {
+  std::set<fs::path> Found;
+  for (const auto& Entry : fs::directory_iterator(Folder)) Found.insert(Entry.path().filename());
+  return Found;
 }
 
 class TDesignSessionTest : public testing::Test {
@@ -268,26 +279,22 @@ TEST_F(TDesignSessionTest, TextInACodePageIsEditedInItsCodePage) {
 
 // --- The stored form and saving --------------------------------------------------------
 
-TEST_F(TDesignSessionTest, StoredFileIsPrivateLoadsAndGoes) {
+// The menu as it stands is packed, drawn and checked in memory: no file is written,
+// neither in the temporary folder nor beside the author's.
+TEST_F(TDesignSessionTest, StoredBytesLoadAndNothingIsWritten) {
   OpenClean();
+  const TTempFolder Temporary;
+  const TScopedTmpDir TmpDir(Temporary.Path().string());
+  const std::set<fs::path> Before = Names(Medium.Path());
   Session.Model().Select(2, false);
   ASSERT_TRUE(Session.Model().DeleteSelection());
-  const std::string First = Session.StoredFile();
-  ASSERT_FALSE(First.empty());
-  EXPECT_NE(fs::path(First).parent_path(), Medium.Path());
-  EXPECT_EQ(fs::status(First).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_TRUE(LoadsAs(First, Session.Model().Document()));
-  const std::string Second = Session.StoredFile();
-  EXPECT_FALSE(fs::exists(First));
-  auto Other = std::make_unique<TDesignSession>();
-  std::string Problem;
-  ASSERT_TRUE(Other->Open(Medium.Path().string(), Problem));
-  const std::string Third = Other->StoredFile();
-  ASSERT_TRUE(fs::exists(Third));
-  Other.reset();
-  EXPECT_FALSE(fs::exists(Third));
-  EXPECT_TRUE(fs::exists(Second));
+  const std::vector<uint8_t> Stored = Session.StoredBytes();
+  TMainFormInfo Info;
+  ASSERT_EQ(Info.LoadStored(Stored, ""), ecOk);
+  EXPECT_TRUE(SameAs(Info, Session.Model().Document()));
+  Session.Findings();
+  EXPECT_EQ(Names(Temporary.Path()), std::set<fs::path>{});
+  EXPECT_EQ(Names(Medium.Path()), Before);
 }
 
 TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {

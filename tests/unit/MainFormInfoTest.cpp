@@ -160,6 +160,43 @@ TEST_F(LoadInfoTest, MeaninglessStoredBytesLoadEmpty) {
   EXPECT_EQ(ecOk, TMainFormInfo().LoadInfo(Folder.File("one.ini")));
 }
 
+// Held in memory, a description loads as LoadInfo loads its file, in the language
+// given, and writes nothing: no scratch file, even where none could be made.
+TEST_F(LoadInfoTest, LoadStoredLoadsAsTheFileLoads) {
+  struct TStoredCase {
+    const char* Name;  // the file's name, which gives LoadInfo the language
+    const char* Language;
+    std::string Text;
+    bool Pack;
+  } const Cases[] = {
+      {"install.ini", "",
+       Menu("Caption=Setup\r\nButtonCount=2\r\nButton1=0,1,2,3,4,Go\r\n"
+            "Button2=2,1,2,3,4,Run,\\a.exe\r\n"),
+       true},
+      {"install.ini", "", Menu("ButtonCount=2\r\nButton1=0,1,2,3,4,Go\r\nButton2=9,1\r\n"), true},
+      {"install.ru.ini", "ru", Menu("Caption=\xCF\xF3\xF1\xEA\r\n"), true},
+      {"install.ini", "", Menu("Caption=Not packed\r\n"), false},
+      {"install.ini", "", "", true},
+  };
+  TScopedTmpDir Missing(Folder.File("no-such-folder"));
+  for (const TStoredCase& Case : Cases) {
+    WriteBytes(Folder.File(Case.Name), BytesOf(Case.Text));
+    if (Case.Pack) WriteStored(Folder.File(Case.Name), Case.Text);
+    TMainFormInfo FromFile, FromMemory;
+    int32_t Expected = 0;
+    {
+      TScopedTmpDir Scratch(ScratchFolder);
+      Expected = FromFile.LoadInfo(Folder.File(Case.Name));
+    }
+    EXPECT_EQ(Expected, FromMemory.LoadStored(ReadBytes(Folder.File(Case.Name)), Case.Language))
+        << Case.Text;
+    EXPECT_EQ(FromFile.Caption, FromMemory.Caption) << Case.Text;
+    EXPECT_EQ(FromFile.Entries.size(), FromMemory.Entries.size()) << Case.Text;
+    EXPECT_EQ(FromFile.Encoding.CodePage, FromMemory.Encoding.CodePage) << Case.Text;
+    EXPECT_EQ(FromFile.Language, FromMemory.Language) << Case.Text;
+  }
+}
+
 TEST_F(LoadInfoTest, NoScratchFileWhenNoneCanBeMade) {
   TScopedTmpDir Missing(Folder.File("no-such-folder"));
   EXPECT_EQ(ecLoadFail, LoadText(Menu("Caption=X\r\n")));

@@ -26,16 +26,10 @@ constexpr int CanvasMargin = 10;
 
 // The launcher's platform over the designer's folder, its description the menu as it
 // stands in the designer; nothing is started, each action says what it would do.
-class TDesignPlatform : public TSimulatingPlatform {
- public:
-  TDesignPlatform(const std::string& Folder, std::string Stored)
-      : TSimulatingPlatform(Folder, [](const std::string& Text) { ShowMessage(Text); }),
-        Stored(std::move(Stored)) {}
-  std::string DescriptionFile() override { return Stored; }
-
- private:
-  std::string Stored;
-};
+TSimulatingPlatform DesignPlatform(TDesignSession& Session) {
+  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), ""},
+                             [](const std::string& Text) { ShowMessage(Text); });
+}
 
 // The background alone, as the launcher stretches it over the window, kept while the
 // picture stays the same: X keeps the first drawing of a window's picture, so the
@@ -57,19 +51,18 @@ const TBitmap& BarePicture(const std::string& PicturePath, TBarePicture& Cache) 
 TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
-  const std::string Stored = Session.StoredFile();
-  TMainFormInfo Check;
-  if (Stored.empty() || Check.LoadInfo(Stored) != 0) {  // the form would end the program
+  TSimulatingPlatform Platform = DesignPlatform(Session);
+  auto Loaded = std::make_unique<TMainFormInfo>();
+  if (TFormMain::LoadDescription(Platform, *Loaded) != 0) {  // the form would end the program
     Note = "the menu does not load";
     return Pictures;
   }
   SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
-  TDesignPlatform Platform(Session.Folder(), Stored);
   Fl_Group::current(nullptr);
   // The canvas shows the menu in description units, whatever the display's scale.
   const double DisplayScale = DisplayScaleOverride();
   OverrideDisplayScale(1);
-  TFormMain Form(Platform);
+  TFormMain Form(Platform, std::move(Loaded));
   OverrideDisplayScale(DisplayScale);
   DrawWindowPicture(Form.Window(), Pictures.Menu);
   SetMessageAnswerer(nullptr);
@@ -342,9 +335,8 @@ void TFormDesigner::SetZoom(double Scale) {
 // The menu as the launcher will run it, each action told instead of done, until it is
 // closed; then back to the designer.
 void TFormDesigner::Try() {
-  const std::string Stored = Session.StoredFile();
-  if (Stored.empty()) return fl_alert("The menu cannot be written to try it.");
-  TDesignPlatform Platform(Session.Folder(), Stored);
+  if (Session.StoredBytes().empty()) return fl_alert("The menu cannot be written to try it.");
+  TSimulatingPlatform Platform = DesignPlatform(Session);
   std::string Problem;
   if (!TryMenu(Platform, Problem)) fl_alert("%s", Problem.c_str());
 }

@@ -5,11 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "DrivePath.h"
 #include "IniFile.h"
-#include "ScratchFile.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -58,18 +56,6 @@ std::string Packed(const std::string& Text) {
 std::string Unpacked(std::vector<uint8_t> Contents) {
   ScrambleBuffer(Contents.data(), Contents.size(), sdUnscramble);
   return std::string(Contents.begin(), Contents.end());
-}
-
-// Writes Bytes to a new private file in the system's temporary folder: its path, or "".
-std::string WriteScratch(const std::string& Bytes) {
-  const std::string Path = CreateScratchFile();
-  if (Path.empty()) return "";
-  std::ofstream File(Path, std::ios::binary | std::ios::trunc);
-  File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-  File.close();
-  if (File) return Path;
-  RemoveScratchFile(Path);
-  return "";
 }
 
 // The permissions a file written over Path gets: those it has, else those of a new file.
@@ -149,10 +135,6 @@ bool ReadDescription(const std::string& Folder, std::string& Name, std::string& 
 
 }  // namespace
 
-TDesignSession::~TDesignSession() {
-  RemoveStoredFile();
-}
-
 std::string TDesignSession::ReadablePath() const {
   return JoinToFolder(MediumFolder, ReadableDescriptionName);
 }
@@ -178,7 +160,6 @@ bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
   TDescriptionMenu Menu;
   Problem = LoadProblem(Name, Text, Menu);
   if (!Problem.empty()) return false;
-  RemoveStoredFile();
   MediumFolder = Folder;
   SavedText = Text;
   Edit = TDesignModel(Menu);
@@ -212,17 +193,12 @@ std::string TDesignSession::TextBytes() const {
   return Text.Bytes();
 }
 
-void TDesignSession::RemoveStoredFile() {
-  if (!StoredPath.empty()) RemoveScratchFile(StoredPath);
-  StoredPath.clear();
-}
-
-std::string TDesignSession::StoredFile() {
-  RemoveStoredFile();
+std::vector<uint8_t> TDesignSession::StoredBytes() const {
   const std::string Text = TextBytes();
-  if (!ReadableProblem(std::vector<uint8_t>(Text.begin(), Text.end())).empty()) return "";
-  StoredPath = WriteScratch(Packed(Text));
-  return StoredPath;
+  std::vector<uint8_t> Bytes(Text.begin(), Text.end());
+  if (!ReadableProblem(Bytes).empty()) return {};
+  ScrambleBuffer(Bytes.data(), Bytes.size(), sdScramble);
+  return Bytes;
 }
 
 std::vector<TDesignFinding> TDesignSession::Findings() {
@@ -230,21 +206,11 @@ std::vector<TDesignFinding> TDesignSession::Findings() {
   std::vector<TDesignFinding> Found;
   std::string Problem;
   if (!Apply(Problem)) Found.push_back({{ReadableDescriptionName, 0, "", true, Problem}, -1});
-  const std::string Scratch = WriteScratch(Text);
-  if (Scratch.empty()) {
-    Found.push_back({{ReadableDescriptionName, 0, "", true,
-                      "cannot check the menu: no temporary file can be made"},
-                     -1});
-    return Found;
-  }
-  const std::vector<TLintFinding> Findings = LintMedium(MediumFolder, Scratch);
-  RemoveScratchFile(Scratch);
+  const std::vector<TLintFinding> Findings =
+      LintMedium(MediumFolder, TReadableInMemory{ReadableDescriptionName, Text});
   const std::vector<int32_t> Numbers = EntryNumbers(Text);
-  for (TLintFinding Finding : Findings) {
-    // Lint names the file it was given; the author knows it as install.txt.
-    Finding.File = ReadableDescriptionName;
+  for (const TLintFinding& Finding : Findings)
     Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbers)});
-  }
   return Found;
 }
 
