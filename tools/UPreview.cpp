@@ -133,6 +133,11 @@ int Preview(const TPreviewOptions& Options) {
   if (Application().IsTerminated())
     return Failed("preview", "the menu's description (" + Description.Name() +
                                  ") does not load; menutool lint tells why");
+  // The launcher would show no menu: a picture of the empty window would pass for one.
+  if (TakeScreenshot && !Form->ShowsMenu())
+    return Failed("preview",
+                  "the menu's picture does not load, so the launcher shows no menu; "
+                  "no screenshot written");
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

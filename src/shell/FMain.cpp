@@ -83,6 +83,7 @@ void TFormMain::BuildMenu() {
   if (!LoadBackground()) return;
   for (std::size_t Index = 0; Index < FormInfo->Entries.size(); ++Index)
     CreateControl(*FormInfo->Entries[Index], static_cast<int>(Index));
+  MenuBuilt = true;
 }
 
 // A picture that cannot be loaded goes to the error report and leaves the window

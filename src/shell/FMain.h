@@ -36,6 +36,10 @@ class TFormMain : public TCenterForm {
   std::vector<std::unique_ptr<TButton>> ButtonControls;
   std::vector<std::unique_ptr<TImage>> ImageControls;
 
+  // Whether the window shows the menu: its description loaded and its picture too. A
+  // window without it shows nothing but the report of why.
+  bool ShowsMenu() const { return MenuBuilt; }
+
   // The launcher's own texts in the language of the description that the platform
   // chose (English for install.ini and for a language without texts of its own).
   const TLauncherTexts& Texts() const { return *ChosenTexts; }
@@ -57,6 +61,7 @@ class TFormMain : public TCenterForm {
  private:
   TPlatform& Platform;
   const TLauncherTexts* ChosenTexts = &EnglishTexts;
+  bool MenuBuilt = false;
 
   void FormCreate();
   void CreateBackground();
