@@ -37,9 +37,8 @@ struct TLintContext {
   TIniFile Ini;
   TDescriptionText Document;
   int32_t ButtonCount = 0;
-  // The key number of each loaded entry, in the order of Info.Entries, and after a
-  // failed load of an entry, that entry's number last.
-  std::vector<int32_t> EntryNumbers;
+  // The number of the entry whose load failed, or 0.
+  int32_t FailedNumber = 0;
   std::vector<TLintFinding> Findings;
 
   // A finding at Key, or at the description as a whole when Key is empty; AtLineOf
@@ -59,9 +58,12 @@ struct TLintContext {
 
 using TCheck = void (*)(TLintContext&);
 
-// The key of the entry at Index of the loaded list, as "Button" + its number.
+// The key of the entry at Index of the loaded list, as "Button" + its number; just past
+// the list, the entry whose load failed.
 std::string EntryKeyAt(const TLintContext& Context, std::size_t Index) {
-  if (Index < Context.EntryNumbers.size()) return EntryKey(Context.EntryNumbers[Index]);
+  const auto& Entries = Context.Info.Menu.Entries;
+  if (Index < Entries.size()) return EntryKey(Entries[Index].Number);
+  if (Index == Entries.size() && Context.FailedNumber) return EntryKey(Context.FailedNumber);
   return "entry " + std::to_string(Index + 1);
 }
 
@@ -162,11 +164,9 @@ void Load(TLintContext& Context, std::unique_ptr<TMediumDescription> Source) {
   Context.Document.Read(Context.Source->Text());
   Context.Ini.Parse(Context.Source->Text());
   Context.ButtonCount = ButtonCountOf(Context.Ini.ReadString(MainSection, ButtonCountKey));
-  std::string Caption, Picture;
-  int32_t FailedNumber = 0;
-  auto Keep = [&Context](int32_t Number, TButtonInfo&&) { Context.EntryNumbers.push_back(Number); };
-  if (ReadMenu(Context.Ini, Caption, Picture, Keep, FailedNumber) != ecOk)
-    Context.EntryNumbers.push_back(FailedNumber);
+  // The loader tells the result of the entry that failed, the rules its number.
+  TDescriptionMenu Read;
+  if (Context.LoadResult != ecOk) ReadMenu(Context.Ini, Read, Context.FailedNumber);
 }
 
 // --- Geometry ------------------------------------------------------------------------
@@ -227,7 +227,7 @@ std::string Proportions(int64_t Width, int64_t Height) {
 
 // The bad field of the entry that failed to load, quoted as written.
 std::string BadFieldText(const TLintContext& Context, int32_t Result) {
-  const std::string Key = EntryKeyAt(Context, Context.Info.Entries.size());
+  const std::string Key = EntryKeyAt(Context, Context.Info.Menu.Entries.size());
   const std::size_t Field = static_cast<std::size_t>(ecBadButtonType - Result);
   const std::string Written = EntryField(Context.Ini.ReadString(MainSection, Key), Field);
   const std::string Name = EntryFieldName(Result);
@@ -242,9 +242,8 @@ void CheckLoad(TLintContext& Context) {
   std::string Key;
   std::string Text = "the launcher cannot load it (" + CodeText(Result) + ")";
   const std::string& Problem = Context.Source->PackProblem();
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight &&
-      Context.EntryNumbers.size() > Context.Info.Entries.size()) {
-    Key = EntryKeyAt(Context, Context.Info.Entries.size());
+  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight && Context.FailedNumber != 0) {
+    Key = EntryKeyAt(Context, Context.Info.Menu.Entries.size());
     Text += ": " + BadFieldText(Context, Result);
   } else if (Result == ecOpenFail) {
     Text += ": there is no " + Quoted(Context.Source->Path()) + " or it cannot be read";
@@ -291,21 +290,21 @@ bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::str
 }
 
 void CheckBackgroundPicture(TLintContext& Context) {
-  if (Context.Info.BackGroundPic.empty()) {
+  if (Context.Info.Menu.BackGroundPic.empty()) {
     Context.Add(true, "",
                 "the menu names no background picture (BackGroundPic); without one it would "
                 "show no picture and no controls",
                 BackGroundPicKey);
     return;
   }
-  if (!StaysOnMedium(Context, "", "background picture", Context.Info.BackGroundPic)) return;
-  const std::string Path = OnMedium(Context, Context.Info.BackGroundPic);
+  if (!StaysOnMedium(Context, "", "background picture", Context.Info.Menu.BackGroundPic)) return;
+  const std::string Path = OnMedium(Context, Context.Info.Menu.BackGroundPic);
   TBitmap Picture;
   std::string Message;
   // Decoded as the launcher decodes it, so that it fails where the launcher fails.
   if (!LoadPicture(Path, ClientWidth, ClientHeight, Picture, Message)) {
     Context.Add(true, "",
-                "background picture " + Quoted(Context.Info.BackGroundPic) + ": " + Message +
+                "background picture " + Quoted(Context.Info.Menu.BackGroundPic) + ": " + Message +
                     "; the menu would show no picture and no controls",
                 BackGroundPicKey);
     return;
@@ -313,7 +312,7 @@ void CheckBackgroundPicture(TLintContext& Context) {
   // A large JPEG comes out at a reduced scale; its own size is in its header.
   if (!ReadPictureSize(Path, Picture.Width, Picture.Height, Message)) return;
   if (Picture.Width == ClientWidth && Picture.Height == ClientHeight) return;
-  std::string Text = "background picture " + Quoted(Context.Info.BackGroundPic) + " is " +
+  std::string Text = "background picture " + Quoted(Context.Info.Menu.BackGroundPic) + " is " +
                      SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +
                      SizeText(ClientWidth, ClientHeight);
   // Proportions that differ by more than one percent show as distortion.
@@ -339,8 +338,8 @@ std::string NoProgramText(const TLintContext& Context, const std::string& Path,
 }
 
 void CheckTargets(TLintContext& Context) {
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const TButtonInfo& Entry = *Context.Info.Entries[Index];
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
     const std::string Key = EntryKeyAt(Context, Index);
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
       if (!StaysOnMedium(Context, Key, Role, Target)) continue;
@@ -363,8 +362,8 @@ void CheckTargets(TLintContext& Context) {
 
 void CheckPlacement(TLintContext& Context) {
   const TRect Client = {0, 0, int64_t{ClientWidth}, int64_t{ClientHeight}};
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const TButtonInfo& Entry = *Context.Info.Entries[Index];
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
     TRect Rect = RectOf(Entry);
     const char* Kind = IsClickArea(Entry) ? "click area" : "push button";
     std::string Place = "at left " + std::to_string(Entry.Left) + ", top " +
@@ -385,12 +384,12 @@ void CheckPlacement(TLintContext& Context) {
 }
 
 void CheckOverlaps(TLintContext& Context) {
-  const auto& Entries = Context.Info.Entries;
+  const auto& Entries = Context.Info.Menu.Entries;
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
-    if (IsClickArea(*Entries[Index])) continue;
+    if (IsClickArea(Entries[Index])) continue;
     for (std::size_t Earlier = 0; Earlier < Index; ++Earlier) {
-      if (IsClickArea(*Entries[Earlier])) continue;
-      if (!Intersection(RectOf(*Entries[Index]), RectOf(*Entries[Earlier])).IsEmpty())
+      if (IsClickArea(Entries[Earlier])) continue;
+      if (!Intersection(RectOf(Entries[Index]), RectOf(Entries[Earlier])).IsEmpty())
         Context.Warning(EntryKeyAt(Context, Index),
                         "the push button overlaps that of " + EntryKeyAt(Context, Earlier));
     }
@@ -398,13 +397,13 @@ void CheckOverlaps(TLintContext& Context) {
 }
 
 void CheckCoveredClickAreas(TLintContext& Context) {
-  const auto& Entries = Context.Info.Entries;
+  const auto& Entries = Context.Info.Menu.Entries;
   std::vector<TRect> Buttons;
   for (const auto& Entry : Entries)
-    if (!IsClickArea(*Entry)) Buttons.push_back(RectOf(*Entry));
+    if (!IsClickArea(Entry)) Buttons.push_back(RectOf(Entry));
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
-    TRect Area = RectOf(*Entries[Index]);
-    if (IsClickArea(*Entries[Index]) && !Area.IsEmpty() && IsCovered(Area, Buttons))
+    TRect Area = RectOf(Entries[Index]);
+    if (IsClickArea(Entries[Index]) && !Area.IsEmpty() && IsCovered(Area, Buttons))
       Context.Warning(EntryKeyAt(Context, Index),
                       "the click area lies wholly under push buttons: it can never be clicked");
   }
@@ -466,8 +465,8 @@ void CheckLongValues(TLintContext& Context) {
 }
 
 void CheckClickAreaCaptions(TLintContext& Context) {
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const std::string& Caption = Context.Info.Entries[Index]->Caption;
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const std::string& Caption = Context.Info.Menu.Entries[Index].Caption;
     std::size_t First = Caption.find_first_not_of(" \t");
     bool PaddedMarker =
         First != std::string::npos &&
@@ -481,7 +480,7 @@ void CheckClickAreaCaptions(TLintContext& Context) {
 }
 
 void CheckHasControls(TLintContext& Context) {
-  if (Context.Info.Entries.empty())
+  if (Context.Info.Menu.Entries.empty())
     Context.Warning("", "the menu has no control at all: it can only be closed from its title bar");
 }
 
@@ -559,8 +558,8 @@ std::string ControlKind(const TButtonInfo& Entry) {
 // controls, in the same order, of the same kinds.
 void CompareControls(const TLintContext& Default, TLintContext& Language) {
   if (Default.LoadResult != ecOk || Language.LoadResult != ecOk) return;
-  const auto& Ours = Language.Info.Entries;
-  const auto& Theirs = Default.Info.Entries;
+  const auto& Ours = Language.Info.Menu.Entries;
+  const auto& Theirs = Default.Info.Menu.Entries;
   const std::string DefaultName = Default.Source->Name();
   if (Ours.size() != Theirs.size())
     Language.Add(false, "",
@@ -569,12 +568,12 @@ void CompareControls(const TLintContext& Default, TLintContext& Language) {
                      ": each language's menu should offer the same controls",
                  ButtonCountKey);
   for (std::size_t Index = 0; Index < std::min(Ours.size(), Theirs.size()); ++Index) {
-    if (IsClickArea(*Ours[Index]) == IsClickArea(*Theirs[Index]) &&
-        Ours[Index]->ButtonType == Theirs[Index]->ButtonType)
+    if (IsClickArea(Ours[Index]) == IsClickArea(Theirs[Index]) &&
+        Ours[Index].ButtonType == Theirs[Index].ButtonType)
       continue;
     Language.Warning(EntryKeyAt(Language, Index),
-                     "is " + ControlKind(*Ours[Index]) + " where " + DefaultName + "'s " +
-                         EntryKeyAt(Default, Index) + " is " + ControlKind(*Theirs[Index]));
+                     "is " + ControlKind(Ours[Index]) + " where " + DefaultName + "'s " +
+                         EntryKeyAt(Default, Index) + " is " + ControlKind(Theirs[Index]));
   }
 }
 

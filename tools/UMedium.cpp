@@ -275,7 +275,7 @@ bool PutLaunchers(const std::string& Medium, std::string& Problem) {
 std::string CaptionOf(const std::string& Medium) {
   TMainFormInfo Info;
   LoadStoredFile(JoinPath(Medium, StoredDescriptionName), Info);
-  return Info.Caption;
+  return Info.Menu.Caption;
 }
 
 // The caption names the medium in the file manager; one that autorun.inf cannot hold

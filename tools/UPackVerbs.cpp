@@ -55,7 +55,7 @@ int Transform(const std::string& Verb, const std::string& Source, const std::str
 // was not taken as stored.
 std::string LoadHint(int32_t Result, const std::string& FileName, const TMainFormInfo& Info) {
   if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
-    return "; the bad entry is the one after the " + std::to_string(Info.Entries.size()) +
+    return "; the bad entry is the one after the " + std::to_string(Info.Menu.Entries.size()) +
            " loaded";
   if (Result != ecLoadFail) return "";
   std::vector<uint8_t> Contents;

@@ -191,11 +191,9 @@ bool IsLinuxProgramHeader(std::string_view FirstBytes) {
                                                                            "ELF");
 }
 
-int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGroundPic,
-                 const std::function<void(int32_t Number, TButtonInfo&& Entry)>& Add,
-                 int32_t& FailedNumber) {
-  Caption = Ini.ReadString(MainSection, CaptionKey);
-  BackGroundPic = Ini.ReadString(MainSection, BackGroundPicKey);
+int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNumber) {
+  Menu.Caption = Ini.ReadString(MainSection, CaptionKey);
+  Menu.BackGroundPic = Ini.ReadString(MainSection, BackGroundPicKey);
   const int32_t Count = ButtonCountOf(Ini.ReadString(MainSection, ButtonCountKey));
   for (int32_t Number : EntryNumbers(Ini, Count)) {
     std::string Value = Ini.ReadString(MainSection, EntryKey(Number));
@@ -206,7 +204,24 @@ int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGro
       FailedNumber = Number;
       return Result;
     }
-    Add(Number, std::move(Entry));
+    Entry.Number = Number;
+    Menu.Entries.push_back(std::move(Entry));
   }
   return ecOk;
+}
+
+void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change) {
+  Change(Menu.Caption);
+  Change(Menu.BackGroundPic);
+  for (TButtonInfo& Entry : Menu.Entries) {
+    Change(Entry.Caption);
+    Change(Entry.Target);
+    Change(Entry.TargetNT);
+  }
+}
+
+bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
+  return First.Caption == Second.Caption && First.BackGroundPic == Second.BackGroundPic &&
+         std::equal(First.Entries.begin(), First.Entries.end(), Second.Entries.begin(),
+                    Second.Entries.end(), SameEntry);
 }

@@ -68,7 +68,7 @@ const char* ButtonTypeName(int32_t ButtonType);
 // Whether the entry makes an invisible click area rather than a push button.
 bool IsClickArea(const TButtonInfo& Entry);
 
-// Whether two entries say the same, the name of their control aside.
+// Whether two entries say the same, the name of their control and their number aside.
 bool SameEntry(const TButtonInfo& First, const TButtonInfo& Second);
 
 // Whether ButtonType is one of the action kinds, btExit to btOpenDocument.
@@ -86,8 +86,14 @@ bool IsLinuxProgramHeader(std::string_view FirstBytes);
 
 // Reads the menu from a description's INI text as the launcher does: the caption, the
 // picture, then each entry Button1..ButtonN (N the ButtonCount) that has a value, in
-// number order, handed to Add with its number. Returns ecOk or the code of the first bad
-// entry, whose number is then in FailedNumber; those before it were added.
-int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGroundPic,
-                 const std::function<void(int32_t Number, TButtonInfo&& Entry)>& Add,
-                 int32_t& FailedNumber);
+// number order, each with its number, added to Menu's entries. Returns ecOk or the code
+// of the first bad entry, whose number is then in FailedNumber; those before it were
+// added.
+int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNumber);
+
+// Calls Change on each text of Menu: its caption, its picture, each entry's caption and
+// paths.
+void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change);
+
+// Whether two menus say the same, the names and numbers of their entries aside.
+bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second);

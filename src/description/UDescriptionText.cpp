@@ -78,18 +78,6 @@ std::string WithName(const std::string& Line, const std::string& Name) {
   return Line.substr(0, At) + Name + Line.substr(At + Read.Name.size());
 }
 
-// Calls Change on each text of Menu: its caption, its picture, each entry's caption and
-// paths.
-void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change) {
-  Change(Menu.Caption);
-  Change(Menu.BackGroundPic);
-  for (TButtonInfo& Entry : Menu.Entries) {
-    Change(Entry.Caption);
-    Change(Entry.Target);
-    Change(Entry.TargetNT);
-  }
-}
-
 // The first character of Utf8 that CodePage cannot hold, or "".
 std::string FirstCharacterLacking(const std::string& Utf8, uint32_t CodePage) {
   std::string Written;
@@ -150,10 +138,7 @@ int32_t TDescriptionText::GetMenu(TDescriptionMenu& Menu) const {
   TIniFile Ini;
   Ini.Parse(Bytes());
   int32_t FailedNumber = 0;
-  return ReadMenu(
-      Ini, Menu.Caption, Menu.BackGroundPic,
-      [&Menu](int32_t, TButtonInfo&& Entry) { Menu.Entries.push_back(std::move(Entry)); },
-      FailedNumber);
+  return ReadMenu(Ini, Menu, FailedNumber);
 }
 
 TTextEncoding TDescriptionText::Encoding(const std::string& LanguageTag) const {
@@ -244,12 +229,6 @@ std::size_t TDescriptionText::IndexOf(std::string_view Key) const {
     if (Read.Kind == ilKey && SameIniName(Read.Name, Key)) return Index;
   }
   return None;
-}
-
-bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
-  return First.Caption == Second.Caption && First.BackGroundPic == Second.BackGroundPic &&
-         std::equal(First.Entries.begin(), First.Entries.end(), Second.Entries.begin(),
-                    Second.Entries.end(), SameEntry);
 }
 
 bool TDescriptionText::SetMenu(const TDescriptionMenu& Menu, std::string& Problem) {

@@ -38,24 +38,9 @@ int32_t TMainFormInfo::ReadText(const std::string& Text) {
   }
   Encoding = ChooseTextEncoding(Text, Ini.ReadString(MainSection, CodePageKey, ""), Language);
   int32_t FailedNumber = 0;
-  const int32_t Result = ReadMenu(
-      Ini, Caption, BackGroundPic,
-      [this](int32_t, TButtonInfo&& Entry) {
-        Entries.push_back(std::make_unique<TButtonInfo>(std::move(Entry)));
-      },
-      FailedNumber);
-  DecodeTexts();
+  const int32_t Result = ReadMenu(Ini, Menu, FailedNumber);
+  ForEachText(Menu, [this](std::string& Text) { Text = DecodeText(Text, Encoding); });
   return Result;
-}
-
-void TMainFormInfo::DecodeTexts() {
-  Caption = DecodeText(Caption, Encoding);
-  BackGroundPic = DecodeText(BackGroundPic, Encoding);
-  for (auto& Entry : Entries) {
-    Entry->Caption = DecodeText(Entry->Caption, Encoding);
-    Entry->Target = DecodeText(Entry->Target, Encoding);
-    Entry->TargetNT = DecodeText(Entry->TargetNT, Encoding);
-  }
 }
 
 // The scratch file is the launcher's own step: the readable text is written out and read

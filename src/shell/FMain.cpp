@@ -79,10 +79,10 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::BuildMenu() {
-  Form->SetCaption(FormInfo->Caption);
+  Form->SetCaption(FormInfo->Menu.Caption);
   if (!LoadBackground()) return;
-  for (std::size_t Index = 0; Index < FormInfo->Entries.size(); ++Index)
-    CreateControl(*FormInfo->Entries[Index], static_cast<int>(Index));
+  for (std::size_t Index = 0; Index < FormInfo->Menu.Entries.size(); ++Index)
+    CreateControl(FormInfo->Menu.Entries[Index], static_cast<int>(Index));
   MenuBuilt = true;
 }
 
@@ -91,7 +91,7 @@ void TFormMain::BuildMenu() {
 bool TFormMain::LoadBackground() {
   TBitmap Picture;
   std::string ErrorMessage;
-  const auto Path = Platform.JoinToDrive(FormInfo->BackGroundPic);
+  const auto Path = Platform.JoinToDrive(FormInfo->Menu.BackGroundPic);
   // Decoded for the size it is shown at, in pixels: a large JPEG at the reduced scale
   // that size needs.
   const double Scale = Form->Scale();
@@ -159,15 +159,15 @@ void TFormMain::ImageClick(TControl& Sender) {
 
 // The action of the first entry that names the control, its name compared exactly.
 void TFormMain::PerformActionOf(const TControl& Control) {
-  const auto& Entries = FormInfo->Entries;
+  const auto& Entries = FormInfo->Menu.Entries;
   const auto Found = std::find_if(Entries.begin(), Entries.end(), [&](const auto& Entry) {
-    return Entry->ControlName == Control.Name();
+    return Entry.ControlName == Control.Name();
   });
   if (Found == Entries.end()) {
     ShowMessage(Texts().InvalidButtonType);
     return;
   }
-  const TButtonInfo& Entry = **Found;
+  const TButtonInfo& Entry = *Found;
   switch (Entry.ButtonType) {
     case btExit:
       Form->Close();

@@ -81,11 +81,11 @@ std::vector<std::string> ChangedLines(const std::string& Before, const std::stri
 }
 
 bool SameAs(const TMainFormInfo& Info, const TDesignDocument& Document) {
-  if (Info.Caption != Document.Caption || Info.BackGroundPic != Document.BackGroundPic ||
-      Info.Entries.size() != Document.Entries.size())
+  if (Info.Menu.Caption != Document.Caption || Info.Menu.BackGroundPic != Document.BackGroundPic ||
+      Info.Menu.Entries.size() != Document.Entries.size())
     return false;
-  for (std::size_t Index = 0; Index < Info.Entries.size(); ++Index)
-    if (!SameEntry(*Info.Entries[Index], Document.Entries[Index])) return false;
+  for (std::size_t Index = 0; Index < Info.Menu.Entries.size(); ++Index)
+    if (!SameEntry(Info.Menu.Entries[Index], Document.Entries[Index])) return false;
   return true;
 }
 

@@ -609,7 +609,7 @@ TEST(LintTest, LanguagesReadableTextLoadsInItsCodePage) {
   EXPECT_EQ(Description.Name(), "Install.RU.txt");
   TMainFormInfo Info;
   ASSERT_EQ(Description.Load(Info), 0);
-  EXPECT_EQ(Info.Caption, RussianUtf8);
+  EXPECT_EQ(Info.Menu.Caption, RussianUtf8);
   EXPECT_EQ(Info.Encoding.CodePage, 1251u);
   EXPECT_EQ(Info.Encoding.Source, esLanguage);
   EXPECT_TRUE(std::filesystem::is_empty(Temporary.Path()));

@@ -252,7 +252,7 @@ TEST_F(TMenuWindowTest, DescriptionTextIsShownAsUtf8InEitherEncoding) {
     EXPECT_EQ(WindowManagerTitle(Window()), Case.ShownCaption);
     EXPECT_STREQ(Window().label(), Case.ShownCaption.c_str());
     EXPECT_EQ(FormMain->Window().Caption(), Case.ShownCaption);
-    EXPECT_EQ(FormMain->FormInfo->Caption, Case.ShownCaption);
+    EXPECT_EQ(FormMain->FormInfo->Menu.Caption, Case.ShownCaption);
     ASSERT_EQ(FormMain->ButtonControls.size(), 1u);
     Fl_Widget& Button = *FltkWidget(*FormMain->ButtonControls[0]);
     EXPECT_STREQ(Button.label(), Case.ShownButton.c_str());
@@ -413,7 +413,7 @@ TEST_F(TMenuWindowTest, PictureFailureIsReportedAndTheWindowOpensWithItsCaptionO
     EXPECT_EQ(FormMain->Window().Caption(), "Broken");
     EXPECT_TRUE(FormMain->ButtonControls.empty());
     EXPECT_TRUE(FormMain->ImageControls.empty());
-    EXPECT_EQ(FormMain->FormInfo->Entries[0]->ControlName, "");
+    EXPECT_EQ(FormMain->FormInfo->Menu.Entries[0].ControlName, "");
     ShowAndSettle(Window());
     EXPECT_EQ(PixelAt(Window(), 100, 100), PixelAt(Window(), 500, 300));  // no picture
     EXPECT_NE(PixelAt(Window(), 100, 100), Red);

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "DrivePath.h"
-#include "IniFile.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -80,25 +79,13 @@ std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
   return Problem + "; correct it in a text editor ('menutool lint' says more)";
 }
 
-// The number of each entry of Text as the loader reads it, in the menu's order.
-std::vector<int32_t> EntryNumbers(const std::string& Text) {
-  TIniFile Ini;
-  Ini.Parse(Text);
-  std::vector<int32_t> Numbers;
-  std::string Caption, Picture;
-  int32_t FailedNumber = 0;
-  ReadMenu(
-      Ini, Caption, Picture,
-      [&Numbers](int32_t Number, TButtonInfo&&) { Numbers.push_back(Number); }, FailedNumber);
-  return Numbers;
-}
-
-int EntryIndexOf(const std::string& Key, const std::vector<int32_t>& Numbers) {
+// The index of the entry of Menu that Key names, or -1.
+int EntryIndexOf(const std::string& Key, const TDescriptionMenu& Menu) {
   bool NonCanonical = false;
   const int64_t Number = EntryKeyNumber(Key, NonCanonical);
   if (Number < 1 || NonCanonical) return -1;
-  for (std::size_t Index = 0; Index < Numbers.size(); ++Index)
-    if (Numbers[Index] == Number) return static_cast<int>(Index);
+  for (std::size_t Index = 0; Index < Menu.Entries.size(); ++Index)
+    if (Menu.Entries[Index].Number == Number) return static_cast<int>(Index);
   return -1;
 }
 
@@ -208,9 +195,12 @@ std::vector<TDesignFinding> TDesignSession::Findings() {
   if (!Apply(Problem)) Found.push_back({{ReadableDescriptionName, 0, "", true, Problem}, -1});
   const std::vector<TLintFinding> Findings =
       LintMedium(MediumFolder, TReadableInMemory{ReadableDescriptionName, Text});
-  const std::vector<int32_t> Numbers = EntryNumbers(Text);
+  TDescriptionText Written;
+  Written.Read(Text);
+  TDescriptionMenu Numbered;
+  Written.GetMenu(Numbered);
   for (const TLintFinding& Finding : Findings)
-    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbers)});
+    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbered)});
   return Found;
 }
 
