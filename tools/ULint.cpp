@@ -9,6 +9,7 @@
 #include "FileSystem.h"
 #include "IniFile.h"
 #include "Picture.h"
+#include "ProgramFiles.h"
 #include "UDescriptionEncoding.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
@@ -67,12 +68,6 @@ std::string EntryKeyAt(const TLintContext& Context, std::size_t Index) {
   return "entry " + std::to_string(Index + 1);
 }
 
-std::string Lower(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
-  return Text;
-}
-
 // The number of edits that turn one text into the other: a character added, left out,
 // changed, or two neighbours swapped.
 std::size_t EditDistance(const std::string& First, const std::string& Second) {
@@ -105,7 +100,7 @@ std::string NearestKey(const std::string& Key) {
   for (const std::string& Name : Known) {
     const bool IsEntry = Name == EntryKeyPrefix;
     const std::string Compared = IsEntry ? Key.substr(0, DigitsAt) : Key;
-    const std::size_t Edits = EditDistance(Lower(Compared), Lower(Name));
+    const std::size_t Edits = EditDistance(AsciiLowerCase(Compared), AsciiLowerCase(Name));
     if (Edits < BestEdits && Edits * 2 < Name.size()) {
       BestEdits = Edits;
       Best = IsEntry ? Name + Digits : Name;
@@ -242,7 +237,7 @@ void CheckLoad(TLintContext& Context) {
   std::string Key;
   std::string Text = "the launcher cannot load it (" + CodeText(Result) + ")";
   const std::string& Problem = Context.Source->PackProblem();
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight && Context.FailedNumber != 0) {
+  if (NamesEntryField(Result) && Context.FailedNumber != 0) {
     Key = EntryKeyAt(Context, Context.Info.Menu.Entries.size());
     Text += ": " + BadFieldText(Context, Result);
   } else if (Result == ecOpenFail) {
@@ -546,11 +541,9 @@ std::size_t ErrorCount(const std::vector<TLintFinding>& Findings) {
 
 // "a push button that runs a program (kind 2)".
 std::string ControlKind(const TButtonInfo& Entry) {
-  static const char* const Actions[] = {"closes the menu", "runs a program by the OS family",
-                                        "runs a program", "opens a document"};
-  const bool IsKnown = IsKnownButtonType(Entry.ButtonType);
+  const TButtonTypeNames* Names = NamesOfButtonType(Entry.ButtonType);
   return std::string(IsClickArea(Entry) ? "a click area" : "a push button") +
-         (IsKnown ? std::string(" that ") + Actions[Entry.ButtonType] : "") + " (kind " +
+         (Names ? std::string(" that ") + Names->Action : "") + " (kind " +
          std::to_string(Entry.ButtonType) + ")";
 }
 

@@ -26,8 +26,8 @@ const char* const LinuxLauncherName = "launcher";
 const char* const WindowsLauncherName = "launcher.exe";
 // Files in the medium's root that this command makes; the author's own of these names
 // are not copied.
-const char* const MadeNames[] = {"install.txt",  "install.ini", "launcher",
-                                 "launcher.exe", "autorun.inf", "autorun"};
+const char* const MadeNames[] = {ReadableDescriptionName, StoredDescriptionName, "launcher",
+                                 "launcher.exe",          "autorun.inf",         "autorun"};
 
 void Warn(const std::string& Message) {
   std::fprintf(stderr, "menutool: medium: warning: %s\n", Message.c_str());
@@ -73,20 +73,11 @@ bool WasInterrupted(std::string& Problem) {
   return Interrupted != 0;
 }
 
-char AsciiLower(char Character) {
-  return (Character >= 'A' && Character <= 'Z') ? Character - 'A' + 'a' : Character;
-}
-
 // Compared without regard to case: on the media's file systems these are one name.
 bool IsMadeName(const std::string& Name) {
-  for (const char* Made : MadeNames) {
-    const std::string Wanted = Made;
-    if (Wanted.size() != Name.size()) continue;
-    bool Same = true;
-    for (std::size_t Index = 0; Index < Name.size() && Same; ++Index)
-      Same = AsciiLower(Name[Index]) == Wanted[Index];
-    if (Same) return true;
-  }
+  const std::string Lower = AsciiLowerCase(Name);
+  for (const char* Made : MadeNames)
+    if (Lower == Made) return true;
   return false;
 }
 

@@ -18,19 +18,7 @@ bool IsFile(const std::string& Path) {
   return KindOf(Path) == TPathKind::File;
 }
 
-std::string NameOf(const std::string& Tag, const char* Default, const char* Extension) {
-  return Tag.empty() ? Default : "install." + Tag + Extension;
-}
-
 }  // namespace
-
-std::string ReadableDescriptionNameOf(const std::string& Tag) {
-  return NameOf(Tag, ReadableDescriptionName, ".txt");
-}
-
-std::string StoredDescriptionNameOf(const std::string& Tag) {
-  return NameOf(Tag, StoredDescriptionName, ".ini");
-}
 
 std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder) {
   std::vector<std::string> Names, Tags;

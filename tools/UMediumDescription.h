@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "Platform.h"
 
 class TMainFormInfo;
 
 // A medium may hold one description per language beside the default one: the readable
 // install.<tag>.txt, the stored install.<tag>.ini (DescriptionLanguage.h).
-//
-// The description file names of the language Tag ("" for the default description).
-std::string ReadableDescriptionNameOf(const std::string& Tag);
-std::string StoredDescriptionNameOf(const std::string& Tag);
-
 // The languages MediumFolder has a description of, beside the default one: the tags of
 // its install.<tag>.txt and install.<tag>.ini, lower case, sorted, each once.
 std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder);

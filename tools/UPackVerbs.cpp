@@ -5,6 +5,7 @@
 
 #include "FileSystem.h"
 #include "UDescriptionReport.h"
+#include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
 #include "UMainFormInfo.h"
@@ -54,7 +55,7 @@ int Transform(const std::string& Verb, const std::string& Source, const std::str
 // What an author may want to know beyond the code: which entry failed, or why a file
 // was not taken as stored.
 std::string LoadHint(int32_t Result, const std::string& FileName, const TMainFormInfo& Info) {
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
+  if (NamesEntryField(Result))
     return "; the bad entry is the one after the " + std::to_string(Info.Menu.Entries.size()) +
            " loaded";
   if (Result != ecLoadFail) return "";

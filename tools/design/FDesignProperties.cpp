@@ -7,13 +7,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
 
 namespace {
-
-// The kinds in the order of their numbers, as the choice lists them.
-const char* const KindNames[] = {"Exit", "Run by OS family", "Run a program", "Open a document"};
 
 constexpr int LabelWidth = 100;
 constexpr int RowHeight = 25;
@@ -70,7 +68,9 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
 
   EntryFields = new Fl_Group(X, Row, W, H - (Row - Y));
   Kind = new Fl_Choice(FieldX, Row, FieldW, RowHeight, "Kind");
-  for (const char* Name : KindNames) Kind->add(Name);
+  // In the order of their numbers, so that the choice's index is the kind.
+  for (int32_t Type = btExit; Type <= btOpenDocument; ++Type)
+    Kind->add(NamesOfButtonType(Type)->Choice);
   Kind->callback(Call<&TDesignProperties::ApplyKind>, this);
   Row += RowStep;
   Caption = new Fl_Input(FieldX, Row, FieldW, RowHeight, "Caption");

@@ -73,7 +73,7 @@ std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
   const int32_t Result = Text.GetDecodedMenu(Text.Encoding(), Menu);
   if (Result == ecOk) return "";
   std::string Problem = Name + " does not load: " + CodeText(Result);
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
+  if (NamesEntryField(Result))
     Problem += std::string(", the ") + EntryFieldName(Result) + " of the entry after the " +
                std::to_string(Menu.Entries.size()) + " loaded";
   return Problem + "; correct it in a text editor ('menutool lint' says more)";
