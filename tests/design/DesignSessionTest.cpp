@@ -3,7 +3,9 @@
 // findings.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -92,13 +94,6 @@ bool SameAs(const TMainFormInfo& Info, const TDesignDocument& Document) {
 bool LoadsAs(const std::string& StoredFile, const TDesignDocument& Document) {
   TMainFormInfo Info;
   return Info.LoadInfo(StoredFile) == ecOk && SameAs(Info, Document);
-}
-
-// The names in Folder.
-std::set<fs::path> Names(const fs::path& Folder) {
-  std::set<fs::path> Found;
-  for (const auto& Entry : fs::directory_iterator(Folder)) Found.insert(Entry.path().filename());
-  return Found;
 }
 
 class TDesignSessionTest : public testing::Test {
@@ -285,7 +280,7 @@ TEST_F(TDesignSessionTest, StoredBytesLoadAndNothingIsWritten) {
   OpenClean();
   const TTempFolder Temporary;
   const TScopedTmpDir TmpDir(Temporary.Path().string());
-  const std::set<fs::path> Before = Names(Medium.Path());
+  const std::set<std::string> Before = NamesIn(Medium);
   Session.Model().Select(2, false);
   ASSERT_TRUE(Session.Model().DeleteSelection());
   const std::vector<uint8_t> Stored = Session.StoredBytes();
@@ -293,8 +288,8 @@ TEST_F(TDesignSessionTest, StoredBytesLoadAndNothingIsWritten) {
   ASSERT_EQ(Info.LoadStored(Stored, ""), ecOk);
   EXPECT_TRUE(SameAs(Info, Session.Model().Document()));
   Session.Findings();
-  EXPECT_EQ(Names(Temporary.Path()), std::set<fs::path>{});
-  EXPECT_EQ(Names(Medium.Path()), Before);
+  EXPECT_EQ(NamesIn(Temporary), std::set<std::string>{});
+  EXPECT_EQ(NamesIn(Medium), Before);
 }
 
 TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {
@@ -324,7 +319,9 @@ TEST_F(TDesignSessionTest, SaveKeepsTheNamesFoundAndAddsTheReadableText) {
   ASSERT_TRUE(Session.Save(Problem)) << Problem;
   EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
   EXPECT_TRUE(LoadsAs(Medium / "INSTALL.INI", Session.Model().Document()));
-  EXPECT_FALSE(fs::exists(Medium / "install.ini"));
+  // As the folder lists it: a file system that ignores case finds install.ini too.
+  EXPECT_EQ(NamesIn(Medium).count("install.ini"), 0u);
+  EXPECT_EQ(NamesIn(Medium).count("INSTALL.INI"), 1u);
 }
 
 TEST_F(TDesignSessionTest, NewMenuSavesAReadableTextThatLoads) {
@@ -351,13 +348,17 @@ TEST_F(TDesignSessionTest, FailedSaveLeavesTheFolderAsItWas) {
       {"a folder where install.ini goes",
        [](const TTempFolder& Folder) { fs::create_directory(Folder / "install.ini"); },
        [](const TTempFolder&) {}},
+#ifndef _WIN32  // Windows keeps no permissions on folders
       {"a read-only folder", [](const TTempFolder& Folder) { chmod(Folder.Path().c_str(), 0555); },
        [](const TTempFolder& Folder) { chmod(Folder.Path().c_str(), 0755); }},
+#endif
   };
   for (const TFailure& Failure : Failures) {
     SCOPED_TRACE(Failure.Name);
+#ifndef _WIN32
     // The owner's permissions do not hold for root.
     if (geteuid() == 0 && std::string(Failure.Name) == "a read-only folder") continue;
+#endif
     TTempFolder Folder;
     WriteText(Folder / "install.txt", CleanText);
     TDesignSession Opened;
@@ -397,8 +398,10 @@ TEST_F(TDesignSessionTest, ChosenFilesBecomeDescriptionPaths) {
   OpenClean();
   TTempFolder Outside;
   WriteText(Outside / "elsewhere.exe", "MZ");
+#ifndef _WIN32  // links are resolved first; Wine makes none
   fs::create_directory_symlink(Outside.Path(), Medium.Path() / "link-out");
   fs::create_symlink(Medium.Path() / "setup", Medium.Path() / "link-in");
+#endif
   const std::string Root = Medium.Path().string();
   struct TPathCase {
     std::string Chosen;
@@ -408,8 +411,10 @@ TEST_F(TDesignSessionTest, ChosenFilesBecomeDescriptionPaths) {
       {Root + "/setup/setup.exe", "\\setup\\setup.exe"},
       {Root + "/readme.txt", "\\readme.txt"},
       {Root + "/setup/../readme.txt", "\\readme.txt"},
+#ifndef _WIN32
       {Root + "/link-in/setup.exe", "\\setup\\setup.exe"},
       {Root + "/link-out/elsewhere.exe", ""},
+#endif
       {Root + "/../" + Outside.Path().filename().string() + "/elsewhere.exe", ""},
       {Outside / "elsewhere.exe", ""},
       {Root, ""},

@@ -1,12 +1,9 @@
 #include "UDesignSession.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 
 #include "DrivePath.h"
+#include "FileSystem.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -15,8 +12,6 @@
 #include "UUtilities.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A new menu's text: what each field means, for the author who opens it in an editor.
 const char* const NewMenuText =
@@ -35,8 +30,7 @@ const char* const NewMenuText =
     "[MainForm]\r\n";
 
 bool IsFile(const std::string& Path) {
-  std::error_code Error;
-  return fs::is_regular_file(Path, Error);
+  return KindOf(Path) == TPathKind::File;
 }
 
 bool ReadFile(const std::string& Path, std::string& Bytes) {
@@ -55,15 +49,6 @@ std::string Packed(const std::string& Text) {
 std::string Unpacked(std::vector<uint8_t> Contents) {
   ScrambleBuffer(Contents.data(), Contents.size(), sdUnscramble);
   return std::string(Contents.begin(), Contents.end());
-}
-
-// The permissions a file written over Path gets: those it has, else those of a new file.
-unsigned ModeFor(const std::string& Path) {
-  struct stat Status;
-  if (stat(Path.c_str(), &Status) == 0) return Status.st_mode & 07777;
-  const mode_t Mask = umask(0);
-  umask(Mask);
-  return 0666 & ~Mask;
 }
 
 // Why the menu text read from Name cannot be opened in the designer, or "". Menu gets
@@ -89,24 +74,36 @@ int EntryIndexOf(const std::string& Key, const TDescriptionMenu& Menu) {
   return -1;
 }
 
+// The names that Path's separators part, empty ones left out.
+std::vector<std::string> PathParts(const std::string& Path) {
+  std::vector<std::string> Parts(1);
+  for (char Character : Path) {
+    if (!IsPathSeparator(Character))
+      Parts.back() += Character;
+    else if (!Parts.back().empty())
+      Parts.emplace_back();
+  }
+  if (Parts.back().empty()) Parts.pop_back();
+  return Parts;
+}
+
 // Reads Folder's description as text: install.txt, else install.ini unpacked, else the
 // new menu's. Name is the file's name as found, for problems.
 bool ReadDescription(const std::string& Folder, std::string& Name, std::string& Text,
                      std::string& Problem) {
   const std::string Readable = JoinToFolder(Folder, ReadableDescriptionName);
   const std::string Stored = DescriptionFileIn(Folder);
-  std::error_code Error;
   std::vector<uint8_t> Contents;
   if (IsFile(Readable)) {
-    Name = fs::path(Readable).filename().string();
+    Name = StoredNameOf(Readable);
     if (ReadWholeFile(Readable, Contents) != ecOk) Problem = "cannot read " + Quoted(Readable);
     // An empty install.txt is a menu yet to be made.
     else if (!Contents.empty() && !ReadableProblem(Contents).empty())
       Problem = Quoted(Readable) + " " + ReadableProblem(Contents);
     else
       Text.assign(Contents.begin(), Contents.end());
-  } else if (fs::exists(Stored, Error)) {
-    Name = fs::path(Stored).filename().string();
+  } else if (KindOf(Stored) != TPathKind::Missing) {
+    Name = StoredNameOf(Stored);
     if (ReadWholeFile(Stored, Contents) != ecOk)
       Problem = "cannot read " + Quoted(Stored);
     else if (!StoredProblem(Contents).empty())
@@ -131,12 +128,13 @@ std::string TDesignSession::StoredDescriptionPath() const {
 }
 
 bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
-  std::error_code Error;
-  if (!fs::is_directory(Folder, Error)) {
+  if (KindOf(Folder) != TPathKind::Folder) {
     Problem = Quoted(Folder) + " is not a folder";
     return false;
   }
-  if (access(Folder.c_str(), R_OK | X_OK) != 0) {
+  std::vector<std::string> Names;
+  std::string Unreadable;
+  if (!ListFolder(Folder, Names, Unreadable)) {
     Problem = "cannot read the folder " + Quoted(Folder);
     return false;
   }
@@ -231,9 +229,8 @@ bool TDesignSession::Save(std::string& Problem) {
   }
   const std::string Destinations[] = {ReadablePath(), StoredDescriptionPath()};
   const std::string Contents[] = {Bytes, Packed(Bytes)};
-  std::error_code Error;
   for (const std::string& Destination : Destinations) {
-    if (fs::exists(Destination, Error) && !IsFile(Destination)) {
+    if (KindOf(Destination) != TPathKind::Missing && !IsFile(Destination)) {
       Problem = "cannot write " + Quoted(Destination) + ": it is not a file";
       return false;
     }
@@ -242,17 +239,17 @@ bool TDesignSession::Save(std::string& Problem) {
   std::string Temporary[2];
   for (int Index = 0; Index < 2; ++Index) {
     Temporary[Index] = WriteFileBeside(Destinations[Index], Contents[Index],
-                                       ModeFor(Destinations[Index]), Problem);
+                                       ModeForReplacing(Destinations[Index]), Problem);
     if (Temporary[Index].empty()) {
       Problem = "cannot write " + Quoted(Destinations[Index]) + ": " + Problem;
-      if (Index == 1) fs::remove(Temporary[0], Error);
+      if (Index == 1) RemoveFile(Temporary[0]);
       return false;
     }
   }
   for (int Index = 0; Index < 2; ++Index) {
     if (!MoveOver(Temporary[Index], Destinations[Index], Problem)) {
       Problem = "cannot write " + Quoted(Destinations[Index]) + ": " + Problem;
-      if (Index == 0) fs::remove(Temporary[1], Error);
+      if (Index == 0) RemoveFile(Temporary[1]);
       return false;
     }
   }
@@ -264,27 +261,26 @@ bool TDesignSession::Save(std::string& Problem) {
 
 bool TDesignSession::DescriptionPath(const std::string& ChosenFile, std::string& Path,
                                      std::string& Problem) const {
-  std::error_code Error;
-  const fs::path Root = fs::weakly_canonical(fs::absolute(MediumFolder, Error), Error);
-  const fs::path Chosen = fs::weakly_canonical(fs::absolute(ChosenFile, Error), Error);
-  if (Error) {
-    Problem = "cannot find " + Quoted(ChosenFile) + ": " + Error.message();
+  std::string Root, Chosen;
+  if (!CanonicalPath(MediumFolder, Root) || !CanonicalPath(ChosenFile, Chosen)) {
+    Problem = "cannot find " + Quoted(ChosenFile);
     return false;
   }
-  const fs::path Inside = Chosen.lexically_relative(Root);
-  if (Inside.empty() || *Inside.begin() == ".." || Inside == ".") {
+  const bool Inside = Chosen.size() > Root.size() && Chosen.compare(0, Root.size(), Root) == 0 &&
+                      (IsPathSeparator(Root.back()) || IsPathSeparator(Chosen[Root.size()]));
+  if (!Inside) {
     Problem = Quoted(ChosenFile) + " is not in the medium's folder " + Quoted(MediumFolder) +
               ": the launcher finds only files on the medium; copy it there first";
     return false;
   }
   std::string Written;
-  for (const fs::path& Component : Inside) {
-    if (Component.string().find('\\') != std::string::npos) {
+  for (const std::string& Component : PathParts(Chosen.substr(Root.size()))) {
+    if (Component.find('\\') != std::string::npos) {
       Problem = Quoted(ChosenFile) + " has a backslash in a name, which the description " +
                 "reads as a folder's end; rename it";
       return false;
     }
-    Written += "\\" + Component.string();
+    Written += "\\" + Component;
   }
   Path = Written;
   return true;
