@@ -22,8 +22,9 @@ bool Started(int32_t ShellResult) {
 
 }  // namespace
 
-TFormLayout TFormMain::Layout() {
+TFormLayout TFormMain::Layout(double Scale) {
   TFormLayout Layout;
+  Layout.Scale = Scale;
   Layout.Caption = "Installation";
   Layout.ClientWidth = ClientWidth;
   Layout.ClientHeight = ClientHeight;
@@ -38,8 +39,11 @@ TFormMain::TFormMain(TPlatform& Platform) : TCenterForm(Layout()), Platform(Plat
   FormCreate();
 }
 
-TFormMain::TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded)
-    : TCenterForm(Layout()), Platform(Platform) {
+TFormMain::TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded,
+                     TFormMainOptions Options)
+    : TCenterForm(Layout(Options.Scale)),
+      Platform(Platform),
+      Messages(std::move(Options.Messages)) {
   CreateBackground();
   FormInfo = std::move(Loaded);
   ChosenTexts = &LauncherTexts(FormInfo->Language);
@@ -70,7 +74,7 @@ void TFormMain::FormCreate() {
   const int32_t Result = LoadDescription(Platform, *FormInfo);
   ChosenTexts = &LauncherTexts(FormInfo->Language);
   if (Result != 0) {
-    ShowMessage(Texts().LoadSystemInfoFail);
+    Tell(mkMessage, Texts().LoadSystemInfoFail);
     Application().Terminate();
     Form->Close();
     return;
@@ -97,7 +101,7 @@ bool TFormMain::LoadBackground() {
   const double Scale = Form->Scale();
   if (!LoadPicture(Path, ScaledLength(Scale, Layout().ClientWidth),
                    ScaledLength(Scale, Layout().ClientHeight), Picture, ErrorMessage)) {
-    ShowErrorReport(ErrorMessage);
+    Tell(mkErrorReport, ErrorMessage);
     return false;
   }
   Image1->SetPicture(Picture);
@@ -143,7 +147,7 @@ std::string TFormMain::HintFor(const TButtonInfo& Entry) {
 // it goes to the error report and nothing else happens.
 void TFormMain::ButtonClick(TControl& Sender) {
   if (!dynamic_cast<TButton*>(&Sender)) {
-    ShowErrorReport(InvalidCastText);
+    Tell(mkErrorReport, InvalidCastText);
     return;
   }
   PerformActionOf(Sender);
@@ -151,7 +155,7 @@ void TFormMain::ButtonClick(TControl& Sender) {
 
 void TFormMain::ImageClick(TControl& Sender) {
   if (!dynamic_cast<TImage*>(&Sender)) {
-    ShowErrorReport(InvalidCastText);
+    Tell(mkErrorReport, InvalidCastText);
     return;
   }
   PerformActionOf(Sender);
@@ -164,7 +168,7 @@ void TFormMain::PerformActionOf(const TControl& Control) {
     return Entry.ControlName == Control.Name();
   });
   if (Found == Entries.end()) {
-    ShowMessage(Texts().InvalidButtonType);
+    Tell(mkMessage, Texts().InvalidButtonType);
     return;
   }
   const TButtonInfo& Entry = *Found;
@@ -182,13 +186,13 @@ void TFormMain::PerformActionOf(const TControl& Control) {
       OpenDocument(Platform.JoinToDrive(Entry.Target));
       break;
     default:
-      ShowMessage(Texts().InvalidButtonType);
+      Tell(mkMessage, Texts().InvalidButtonType);
   }
 }
 
 void TFormMain::ExecuteProgram(const std::string& FileName) {
   if (!Started(Platform.ExecuteProgram(FileName, scShow)))
-    ShowMessage(MessageWithPath(Texts().CanNotExecuteProgram, FileName));
+    Tell(mkMessage, MessageWithPath(Texts().CanNotExecuteProgram, FileName));
 }
 
 // A family of Windows means nothing to a Linux user: where one program of the two is
@@ -218,9 +222,19 @@ bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
 void TFormMain::OpenDocument(const std::string& FileName) {
   std::string Program;
   if (!Started(Platform.FindAssociatedProgram(FileName, Program))) {
-    ShowMessage(MessageWithPath(Texts().NoProgramAssociate, FileName));
+    Tell(mkMessage, MessageWithPath(Texts().NoProgramAssociate, FileName));
     return;
   }
   if (!Started(Platform.ExecuteWith(Program, FileName, scShowMaximized)))
-    ShowMessage(MessageWithPath(Texts().CanNotOpenFile, FileName));
+    Tell(mkMessage, MessageWithPath(Texts().CanNotOpenFile, FileName));
+}
+
+// The launcher shows each message; a tool may take them instead.
+void TFormMain::Tell(TMessageKind Kind, const std::string& Text) {
+  if (Messages)
+    Messages({Kind, Application().Title, Text});
+  else if (Kind == mkMessage)
+    ShowMessage(Text);
+  else
+    ShowErrorReport(Text);
 }

@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "Dialogs.h"
 #include "Platform.h"
 #include "UCenterForm.h"
 #include "UMainFormInfo.h"
 #include "UResourceStrings.h"
+
+// How a tool shows the menu window where the launcher's way will not do.
+struct TFormMainOptions {
+  double Scale = 0;           // pixels to a unit, whatever the display (0: the display's)
+  TMessageAnswerer Messages;  // takes the window's messages instead of showing them
+};
 
 class TFormMain : public TCenterForm {
  public:
@@ -18,15 +25,16 @@ class TFormMain : public TCenterForm {
   explicit TFormMain(TPlatform& Platform);
   // The window over a description loaded already (LoadDescription gave ecOk), for a
   // tool: a menu that does not load would end the whole program.
-  TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded);
+  TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded,
+            TFormMainOptions Options = {});
 
   // Loads the description that Platform gives into Info, as the window does: ecOk or
   // the loader's result code.
   static int32_t LoadDescription(TPlatform& Platform, TMainFormInfo& Info);
   ~TFormMain() override;
 
-  // The stored layout of the menu window.
-  static TFormLayout Layout();
+  // The stored layout of the menu window, at Scale (0: the display's).
+  static TFormLayout Layout(double Scale = 0);
 
   std::unique_ptr<TImage> Image1;  // the background picture
   std::unique_ptr<TMainFormInfo> FormInfo;
@@ -60,6 +68,7 @@ class TFormMain : public TCenterForm {
 
  private:
   TPlatform& Platform;
+  TMessageAnswerer Messages;
   const TLauncherTexts* ChosenTexts = &EnglishTexts;
   bool MenuBuilt = false;
 
@@ -73,4 +82,5 @@ class TFormMain : public TCenterForm {
   std::string HintFor(const TButtonInfo& Entry);
   void PerformActionOf(const TControl& Control);
   bool AskPlatformId(uint32_t& PlatformId);
+  void Tell(TMessageKind Kind, const std::string& Text);
 };

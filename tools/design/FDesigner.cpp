@@ -9,7 +9,6 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "DisplayScale.h"
 #include "FMain.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
@@ -57,15 +56,10 @@ TMenuPictures DrawMenu(TDesignSession& Session, std::string& Note) {
     Note = "the menu does not load";
     return Pictures;
   }
-  SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
-  Fl_Group::current(nullptr);
   // The canvas shows the menu in description units, whatever the display's scale.
-  const double DisplayScale = DisplayScaleOverride();
-  OverrideDisplayScale(1);
-  TFormMain Form(Platform, std::move(Loaded));
-  OverrideDisplayScale(DisplayScale);
+  TFormMain Form(Platform, std::move(Loaded),
+                 {1, [&Note](const TMessageBox& Box) { Note = Box.Text; }});
   DrawWindowPicture(Form.Window(), Pictures.Menu);
-  SetMessageAnswerer(nullptr);
   // A new menu has no picture yet: say what to do rather than why none loads.
   if (Pictures.Built.BackGroundPic.empty())
     Note = "choose the menu's picture (Picture, on the right)";
