@@ -68,11 +68,11 @@ void LoadInfo(benchmark::State& State) {
   }
   for (auto _ : State) {
     auto Info = std::make_unique<TMainFormInfo>();
-    if (Info->LoadInfo(Description.Name) != 0 || Info->Entries.size() != std::size_t(Count)) {
+    if (Info->LoadInfo(Description.Name) != 0 || Info->Menu.Entries.size() != std::size_t(Count)) {
       State.SkipWithError("the description did not load");
       return;
     }
-    benchmark::DoNotOptimize(Info->Entries.data());
+    benchmark::DoNotOptimize(Info->Menu.Entries.data());
     // Freeing the description is the menu window's business, not the loader's.
     State.PauseTiming();
     Info.reset();

@@ -81,12 +81,12 @@ void CheckEntries(const std::string& Text, int32_t Result, const TMainFormInfo& 
   std::vector<std::string> Values;
   if (!NonEmptyEntryValues(Text, Values)) return;
   if (Result == ecOk) {
-    FuzzCheck(Info.Entries.size() == Values.size(), "one entry for each non-empty key");
+    FuzzCheck(Info.Menu.Entries.size() == Values.size(), "one entry for each non-empty key");
   } else {
-    FuzzCheck(Info.Entries.size() < Values.size(), "a failed entry is not kept");
+    FuzzCheck(Info.Menu.Entries.size() < Values.size(), "a failed entry is not kept");
   }
-  for (std::size_t Index = 0; Index < Info.Entries.size(); ++Index) {
-    const TButtonInfo& Entry = *Info.Entries[Index];
+  for (std::size_t Index = 0; Index < Info.Menu.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Info.Menu.Entries[Index];
     FuzzCheck(Entry.ButtonType >= btExit && Entry.ButtonType <= btOpenDocument,
               "a loaded entry has a known kind");
     // The loader decodes each field; decoding the whole value holds them all.
@@ -118,10 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
   FuzzCheck(IsLoaderCode(Result), "the result is one of the loader's codes");
   FuzzCheck(std::filesystem::is_empty(Folder / "tmp"), "no scratch file is left behind");
   // Cut at 2047 bytes, then decoded: a byte or two become at most three of UTF-8.
-  FuzzCheck(Info.Caption.size() <= 3 * TIniFile::MaxValueLength &&
-                Info.BackGroundPic.size() <= 3 * TIniFile::MaxValueLength,
+  FuzzCheck(Info.Menu.Caption.size() <= 3 * TIniFile::MaxValueLength &&
+                Info.Menu.BackGroundPic.size() <= 3 * TIniFile::MaxValueLength,
             "texts are cut at 2047 characters");
-  FuzzCheck(IsValidUtf8(Info.Caption) && IsValidUtf8(Info.BackGroundPic),
+  FuzzCheck(IsValidUtf8(Info.Menu.Caption) && IsValidUtf8(Info.Menu.BackGroundPic),
             "the texts past the loader are UTF-8");
   const bool EntryFailed = Result <= ecBadButtonType && Result >= ecBadButtonHeight;
   if (Result == ecOk || EntryFailed) CheckEntries(Text, Result, Info);

@@ -102,27 +102,27 @@ std::string JsonQuoted(const std::string& Text) {
 
 std::string DescriptionJson(int32_t Result, const TMainFormInfo& Info) {
   std::string Entries;
-  for (const auto& Entry : Info.Entries) {
+  for (const auto& Entry : Info.Menu.Entries) {
     if (!Entries.empty()) Entries += ",";
-    Entries += EntryJson(*Entry);
+    Entries += EntryJson(Entry);
   }
   const std::string Encoding =
       TextWasRead(Result) ? JsonMember("Encoding", JsonQuoted(EncodingName(Info.Encoding))) + ","
                           : "";
   return "{" + JsonMember("Result", std::to_string(Result)) + "," +
          JsonMember("ResultName", JsonQuoted(ErrorCodeName(Result))) + "," + Encoding +
-         JsonMember("Caption", JsonQuoted(Info.Caption)) + "," +
-         JsonMember("BackGroundPic", JsonQuoted(Info.BackGroundPic)) + "," +
+         JsonMember("Caption", JsonQuoted(Info.Menu.Caption)) + "," +
+         JsonMember("BackGroundPic", JsonQuoted(Info.Menu.BackGroundPic)) + "," +
          JsonMember("Entries", "[" + Entries + "]") + "}\n";
 }
 
 std::string DescriptionText(int32_t Result, const TMainFormInfo& Info) {
   std::string Text = "Result: " + std::to_string(Result) + " (" + ErrorCodeName(Result) + ")\n";
   if (TextWasRead(Result)) Text += "Encoding: " + EncodingName(Info.Encoding) + "\n";
-  Text += "Caption: " + Shown(Info.Caption) + "\n";
-  Text += "BackGroundPic: " + Shown(Info.BackGroundPic) + "\n";
-  Text += "Entries: " + std::to_string(Info.Entries.size()) + "\n";
-  for (std::size_t Index = 0; Index < Info.Entries.size(); ++Index)
-    Text += EntryLine(Index, *Info.Entries[Index]);
+  Text += "Caption: " + Shown(Info.Menu.Caption) + "\n";
+  Text += "BackGroundPic: " + Shown(Info.Menu.BackGroundPic) + "\n";
+  Text += "Entries: " + std::to_string(Info.Menu.Entries.size()) + "\n";
+  for (std::size_t Index = 0; Index < Info.Menu.Entries.size(); ++Index)
+    Text += EntryLine(Index, Info.Menu.Entries[Index]);
   return Text;
 }

@@ -10,6 +10,7 @@
 #include "FileSystem.h"
 #include "IniFile.h"
 #include "Picture.h"
+#include "ProgramFiles.h"
 #include "UDescriptionEncoding.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
@@ -39,9 +40,8 @@ struct TLintContext {
   TIniFile Ini;
   TDescriptionText Document;
   int32_t ButtonCount = 0;
-  // The key number of each loaded entry, in the order of Info.Entries, and after a
-  // failed load of an entry, that entry's number last.
-  std::vector<int32_t> EntryNumbers;
+  // The number of the entry whose load failed, or 0.
+  int32_t FailedNumber = 0;
   std::vector<TLintFinding> Findings;
 
   // A finding at Key, or at the description as a whole when Key is empty; AtLineOf
@@ -61,16 +61,13 @@ struct TLintContext {
 
 using TCheck = void (*)(TLintContext&);
 
-// The key of the entry at Index of the loaded list, as "Button" + its number.
+// The key of the entry at Index of the loaded list, as "Button" + its number; just past
+// the list, the entry whose load failed.
 std::string EntryKeyAt(const TLintContext& Context, std::size_t Index) {
-  if (Index < Context.EntryNumbers.size()) return EntryKey(Context.EntryNumbers[Index]);
+  const auto& Entries = Context.Info.Menu.Entries;
+  if (Index < Entries.size()) return EntryKey(Entries[Index].Number);
+  if (Index == Entries.size() && Context.FailedNumber) return EntryKey(Context.FailedNumber);
   return "entry " + std::to_string(Index + 1);
-}
-
-std::string Lower(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
-  return Text;
 }
 
 // The number of edits that turn one text into the other: a character added, left out,
@@ -105,7 +102,7 @@ std::string NearestKey(const std::string& Key) {
   for (const std::string& Name : Known) {
     const bool IsEntry = Name == EntryKeyPrefix;
     const std::string Compared = IsEntry ? Key.substr(0, DigitsAt) : Key;
-    const std::size_t Edits = EditDistance(Lower(Compared), Lower(Name));
+    const std::size_t Edits = EditDistance(AsciiLowerCase(Compared), AsciiLowerCase(Name));
     if (Edits < BestEdits && Edits * 2 < Name.size()) {
       BestEdits = Edits;
       Best = IsEntry ? Name + Digits : Name;
@@ -157,20 +154,16 @@ std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::si
   return Bytes;
 }
 
-void Load(TLintContext& Context, const std::string& ReadableFile,
-          const std::string& LanguageTag = "") {
-  Context.Source = std::make_unique<TMediumDescription>(Context.Medium, ReadableFile, LanguageTag);
-  const std::string& LoadPath = Context.Source->LoadPath();
-  Context.LoadResult = LoadPath.empty() ? ecOpenFail : Context.Info.LoadInfo(LoadPath);
+void Load(TLintContext& Context, std::unique_ptr<TMediumDescription> Source) {
+  Context.Source = std::move(Source);
+  Context.LoadResult = Context.Source->Load(Context.Info);
   if (!Context.Source->HasText()) return;
   Context.Document.Read(Context.Source->Text());
   Context.Ini.Parse(Context.Source->Text());
   Context.ButtonCount = ButtonCountOf(Context.Ini.ReadString(MainSection, ButtonCountKey));
-  std::string Caption, Picture;
-  int32_t FailedNumber = 0;
-  auto Keep = [&Context](int32_t Number, TButtonInfo&&) { Context.EntryNumbers.push_back(Number); };
-  if (ReadMenu(Context.Ini, Caption, Picture, Keep, FailedNumber) != ecOk)
-    Context.EntryNumbers.push_back(FailedNumber);
+  // The loader tells the result of the entry that failed, the rules its number.
+  TDescriptionMenu Read;
+  if (Context.LoadResult != ecOk) ReadMenu(Context.Ini, Read, Context.FailedNumber);
 }
 
 // --- Geometry ------------------------------------------------------------------------
@@ -231,7 +224,7 @@ std::string Proportions(int64_t Width, int64_t Height) {
 
 // The bad field of the entry that failed to load, quoted as written.
 std::string BadFieldText(const TLintContext& Context, int32_t Result) {
-  const std::string Key = EntryKeyAt(Context, Context.Info.Entries.size());
+  const std::string Key = EntryKeyAt(Context, Context.Info.Menu.Entries.size());
   const std::size_t Field = static_cast<std::size_t>(ecBadButtonType - Result);
   const std::string Written = EntryField(Context.Ini.ReadString(MainSection, Key), Field);
   const std::string Name = EntryFieldName(Result);
@@ -246,12 +239,11 @@ void CheckLoad(TLintContext& Context) {
   std::string Key;
   std::string Text = "the launcher cannot load it (" + CodeText(Result) + ")";
   const std::string& Problem = Context.Source->PackProblem();
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight &&
-      Context.EntryNumbers.size() > Context.Info.Entries.size()) {
-    Key = EntryKeyAt(Context, Context.Info.Entries.size());
+  if (NamesEntryField(Result) && Context.FailedNumber != 0) {
+    Key = EntryKeyAt(Context, Context.Info.Menu.Entries.size());
     Text += ": " + BadFieldText(Context, Result);
   } else if (Result == ecOpenFail) {
-    Text += ": there is no " + Quoted(Context.Source->LoadPath()) + " or it cannot be read";
+    Text += ": there is no " + Quoted(Context.Source->Path()) + " or it cannot be read";
   } else if (Result == ecLoadFail && Context.Source->IsReadable() && !Problem.empty()) {
     Text += ": it " + Problem;
   } else if (Result == ecLoadFail && !Context.Source->HasText()) {
@@ -307,21 +299,21 @@ bool IsHighDpiSize(int32_t Width, int32_t Height) {
 }
 
 void CheckBackgroundPicture(TLintContext& Context) {
-  if (Context.Info.BackGroundPic.empty()) {
+  if (Context.Info.Menu.BackGroundPic.empty()) {
     Context.Add(true, "",
                 "the menu names no background picture (BackGroundPic); without one it would "
                 "show no picture and no controls",
                 BackGroundPicKey);
     return;
   }
-  if (!StaysOnMedium(Context, "", "background picture", Context.Info.BackGroundPic)) return;
-  const std::string Path = OnMedium(Context, Context.Info.BackGroundPic);
+  if (!StaysOnMedium(Context, "", "background picture", Context.Info.Menu.BackGroundPic)) return;
+  const std::string Path = OnMedium(Context, Context.Info.Menu.BackGroundPic);
   TBitmap Picture;
   std::string Message;
   // Decoded as the launcher decodes it, so that it fails where the launcher fails.
   if (!LoadPicture(Path, ClientWidth, ClientHeight, Picture, Message)) {
     Context.Add(true, "",
-                "background picture " + Quoted(Context.Info.BackGroundPic) + ": " + Message +
+                "background picture " + Quoted(Context.Info.Menu.BackGroundPic) + ": " + Message +
                     "; the menu would show no picture and no controls",
                 BackGroundPicKey);
     return;
@@ -330,7 +322,7 @@ void CheckBackgroundPicture(TLintContext& Context) {
   if (!ReadPictureSize(Path, Picture.Width, Picture.Height, Message)) return;
   if (Picture.Width == ClientWidth && Picture.Height == ClientHeight) return;
   if (IsHighDpiSize(Picture.Width, Picture.Height)) return;
-  std::string Text = "background picture " + Quoted(Context.Info.BackGroundPic) + " is " +
+  std::string Text = "background picture " + Quoted(Context.Info.Menu.BackGroundPic) + " is " +
                      SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +
                      SizeText(ClientWidth, ClientHeight);
   // Proportions that differ by more than one percent show as distortion.
@@ -356,8 +348,8 @@ std::string NoProgramText(const TLintContext& Context, const std::string& Path,
 }
 
 void CheckTargets(TLintContext& Context) {
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const TButtonInfo& Entry = *Context.Info.Entries[Index];
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
     const std::string Key = EntryKeyAt(Context, Index);
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
       if (!StaysOnMedium(Context, Key, Role, Target)) continue;
@@ -381,8 +373,8 @@ void CheckTargets(TLintContext& Context) {
 // The Windows programs that the menu runs, each once, as Windows will treat them.
 void CheckWindowsPrograms(TLintContext& Context) {
   std::set<std::string> Checked;
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const TButtonInfo& Entry = *Context.Info.Entries[Index];
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
     if (Entry.ButtonType == btOpenDocument) continue;
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
       const std::string Path = OnMedium(Context, Target);
@@ -397,8 +389,8 @@ void CheckWindowsPrograms(TLintContext& Context) {
 
 void CheckPlacement(TLintContext& Context) {
   const TRect Client = {0, 0, int64_t{ClientWidth}, int64_t{ClientHeight}};
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const TButtonInfo& Entry = *Context.Info.Entries[Index];
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
     TRect Rect = RectOf(Entry);
     const char* Kind = IsClickArea(Entry) ? "click area" : "push button";
     std::string Place = "at left " + std::to_string(Entry.Left) + ", top " +
@@ -419,12 +411,12 @@ void CheckPlacement(TLintContext& Context) {
 }
 
 void CheckOverlaps(TLintContext& Context) {
-  const auto& Entries = Context.Info.Entries;
+  const auto& Entries = Context.Info.Menu.Entries;
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
-    if (IsClickArea(*Entries[Index])) continue;
+    if (IsClickArea(Entries[Index])) continue;
     for (std::size_t Earlier = 0; Earlier < Index; ++Earlier) {
-      if (IsClickArea(*Entries[Earlier])) continue;
-      if (!Intersection(RectOf(*Entries[Index]), RectOf(*Entries[Earlier])).IsEmpty())
+      if (IsClickArea(Entries[Earlier])) continue;
+      if (!Intersection(RectOf(Entries[Index]), RectOf(Entries[Earlier])).IsEmpty())
         Context.Warning(EntryKeyAt(Context, Index),
                         "the push button overlaps that of " + EntryKeyAt(Context, Earlier));
     }
@@ -432,13 +424,13 @@ void CheckOverlaps(TLintContext& Context) {
 }
 
 void CheckCoveredClickAreas(TLintContext& Context) {
-  const auto& Entries = Context.Info.Entries;
+  const auto& Entries = Context.Info.Menu.Entries;
   std::vector<TRect> Buttons;
   for (const auto& Entry : Entries)
-    if (!IsClickArea(*Entry)) Buttons.push_back(RectOf(*Entry));
+    if (!IsClickArea(Entry)) Buttons.push_back(RectOf(Entry));
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
-    TRect Area = RectOf(*Entries[Index]);
-    if (IsClickArea(*Entries[Index]) && !Area.IsEmpty() && IsCovered(Area, Buttons))
+    TRect Area = RectOf(Entries[Index]);
+    if (IsClickArea(Entries[Index]) && !Area.IsEmpty() && IsCovered(Area, Buttons))
       Context.Warning(EntryKeyAt(Context, Index),
                       "the click area lies wholly under push buttons: it can never be clicked");
   }
@@ -500,8 +492,8 @@ void CheckLongValues(TLintContext& Context) {
 }
 
 void CheckClickAreaCaptions(TLintContext& Context) {
-  for (std::size_t Index = 0; Index < Context.Info.Entries.size(); ++Index) {
-    const std::string& Caption = Context.Info.Entries[Index]->Caption;
+  for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
+    const std::string& Caption = Context.Info.Menu.Entries[Index].Caption;
     std::size_t First = Caption.find_first_not_of(" \t");
     bool PaddedMarker =
         First != std::string::npos &&
@@ -515,7 +507,7 @@ void CheckClickAreaCaptions(TLintContext& Context) {
 }
 
 void CheckHasControls(TLintContext& Context) {
-  if (Context.Info.Entries.empty())
+  if (Context.Info.Menu.Entries.empty())
     Context.Warning("", "the menu has no control at all: it can only be closed from its title bar");
 }
 
@@ -581,11 +573,9 @@ std::size_t ErrorCount(const std::vector<TLintFinding>& Findings) {
 
 // "a push button that runs a program (kind 2)".
 std::string ControlKind(const TButtonInfo& Entry) {
-  static const char* const Actions[] = {"closes the menu", "runs a program by the OS family",
-                                        "runs a program", "opens a document"};
-  const bool IsKnown = IsKnownButtonType(Entry.ButtonType);
+  const TButtonTypeNames* Names = NamesOfButtonType(Entry.ButtonType);
   return std::string(IsClickArea(Entry) ? "a click area" : "a push button") +
-         (IsKnown ? std::string(" that ") + Actions[Entry.ButtonType] : "") + " (kind " +
+         (Names ? std::string(" that ") + Names->Action : "") + " (kind " +
          std::to_string(Entry.ButtonType) + ")";
 }
 
@@ -593,8 +583,8 @@ std::string ControlKind(const TButtonInfo& Entry) {
 // controls, in the same order, of the same kinds.
 void CompareControls(const TLintContext& Default, TLintContext& Language) {
   if (Default.LoadResult != ecOk || Language.LoadResult != ecOk) return;
-  const auto& Ours = Language.Info.Entries;
-  const auto& Theirs = Default.Info.Entries;
+  const auto& Ours = Language.Info.Menu.Entries;
+  const auto& Theirs = Default.Info.Menu.Entries;
   const std::string DefaultName = Default.Source->Name();
   if (Ours.size() != Theirs.size())
     Language.Add(false, "",
@@ -603,21 +593,20 @@ void CompareControls(const TLintContext& Default, TLintContext& Language) {
                      ": each language's menu should offer the same controls",
                  ButtonCountKey);
   for (std::size_t Index = 0; Index < std::min(Ours.size(), Theirs.size()); ++Index) {
-    if (IsClickArea(*Ours[Index]) == IsClickArea(*Theirs[Index]) &&
-        Ours[Index]->ButtonType == Theirs[Index]->ButtonType)
+    if (IsClickArea(Ours[Index]) == IsClickArea(Theirs[Index]) &&
+        Ours[Index].ButtonType == Theirs[Index].ButtonType)
       continue;
     Language.Warning(EntryKeyAt(Language, Index),
-                     "is " + ControlKind(*Ours[Index]) + " where " + DefaultName + "'s " +
-                         EntryKeyAt(Default, Index) + " is " + ControlKind(*Theirs[Index]));
+                     "is " + ControlKind(Ours[Index]) + " where " + DefaultName + "'s " +
+                         EntryKeyAt(Default, Index) + " is " + ControlKind(Theirs[Index]));
   }
 }
 
 std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,
-                                              const std::string& ReadableFile,
-                                              const std::string& LanguageTag) {
+                                              std::unique_ptr<TMediumDescription> Source) {
   auto Context = std::make_unique<TLintContext>();
   Context->Medium = MediumFolder;
-  Load(*Context, ReadableFile, LanguageTag);
+  Load(*Context, std::move(Source));
   for (const TCheckEntry& Entry : Checks) {
     if (Entry.NeedsLoad && Context->LoadResult != ecOk) continue;
     Entry.Check(*Context);
@@ -645,10 +634,15 @@ std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
         ReadableFolder.empty() ? "" : JoinToFolder(ReadableFolder, ReadableDescriptionNameOf(Tag));
     return !Path.empty() && FactsOf(Path).IsRegular ? Path : "";
   };
-  const auto Default = LintDescription(MediumFolder, ReadableOf(""), "");
+  // The description of the language Tag.
+  auto Of = [&](const std::string& Tag) {
+    return LintDescription(
+        MediumFolder, std::make_unique<TMediumDescription>(MediumFolder, ReadableOf(Tag), Tag));
+  };
+  const auto Default = Of("");
   std::vector<TLintFinding> Findings = Default->Findings;
   for (const std::string& Tag : DescriptionLanguagesIn(MediumFolder)) {
-    const auto Language = LintDescription(MediumFolder, ReadableOf(Tag), Tag);
+    const auto Language = Of(Tag);
     CompareControls(*Default, *Language);
     for (const TLintFinding& Finding : Language->Findings)
       if (!SaidOfDefault(Finding, Default->Findings)) Findings.push_back(Finding);
@@ -664,7 +658,15 @@ std::string TLintFinding::Where() const {
 
 std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
                                      const std::string& ReadableFile) {
-  return LintDescription(MediumFolder, ReadableFile, "")->Findings;
+  return LintDescription(MediumFolder,
+                         std::make_unique<TMediumDescription>(MediumFolder, ReadableFile))
+      ->Findings;
+}
+
+std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
+                                     const TReadableInMemory& Readable) {
+  return LintDescription(MediumFolder, std::make_unique<TMediumDescription>(MediumFolder, Readable))
+      ->Findings;
 }
 
 std::string LintText(const std::vector<TLintFinding>& Findings) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "UMediumDescription.h"
+
 // One thing found: in File ("install.txt", "install.ini"), at Line of it where known
 // (install.txt's lines; 0: not known), at Key where it concerns one (as written in the
 // file: "Button3").
@@ -27,6 +29,9 @@ struct TLintFinding {
 // entries in file order.
 std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
                                      const std::string& ReadableFile = "");
+// The same with install.txt's text given in memory (an editor's), under its name.
+std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
+                                     const TReadableInMemory& Readable);
 
 // Checks every description in MediumFolder: the default one as LintMedium does, then
 // each language's (install.<tag>.txt, else install.<tag>.ini; UMediumDescription.h) with

@@ -40,9 +40,9 @@ const TLinuxLauncher LinuxLaunchers[] = {
 const char* const WindowsLauncherName = "launcher.exe";
 // Files in the medium's root that this command makes; the author's own of these names
 // are not copied.
-const char* const MadeNames[] = {"install.txt",     "install.ini",      "launcher",
-                                 "launcher.x86_64", "launcher.aarch64", "launcher.exe",
-                                 "autorun.inf",     "autorun"};
+const char* const MadeNames[] = {
+    ReadableDescriptionName, StoredDescriptionName, "launcher",    "launcher.x86_64",
+    "launcher.aarch64",      "launcher.exe",        "autorun.inf", "autorun"};
 
 void Warn(const std::string& Message) {
   std::fprintf(stderr, "menutool: medium: warning: %s\n", Message.c_str());
@@ -88,20 +88,11 @@ bool WasInterrupted(std::string& Problem) {
   return Interrupted != 0;
 }
 
-char AsciiLower(char Character) {
-  return (Character >= 'A' && Character <= 'Z') ? Character - 'A' + 'a' : Character;
-}
-
 // Compared without regard to case: on the media's file systems these are one name.
 bool IsMadeName(const std::string& Name) {
-  for (const char* Made : MadeNames) {
-    const std::string Wanted = Made;
-    if (Wanted.size() != Name.size()) continue;
-    bool Same = true;
-    for (std::size_t Index = 0; Index < Name.size() && Same; ++Index)
-      Same = AsciiLower(Name[Index]) == Wanted[Index];
-    if (Same) return true;
-  }
+  const std::string Lower = AsciiLowerCase(Name);
+  for (const char* Made : MadeNames)
+    if (Lower == Made) return true;
   return false;
 }
 
@@ -320,8 +311,8 @@ bool PutLaunchers(const std::string& Medium, std::string& Problem) {
 
 std::string CaptionOf(const std::string& Medium) {
   TMainFormInfo Info;
-  Info.LoadInfo(JoinPath(Medium, StoredDescriptionName));
-  return Info.Caption;
+  LoadStoredFile(JoinPath(Medium, StoredDescriptionName), Info);
+  return Info.Menu.Caption;
 }
 
 // The caption names the medium in the file manager; one that autorun.inf cannot hold

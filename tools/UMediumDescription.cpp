@@ -1,12 +1,10 @@
 #include "UMediumDescription.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "DescriptionLanguage.h"
 #include "DrivePath.h"
 #include "FileSystem.h"
-#include "ScratchFile.h"
-#include "DescriptionLanguage.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileNames.h"
@@ -20,26 +18,7 @@ bool IsFile(const std::string& Path) {
   return KindOf(Path) == TPathKind::File;
 }
 
-bool WriteAll(const std::string& Name, const std::vector<uint8_t>& Bytes) {
-  std::FILE* File = OpenFile(Name, "wb");
-  if (!File) return false;
-  const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), File) == Bytes.size();
-  return std::fclose(File) == 0 && Written;
-}
-
-std::string NameOf(const std::string& Tag, const char* Default, const char* Extension) {
-  return Tag.empty() ? Default : "install." + Tag + Extension;
-}
-
 }  // namespace
-
-std::string ReadableDescriptionNameOf(const std::string& Tag) {
-  return NameOf(Tag, ReadableDescriptionName, ".txt");
-}
-
-std::string StoredDescriptionNameOf(const std::string& Tag) {
-  return NameOf(Tag, StoredDescriptionName, ".ini");
-}
 
 std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder) {
   std::vector<std::string> Names, Tags;
@@ -79,59 +58,52 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
                      : JoinToFolder(MediumFolder, StoredDescriptionNameOf(LanguageTag))) {
   const std::string Readable =
       IsGiven ? ReadableFile : JoinToFolder(MediumFolder, ReadableDescriptionNameOf(LanguageTag));
+  std::vector<uint8_t> Bytes;
   if (IsFile(Readable)) {
     ReadablePath = Readable;
-    TakeReadable();
+    if (ReadWholeFile(ReadablePath, Bytes) == ecOk)
+      TakeReadable(std::string(Bytes.begin(), Bytes.end()));
+    else
+      ReadResult = ecOpenFail;
   } else {
     TakeStored();
   }
 }
 
-TMediumDescription::~TMediumDescription() {
-  if (!ScratchPath.empty()) RemoveScratchFile(ScratchPath);
-  if (!NamedFolder.empty()) RemoveTree(NamedFolder);
+TMediumDescription::TMediumDescription(const std::string& MediumFolder,
+                                       const TReadableInMemory& Readable)
+    : IsGiven(true), StoredPath(DescriptionFileIn(MediumFolder)) {
+  ReadablePath = Readable.Name;
+  TakeReadable(Readable.Text);
 }
 
 std::string TMediumDescription::Name() const {
-  return StoredNameOf(IsReadable() ? ReadablePath : StoredPath);
+  return StoredNameOf(Path());
 }
 
-// The packed text goes to a scratch file, removed with this object, so that the loader
-// reads it as it reads install.ini and the author's folder is left as it is.
-void TMediumDescription::TakeReadable() {
-  std::vector<uint8_t> Bytes;
-  if (ReadWholeFile(ReadablePath, Bytes) != ecOk) return;
+int32_t TMediumDescription::Load(TMainFormInfo& Info) const {
+  if (ReadResult != ecOk) return ReadResult;
+  return Info.LoadStored(StoredBytes, LanguageTag);
+}
+
+TDescriptionSource TMediumDescription::Source() const {
+  return {"", StoredBytes, LanguageTag};
+}
+
+// The text is packed in memory, and loaded from there as the launcher loads install.ini;
+// the author's folder is left as it is.
+void TMediumDescription::TakeReadable(const std::string& Text) {
   TextRead = true;
-  ReadableText.assign(Bytes.begin(), Bytes.end());
-  Unpackable = ReadableProblem(Bytes);
-  Packed = Bytes;
-  ScrambleBuffer(Packed.data(), Packed.size(), sdScramble);
-  if (!LanguageTag.empty()) {
-    WriteNamedCopy();
-    return;
-  }
-  ScratchPath = CreateScratchFile();
-  if (!ScratchPath.empty() && WriteAll(ScratchPath, Packed)) LoadFile = ScratchPath;
-}
-
-// The loader learns a description's language from its file's name, so a language's
-// packed text is written as install.<tag>.ini into a private folder of its own, named
-// after a scratch file that keeps the name taken.
-bool TMediumDescription::WriteNamedCopy() {
-  ScratchPath = CreateScratchFile();
-  std::string Problem;
-  if (ScratchPath.empty() || !MakeFolder(ScratchPath + "-" + LanguageTag, Problem)) return false;
-  NamedFolder = ScratchPath + "-" + LanguageTag;
-  const std::string Path = JoinPath(NamedFolder, StoredDescriptionNameOf(LanguageTag));
-  if (!CreateNewFile(Path, Problem) || !WriteAll(Path, Packed)) return false;
-  LoadFile = Path;
-  return true;
+  ReadableText = Text;
+  StoredBytes.assign(Text.begin(), Text.end());
+  Unpackable = ReadableProblem(StoredBytes);
+  ScrambleBuffer(StoredBytes.data(), StoredBytes.size(), sdScramble);
 }
 
 void TMediumDescription::TakeStored() {
-  LoadFile = StoredPath;
-  std::vector<uint8_t> Contents;
-  if (ReadWholeFile(StoredPath, Contents) != ecOk || !IsStoredForm(Contents)) return;
+  ReadResult = ReadStoredFile(StoredPath, StoredBytes);
+  if (ReadResult != ecOk || !IsStoredForm(StoredBytes)) return;
+  std::vector<uint8_t> Contents = StoredBytes;
   ScrambleBuffer(Contents.data(), Contents.size(), sdUnscramble);
   ReadableText.assign(Contents.begin(), Contents.end());
   TextRead = true;
@@ -149,7 +121,7 @@ std::string TMediumDescription::StoredNote() const {
   if (!HasStored() || ReadWholeFile(StoredPath, Contents) != ecOk)
     return "there is no " + Stored + " beside " + Readable + ": the launcher reads only " + Stored +
            "; 'menutool pack " + Readable + " " + Stored + "' or 'menutool medium' makes it";
-  if (!TextRead || Contents == Packed) return "";
+  if (!TextRead || Contents == StoredBytes) return "";
   return Stored + " is not what " + Readable + " packs into (it is stale or edited): the " +
          "launcher reads " + Stored + "; pack it again with 'menutool pack " + Readable + " " +
          Stored + "'";

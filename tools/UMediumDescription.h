@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "DescriptionLanguage.h"
+#include "Platform.h"
+
+class TMainFormInfo;
+
 // A medium may hold one description per language beside the default one: the readable
 // install.<tag>.txt, the stored install.<tag>.ini (DescriptionLanguage.h).
-//
-// The description file names of the language Tag ("" for the default description).
-std::string ReadableDescriptionNameOf(const std::string& Tag);
-std::string StoredDescriptionNameOf(const std::string& Tag);
-
 // The languages MediumFolder has a description of, beside the default one: the tags of
 // its install.<tag>.txt and install.<tag>.ini, lower case, sorted, each once.
 std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder);
@@ -24,18 +24,23 @@ std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder)
 std::string ChooseDescriptionLanguage(const std::vector<std::string>& Languages,
                                       const std::string& Language);
 
+// A readable description held in memory (an editor's), and the name it is known by.
+struct TReadableInMemory {
+  std::string Name;
+  std::string Text;
+};
+
 class TMediumDescription {
  public:
   // ReadableFile, when set, is taken as the folder's install.txt.
   explicit TMediumDescription(const std::string& MediumFolder,
                               const std::string& ReadableFile = "");
+  // Readable is taken as the folder's install.txt.
+  TMediumDescription(const std::string& MediumFolder, const TReadableInMemory& Readable);
   // The description of the language LanguageTag ("de", "pt-br"; "" for the default
   // one): install.<tag>.txt when the folder has one, else install.<tag>.ini.
   TMediumDescription(const std::string& MediumFolder, const std::string& ReadableFile,
                      const std::string& LanguageTag);
-  ~TMediumDescription();
-  TMediumDescription(const TMediumDescription&) = delete;
-  TMediumDescription& operator=(const TMediumDescription&) = delete;
 
   // The language of the description, lower case; "" for the default one.
   const std::string& Language() const { return LanguageTag; }
@@ -44,11 +49,13 @@ class TMediumDescription {
   // The name of the file the description is taken from, as found ("install.txt",
   // "INSTALL.INI", ...), for findings.
   std::string Name() const;
-  // The file to load as the launcher does: install.ini, or install.txt's packed form
-  // held in memory (a path the loader can open); "" when it could not be made. A
-  // language's packed install.<tag>.txt is a private file named install.<tag>.ini, as
-  // the loader takes the language's code page from the name.
-  const std::string& LoadPath() const { return LoadFile; }
+  // The path of the file the description is taken from, for findings.
+  const std::string& Path() const { return IsReadable() ? ReadablePath : StoredPath; }
+  // Loads the description into Info as the launcher loads install.ini (install.txt
+  // packed in memory), in its language's code page: ecOk or the loader's result code.
+  int32_t Load(TMainFormInfo& Info) const;
+  // The description for the menu window, in memory.
+  TDescriptionSource Source() const;
   // The readable text, when it can be had: install.txt's bytes, or install.ini
   // unpacked when it is in stored form.
   bool HasText() const { return TextRead; }
@@ -64,18 +71,16 @@ class TMediumDescription {
  private:
   std::string LanguageTag;
   std::string ReadablePath;
-  bool IsGiven = false;     // ReadablePath was named by the caller
-  std::string NamedFolder;  // the private folder of a language's packed text, or ""
+  bool IsGiven = false;  // the readable text was named or handed over by the caller
   std::string StoredPath;
-  std::string LoadFile;
-  std::string
-      ScratchPath;  // install.txt packed (a language's: beside its folder), while the object lives
   bool TextRead = false;
   std::string ReadableText;
   std::string Unpackable;
-  std::vector<uint8_t> Packed;
+  // What the launcher would read: install.txt packed, or install.ini's bytes, and
+  // whether they could be read (ecOk) or the loader's result code for a file that cannot.
+  std::vector<uint8_t> StoredBytes;
+  int32_t ReadResult = 0;
 
-  void TakeReadable();
+  void TakeReadable(const std::string& Text);
   void TakeStored();
-  bool WriteNamedCopy();
 };

@@ -5,6 +5,7 @@
 
 #include "FileSystem.h"
 #include "UDescriptionReport.h"
+#include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
 #include "UMainFormInfo.h"
@@ -54,8 +55,8 @@ int Transform(const std::string& Verb, const std::string& Source, const std::str
 // What an author may want to know beyond the code: which entry failed, or why a file
 // was not taken as stored.
 std::string LoadHint(int32_t Result, const std::string& FileName, const TMainFormInfo& Info) {
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
-    return "; the bad entry is the one after the " + std::to_string(Info.Entries.size()) +
+  if (NamesEntryField(Result))
+    return "; the bad entry is the one after the " + std::to_string(Info.Menu.Entries.size()) +
            " loaded";
   if (Result != ecLoadFail) return "";
   std::vector<uint8_t> Contents;
@@ -76,7 +77,7 @@ int Unpack(const std::string& Stored, const std::string& Readable) {
 
 int Check(const std::string& FileName, bool Json) {
   TMainFormInfo Info;
-  int32_t Result = Info.LoadInfo(FileName);
+  int32_t Result = LoadStoredFile(FileName, Info);
   std::string Report =
       Json ? DescriptionJson(Result, Info)
            : "Description: " + Quoted(FileName) + "\n" + DescriptionText(Result, Info);

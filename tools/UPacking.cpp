@@ -1,5 +1,7 @@
 #include "UPacking.h"
 
+#include "DescriptionLanguage.h"
+#include "UErrorCode.h"
 #include "UMainFormInfo.h"
 
 // The launcher takes a file as stored only when its first byte has the top bit set,
@@ -22,4 +24,11 @@ std::string StoredProblem(const std::vector<uint8_t>& Contents) {
     return "is not in stored form (its first byte has the top bit clear); it looks like "
            "readable text";
   return "";
+}
+
+int32_t LoadStoredFile(const std::string& FileName, TMainFormInfo& Info) {
+  std::vector<uint8_t> Stored;
+  const int32_t Result = ReadStoredFile(FileName, Stored);
+  if (Result != ecOk) return Result;
+  return Info.LoadStored(std::move(Stored), LanguageOfDescriptionPath(FileName));
 }

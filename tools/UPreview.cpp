@@ -9,6 +9,7 @@
 #include "DisplayScale.h"
 #include "FMain.h"
 #include "FileSystem.h"
+#include "UMediumDescription.h"
 #include "UPreviewPlatform.h"
 #include "UResourceStrings.h"
 #include "UScreenshot.h"
@@ -28,6 +29,8 @@ class TPreviewForm : public TFormMain {
  public:
   explicit TPreviewForm(TMediumPlatform& Platform)
       : TFormMain(Platform), Simulation(dynamic_cast<TSimulatingPlatform*>(&Platform)) {}
+  TPreviewForm(TSimulatingPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded)
+      : TFormMain(Platform, std::move(Loaded)), Simulation(&Platform) {}
 
   void ExecuteByPlatform(const std::string& FileName, const std::string& FileNameNT) override {
     if (!Simulation || ProgramWithoutAsking(FileName, FileNameNT))
@@ -56,10 +59,10 @@ void EchoMessageBoxes(std::FILE* Stream, bool AlsoShow) {
 }
 
 std::unique_ptr<TMediumPlatform> MakePlatform(const std::string& MediumFolder, bool Simulate,
-                                              const std::string& LanguageTag) {
-  if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder, LanguageTag);
-  return std::make_unique<TSimulatingPlatform>(
-      MediumFolder, [](const std::string& Text) { ShowMessage(Text); }, LanguageTag);
+                                              const TMediumDescription& Description) {
+  if (!Simulate) return std::make_unique<TMediumPlatform>(MediumFolder, Description.Source());
+  return std::make_unique<TSimulatingPlatform>(MediumFolder, Description.Source(),
+                                               [](const std::string& Text) { ShowMessage(Text); });
 }
 
 // The language whose description a user of Language sees; the author hears which file
@@ -96,12 +99,12 @@ void TellStoredNote(const TMediumDescription& Description) {
 }  // namespace
 
 bool TryMenu(TSimulatingPlatform& Platform, std::string& Problem) {
-  TMainFormInfo Check;  // a menu that does not load would end the whole program
-  if (Check.LoadInfo(Platform.DescriptionFile()) != 0) {
+  auto Loaded = std::make_unique<TMainFormInfo>();
+  if (TFormMain::LoadDescription(Platform, *Loaded) != 0) {
     Problem = "the menu does not load; the findings tell why";
     return false;
   }
-  auto Form = CreateCentred<TPreviewForm>(Platform);
+  auto Form = CreateCentred<TPreviewForm>(Platform, std::move(Loaded));
   Form->Window().ShowModal();
   return true;
 }
@@ -124,12 +127,18 @@ int Preview(const TPreviewOptions& Options) {
     EchoMessageBoxes(stderr, false);
   else if (Options.Simulate)
     EchoMessageBoxes(stdout, true);
-  auto Platform = MakePlatform(Medium, Options.Simulate, ChosenLanguage(Medium, Options.Language));
-  TellStoredNote(Platform->Description());
+  const TMediumDescription Description(Medium, "", ChosenLanguage(Medium, Options.Language));
+  TellStoredNote(Description);
+  auto Platform = MakePlatform(Medium, Options.Simulate, Description);
   auto Form = CreateCentred<TPreviewForm>(*Platform);
   if (Application().IsTerminated())
-    return Failed("preview", "the menu's description (" + Platform->Description().Name() +
+    return Failed("preview", "the menu's description (" + Description.Name() +
                                  ") does not load; menutool lint tells why");
+  // The launcher would show no menu: a picture of the empty window would pass for one.
+  if (TakeScreenshot && !Form->ShowsMenu())
+    return Failed("preview",
+                  "the menu's picture does not load, so the launcher shows no menu; "
+                  "no screenshot written");
   if (TakeScreenshot) return Screenshot(*Form, ScreenshotFile);
   Application().Run(Form->Window());
   return ExitOk;

@@ -7,14 +7,8 @@
 #include "ShellResult.h"
 #include "UPreviewSystem.h"
 
-TMediumPlatform::TMediumPlatform(std::string MediumFolder, const std::string& LanguageTag)
-    : MediumFolder(std::move(MediumFolder)),
-      Source(std::make_unique<TMediumDescription>(this->MediumFolder, "", LanguageTag)),
-      System(MakeSystemPlatform()) {}
-
-std::string TMediumPlatform::DescriptionFile() {
-  return Source->LoadPath();
-}
+TMediumPlatform::TMediumPlatform(std::string MediumFolder, TDescriptionSource Menu)
+    : MediumFolder(std::move(MediumFolder)), Menu(std::move(Menu)), System(MakeSystemPlatform()) {}
 
 std::string TMediumPlatform::JoinToDrive(const std::string& DescriptionPath) {
   return JoinToFolder(MediumFolder, DescriptionPath);
@@ -43,9 +37,9 @@ bool TMediumPlatform::IsNativeProgram(const std::string& FileName) {
   return System->IsNativeProgram(FileName);
 }
 
-TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TTell Tell,
-                                         const std::string& LanguageTag)
-    : TMediumPlatform(std::move(MediumFolder), LanguageTag), Tell(std::move(Tell)) {}
+TSimulatingPlatform::TSimulatingPlatform(std::string MediumFolder, TDescriptionSource Menu,
+                                         TTell Tell)
+    : TMediumPlatform(std::move(MediumFolder), std::move(Menu)), Tell(std::move(Tell)) {}
 
 int32_t TSimulatingPlatform::ExecuteProgram(const std::string& FileName, TShowCommand) {
   int32_t Result = 0;

@@ -7,22 +7,19 @@
 #include <string>
 
 #include "Platform.h"
-#include "UMediumDescription.h"
 
-// The description is MediumFolder's (its install.txt packed in memory when it has one,
-// else its install.ini), and paths from it resolve under MediumFolder, as
+// The description is given in memory (a TMediumDescription's Source: MediumFolder's
+// install.txt packed when it has one, else its install.ini, or an editor's menu), and
+// paths from it resolve under MediumFolder, as
 // they would under the root of the medium's volume (leading separator or not: the
 // launcher's current folder is that root). Programs and documents are really started,
 // in MediumFolder as the launcher starts them in its current folder.
 class TMediumPlatform : public TPlatform {
  public:
-  // MediumFolder: an absolute path. LanguageTag: the language whose description to
-  // show ("" for the default one; TMediumDescription).
-  explicit TMediumPlatform(std::string MediumFolder, const std::string& LanguageTag = "");
+  // MediumFolder: an absolute path.
+  TMediumPlatform(std::string MediumFolder, TDescriptionSource Menu);
 
-  std::string DescriptionFile() override;
-  // Where the description comes from.
-  const TMediumDescription& Description() const { return *Source; }
+  TDescriptionSource Description() override { return Menu; }
   std::string JoinToDrive(const std::string& DescriptionPath) override;
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
   int32_t FindAssociatedProgram(const std::string& Document, std::string& Program) override;
@@ -33,7 +30,7 @@ class TMediumPlatform : public TPlatform {
 
  private:
   std::string MediumFolder;
-  std::unique_ptr<TMediumDescription> Source;
+  TDescriptionSource Menu;
   std::unique_ptr<TPlatform> System;
 };
 
@@ -43,7 +40,7 @@ class TMediumPlatform : public TPlatform {
 class TSimulatingPlatform : public TMediumPlatform {
  public:
   using TTell = std::function<void(const std::string& Text)>;
-  TSimulatingPlatform(std::string MediumFolder, TTell Tell, const std::string& LanguageTag = "");
+  TSimulatingPlatform(std::string MediumFolder, TDescriptionSource Menu, TTell Tell);
 
   int32_t ExecuteProgram(const std::string& FileName, TShowCommand Show) override;
   int32_t ExecuteWith(const std::string& Program, const std::string& Document,

@@ -139,7 +139,8 @@ int RunPreview(const TCommandLine& CommandLine) {
                                 "'");
     } else if (OptionValue(Option, "--lang", Options.Language)) {
       std::string Tag;
-      if (!DescriptionLanguageOf("install." + Options.Language + ".ini", ".ini", Tag))
+      if (Options.Language.empty() ||
+          !DescriptionLanguageOf(StoredDescriptionNameOf(Options.Language), ".ini", Tag))
         return WrongCommandLine("--lang takes a language tag such as de or pt-BR, not '" +
                                 Options.Language + "'");
     } else if (!OptionValue(Option, "--screenshot", Options.ScreenshotFile)) {

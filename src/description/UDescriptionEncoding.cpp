@@ -25,12 +25,6 @@ constexpr TLanguageCodePage LanguageCodePages[] = {
     {"zh", 936},
 };
 
-std::string LowerCase(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
-  return Text;
-}
-
 bool IsTraditionalChinese(const std::string& Tag) {
   return Tag == "zh-tw" || Tag == "zh-hk" || Tag == "zh-mo" || Tag.rfind("zh-hant", 0) == 0;
 }
@@ -38,7 +32,7 @@ bool IsTraditionalChinese(const std::string& Tag) {
 }  // namespace
 
 uint32_t CodePageOfLanguage(const std::string& Tag) {
-  const std::string Lower = LowerCase(Tag);
+  const std::string Lower = AsciiLowerCase(Tag);
   if (IsTraditionalChinese(Lower)) return 950;
   const std::string Language = Lower.substr(0, Lower.find('-'));
   for (const auto& Entry : LanguageCodePages)

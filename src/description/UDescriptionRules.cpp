@@ -1,6 +1,7 @@
 #include "UDescriptionRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "UDescriptionEncoding.h"
 #include "UErrorCode.h"
@@ -9,9 +10,6 @@
 namespace {
 
 const char* const FieldDelimiters = ",";
-
-// Program extensions that the Windows shell starts as programs.
-const char* const WindowsProgramExtensions[] = {"exe", "com", "bat", "cmd", "pif", "scr", "msi"};
 
 bool NextNumber(const std::string& Value, std::size_t& Position, int32_t& Number) {
   std::string Field;
@@ -23,12 +21,6 @@ std::string NextText(const std::string& Value, std::size_t& Position) {
   std::string Field;
   GetNextToken(Value, Position, FieldDelimiters, Field);
   return Field;
-}
-
-std::string Lower(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
-  return Text;
 }
 
 // The numbers n in 1..Count for which Section has a key "Button" + n, ascending. Only
@@ -117,6 +109,10 @@ std::string EntryField(const std::string& Value, std::size_t Index) {
   return NextText(Value, Position);
 }
 
+bool NamesEntryField(int32_t Result) {
+  return Result <= ecBadButtonType && Result >= ecBadButtonHeight;
+}
+
 const char* EntryFieldName(int32_t Result) {
   switch (Result) {
     case ecBadButtonType:
@@ -134,19 +130,20 @@ const char* EntryFieldName(int32_t Result) {
   }
 }
 
+const TButtonTypeNames* NamesOfButtonType(int32_t ButtonType) {
+  static const TButtonTypeNames Names[] = {
+      {"btExit", "Exit", "closes the menu"},
+      {"btRunByPlatform", "Run by OS family", "runs a program by the OS family"},
+      {"btRunProgram", "Run a program", "runs a program"},
+      {"btOpenDocument", "Open a document", "opens a document"},
+  };
+  static_assert(std::size(Names) == btOpenDocument - btExit + 1, "one for each action kind");
+  return IsKnownButtonType(ButtonType) ? &Names[ButtonType - btExit] : nullptr;
+}
+
 const char* ButtonTypeName(int32_t ButtonType) {
-  switch (ButtonType) {
-    case btExit:
-      return "btExit";
-    case btRunByPlatform:
-      return "btRunByPlatform";
-    case btRunProgram:
-      return "btRunProgram";
-    case btOpenDocument:
-      return "btOpenDocument";
-    default:
-      return "unknown";
-  }
+  const TButtonTypeNames* Names = NamesOfButtonType(ButtonType);
+  return Names ? Names->Constant : "unknown";
 }
 
 bool IsClickArea(const TButtonInfo& Entry) {
@@ -177,25 +174,9 @@ std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& En
   }
 }
 
-bool HasWindowsProgramExtension(const std::string& Path) {
-  std::size_t Dot = Path.find_last_of("./\\");
-  if (Dot == std::string::npos || Path[Dot] != '.') return false;
-  const std::string Extension = Lower(Path.substr(Dot + 1));
-  return std::any_of(std::begin(WindowsProgramExtensions), std::end(WindowsProgramExtensions),
-                     [&](const char* Known) { return Extension == Known; });
-}
-
-bool IsLinuxProgramHeader(std::string_view FirstBytes) {
-  return FirstBytes.substr(0, 2) == "#!" || FirstBytes.substr(0, 4) == std::string_view(
-                                                                           "\x7f"
-                                                                           "ELF");
-}
-
-int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGroundPic,
-                 const std::function<void(int32_t Number, TButtonInfo&& Entry)>& Add,
-                 int32_t& FailedNumber) {
-  Caption = Ini.ReadString(MainSection, CaptionKey);
-  BackGroundPic = Ini.ReadString(MainSection, BackGroundPicKey);
+int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNumber) {
+  Menu.Caption = Ini.ReadString(MainSection, CaptionKey);
+  Menu.BackGroundPic = Ini.ReadString(MainSection, BackGroundPicKey);
   const int32_t Count = ButtonCountOf(Ini.ReadString(MainSection, ButtonCountKey));
   for (int32_t Number : EntryNumbers(Ini, Count)) {
     std::string Value = Ini.ReadString(MainSection, EntryKey(Number));
@@ -206,7 +187,24 @@ int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGro
       FailedNumber = Number;
       return Result;
     }
-    Add(Number, std::move(Entry));
+    Entry.Number = Number;
+    Menu.Entries.push_back(std::move(Entry));
   }
   return ecOk;
+}
+
+void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change) {
+  Change(Menu.Caption);
+  Change(Menu.BackGroundPic);
+  for (TButtonInfo& Entry : Menu.Entries) {
+    Change(Entry.Caption);
+    Change(Entry.Target);
+    Change(Entry.TargetNT);
+  }
+}
+
+bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
+  return First.Caption == Second.Caption && First.BackGroundPic == Second.BackGroundPic &&
+         std::equal(First.Entries.begin(), First.Entries.end(), Second.Entries.begin(),
+                    Second.Entries.end(), SameEntry);
 }

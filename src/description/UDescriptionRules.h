@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "IniFile.h"
 #include "UMainFormInfo.h"
 
@@ -24,10 +25,6 @@ inline constexpr const char* EntryKeyPrefix = "Button";
 // The menu window's client area, which the picture fills and the controls lie on.
 inline constexpr int32_t ClientWidth = 535;
 inline constexpr int32_t ClientHeight = 336;
-
-// The description as authors write it, and as the launcher reads it once packed.
-inline constexpr const char* ReadableDescriptionName = "install.txt";
-inline constexpr const char* StoredDescriptionName = "install.ini";
 
 // The keys that mean something besides the entry keys, for telling a misspelt one.
 std::vector<std::string> NamedKeys();
@@ -59,8 +56,21 @@ std::string FormatEntry(const TButtonInfo& Entry);
 // ...), "" past the last.
 std::string EntryField(const std::string& Value, std::size_t Index);
 
+// Whether Result is a ParseEntry result code that names a bad field of an entry.
+bool NamesEntryField(int32_t Result);
+
 // The field that a ParseEntry result code names ("kind", "top", ...), or "".
 const char* EntryFieldName(int32_t Result);
+
+// What an action kind is called: the constant's name, the name of a choice of kind, and
+// what an entry of that kind does.
+struct TButtonTypeNames {
+  const char* Constant;  // "btExit"
+  const char* Choice;    // "Exit"
+  const char* Action;    // "closes the menu"
+};
+// The names of ButtonType, or null for a number that is no action kind.
+const TButtonTypeNames* NamesOfButtonType(int32_t ButtonType);
 
 // The constant's name for an action kind ("btExit", ...), or "unknown".
 const char* ButtonTypeName(int32_t ButtonType);
@@ -68,7 +78,7 @@ const char* ButtonTypeName(int32_t ButtonType);
 // Whether the entry makes an invisible click area rather than a push button.
 bool IsClickArea(const TButtonInfo& Entry);
 
-// Whether two entries say the same, the name of their control aside.
+// Whether two entries say the same, the name of their control and their number aside.
 bool SameEntry(const TButtonInfo& First, const TButtonInfo& Second);
 
 // Whether ButtonType is one of the action kinds, btExit to btOpenDocument.
@@ -77,17 +87,16 @@ bool IsKnownButtonType(int32_t ButtonType);
 // The paths the entry's kind uses, each with what it stands for ("program", ...).
 std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& Entry);
 
-// Whether Windows starts Path as a program by its extension (exe, com, bat, ...).
-bool HasWindowsProgramExtension(const std::string& Path);
-
-// Whether a file that begins with these bytes is a program to Linux: an ELF header or a
-// "#!" line (the file must also be executable).
-bool IsLinuxProgramHeader(std::string_view FirstBytes);
-
 // Reads the menu from a description's INI text as the launcher does: the caption, the
 // picture, then each entry Button1..ButtonN (N the ButtonCount) that has a value, in
-// number order, handed to Add with its number. Returns ecOk or the code of the first bad
-// entry, whose number is then in FailedNumber; those before it were added.
-int32_t ReadMenu(const TIniFile& Ini, std::string& Caption, std::string& BackGroundPic,
-                 const std::function<void(int32_t Number, TButtonInfo&& Entry)>& Add,
-                 int32_t& FailedNumber);
+// number order, each with its number, added to Menu's entries. Returns ecOk or the code
+// of the first bad entry, whose number is then in FailedNumber; those before it were
+// added.
+int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNumber);
+
+// Calls Change on each text of Menu: its caption, its picture, each entry's caption and
+// paths.
+void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change);
+
+// Whether two menus say the same, the names and numbers of their entries aside.
+bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second);

@@ -10,6 +10,7 @@
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UUtf8Text.h"
+#include "UUtilities.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ bool WrittenEntry(const TButtonInfo& Entry, std::string& Written) {
   const std::string Value = FormatEntry(Entry);
   TButtonInfo Back;
   return WrittenValue(Value, Written) && ParseEntry(Value, Back) == ecOk && SameEntry(Back, Entry);
-}
-
-std::string Folded(std::string_view Name) {
-  std::string Text(Name);
-  for (char& Character : Text)
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
-  return Text;
 }
 
 // An entry line of the text as it was: its number, where it is and what it holds.
@@ -76,18 +70,6 @@ std::string WithName(const std::string& Line, const std::string& Name) {
   TIniLine Read = ReadIniLine(Line);
   const std::size_t At = static_cast<std::size_t>(Read.Name.data() - Line.data());
   return Line.substr(0, At) + Name + Line.substr(At + Read.Name.size());
-}
-
-// Calls Change on each text of Menu: its caption, its picture, each entry's caption and
-// paths.
-void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change) {
-  Change(Menu.Caption);
-  Change(Menu.BackGroundPic);
-  for (TButtonInfo& Entry : Menu.Entries) {
-    Change(Entry.Caption);
-    Change(Entry.Target);
-    Change(Entry.TargetNT);
-  }
 }
 
 // The first character of Utf8 that CodePage cannot hold, or "".
@@ -150,10 +132,7 @@ int32_t TDescriptionText::GetMenu(TDescriptionMenu& Menu) const {
   TIniFile Ini;
   Ini.Parse(Bytes());
   int32_t FailedNumber = 0;
-  return ReadMenu(
-      Ini, Menu.Caption, Menu.BackGroundPic,
-      [&Menu](int32_t, TButtonInfo&& Entry) { Menu.Entries.push_back(std::move(Entry)); },
-      FailedNumber);
+  return ReadMenu(Ini, Menu, FailedNumber);
 }
 
 TTextEncoding TDescriptionText::Encoding(const std::string& LanguageTag) const {
@@ -246,12 +225,6 @@ std::size_t TDescriptionText::IndexOf(std::string_view Key) const {
   return None;
 }
 
-bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
-  return First.Caption == Second.Caption && First.BackGroundPic == Second.BackGroundPic &&
-         std::equal(First.Entries.begin(), First.Entries.end(), Second.Entries.begin(),
-                    Second.Entries.end(), SameEntry);
-}
-
 bool TDescriptionText::SetMenu(const TDescriptionMenu& Menu, std::string& Problem) {
   const std::vector<TLine> Before = Lines;
   if (Apply(Menu, Problem)) {
@@ -336,11 +309,12 @@ bool TDescriptionText::Apply(const TDescriptionMenu& Menu, std::string& Problem)
   auto PutNamed = [&](const char* Key, const std::string& Written, bool Differs, bool Needed) {
     const std::size_t Line = IndexOf(Key);
     if (Line == None) {
-      if (Needed) Plan[Anchor].After.push_back({std::string(Key) + "=" + Written, Folded(Key)});
+      if (Needed)
+        Plan[Anchor].After.push_back({std::string(Key) + "=" + Written, AsciiLowerCase(Key)});
       return;
     }
     if (Differs) Plan[Line].Text = WithValue(Lines[Line].Text, Written);
-    Plan[Line].WrittenKey = Folded(Key);
+    Plan[Line].WrittenKey = AsciiLowerCase(Key);
     Anchor = Line;
   };
   auto ValueOf = [&](const char* Key) {
@@ -356,7 +330,7 @@ bool TDescriptionText::Apply(const TDescriptionMenu& Menu, std::string& Problem)
     const int32_t Number = SameCount ? Old[Index].Number : static_cast<int32_t>(Index + 1);
     const std::string Key = EntryKey(Number);
     if (Taken[Index] == None) {
-      Plan[Anchor].After.push_back({Key + "=" + Values[Index], Folded(Key)});
+      Plan[Anchor].After.push_back({Key + "=" + Values[Index], AsciiLowerCase(Key)});
       continue;
     }
     const TOldEntry& Was = Old[Taken[Index]];
@@ -364,7 +338,7 @@ bool TDescriptionText::Apply(const TDescriptionMenu& Menu, std::string& Problem)
     if (Was.Number != Number) Line.Text = WithName(Line.Text, Key);
     if (!Was.IsValid || !SameEntry(Was.Entry, New[Index]))
       Line.Text = WithValue(Line.Text, Values[Index]);
-    Line.WrittenKey = Folded(Key);
+    Line.WrittenKey = AsciiLowerCase(Key);
     Anchor = Was.Index;
   }
   for (const TOldEntry& Was : Old)
@@ -381,7 +355,7 @@ bool TDescriptionText::Apply(const TDescriptionMenu& Menu, std::string& Problem)
   auto Emit = [&](std::string Text, const std::string& LineEnd, const std::string& Key,
                   bool InSection) {
     TIniLine Read = ReadIniLine(Text);
-    const std::string Name = Read.Kind == ilKey ? Folded(Read.Name) : "";
+    const std::string Name = Read.Kind == ilKey ? AsciiLowerCase(Read.Name) : "";
     if (InSection && Written.count(Name) && !Hidden.count(Name)) {
       if (Key == Name)
         Hidden.insert(Name);

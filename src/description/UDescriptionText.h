@@ -27,16 +27,6 @@
 #include "UDescriptionEncoding.h"
 #include "UMainFormInfo.h"
 
-// The menu as a value: what the launcher shows.
-struct TDescriptionMenu {
-  std::string Caption;
-  std::string BackGroundPic;
-  std::vector<TButtonInfo> Entries;  // in the order the controls are made
-};
-
-// Whether two menus say the same, the names of their controls aside.
-bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second);
-
 class TDescriptionText {
  public:
   // Takes Text (the bytes of a readable description) as the document.

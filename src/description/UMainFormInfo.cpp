@@ -1,5 +1,7 @@
 #include "UMainFormInfo.h"
 
+#include <new>
+
 #include "DescriptionLanguage.h"
 #include "IniFile.h"
 #include "ScratchFile.h"
@@ -8,14 +10,14 @@
 #include "UErrorCode.h"
 #include "UUtilities.h"
 
-namespace {
+bool IsStoredForm(const std::vector<uint8_t>& Contents) {
+  return !Contents.empty() && (Contents[0] & 0x80) != 0;
+}
 
-// Reads the file whole and checks that it is in its stored form.
-int32_t CheckStoredForm(const std::string& FileName) {
-  std::vector<uint8_t> Contents;
+int32_t ReadStoredFile(const std::string& FileName, std::vector<uint8_t>& Contents) {
   switch (ReadWholeFile(FileName, Contents)) {
     case ecOk:
-      break;
+      return ecOk;
     case ecOpenFail:
       return ecOpenFail;
     case E_OUTOFMEMORY:
@@ -23,57 +25,49 @@ int32_t CheckStoredForm(const std::string& FileName) {
     default:
       return ecLoadFail;
   }
-  return IsStoredForm(Contents) ? ecOk : ecLoadFail;
 }
 
-}  // namespace
-
-bool IsStoredForm(const std::vector<uint8_t>& Contents) {
-  return !Contents.empty() && (Contents[0] & 0x80) != 0;
-}
-
-// Reads the description from its readable text in ScratchFileName, its texts decoded
-// to UTF-8 as Encoding says.
-int32_t TMainFormInfo::ReadReadableText(const std::string& ScratchFileName,
-                                        const std::string& LanguageTag) {
+// Reads the description from its readable text, its texts decoded to UTF-8 in the code
+// page that Language and the text say. Every way of loading ends here.
+int32_t TMainFormInfo::ReadText(const std::string& Text) {
   TIniFile Ini;
-  if (!Ini.Open(ScratchFileName)) return ecOpenFail;
-  std::vector<uint8_t> Text;
-  if (ReadWholeFile(ScratchFileName, Text) != ecOk) return ecOpenFail;
-  Encoding = ChooseTextEncoding(std::string(Text.begin(), Text.end()),
-                                Ini.ReadString(MainSection, CodePageKey, ""), LanguageTag);
+  try {
+    Ini.Parse(Text);
+  } catch (const std::bad_alloc&) {
+    return ecOpenFail;  // as when the readable text cannot be opened as an INI file
+  }
+  Encoding = ChooseTextEncoding(Text, Ini.ReadString(MainSection, CodePageKey, ""), Language);
   int32_t FailedNumber = 0;
-  const int32_t Result = ReadMenu(
-      Ini, Caption, BackGroundPic,
-      [this](int32_t, TButtonInfo&& Entry) {
-        Entries.push_back(std::make_unique<TButtonInfo>(std::move(Entry)));
-      },
-      FailedNumber);
-  DecodeTexts();
+  const int32_t Result = ReadMenu(Ini, Menu, FailedNumber);
+  ForEachText(Menu, [this](std::string& Text) { Text = DecodeText(Text, Encoding); });
   return Result;
 }
 
-void TMainFormInfo::DecodeTexts() {
-  Caption = DecodeText(Caption, Encoding);
-  BackGroundPic = DecodeText(BackGroundPic, Encoding);
-  for (auto& Entry : Entries) {
-    Entry->Caption = DecodeText(Entry->Caption, Encoding);
-    Entry->Target = DecodeText(Entry->Target, Encoding);
-    Entry->TargetNT = DecodeText(Entry->TargetNT, Encoding);
-  }
-}
-
+// The scratch file is the launcher's own step: the readable text is written out and read
+// back, as the format has always been read.
 int32_t TMainFormInfo::LoadInfo(const std::string& FileName) {
-  int32_t Result = CheckStoredForm(FileName);
+  Language = LanguageOfDescriptionPath(FileName);
+  std::vector<uint8_t> Contents;
+  int32_t Result = ReadStoredFile(FileName, Contents);
   if (Result != ecOk) return Result;
+  if (!IsStoredForm(Contents)) return ecLoadFail;
 
   const std::string ScratchFileName = CreateScratchFile();
   if (ScratchFileName.empty()) return ecLoadFail;
-  if (ScrambleFile(FileName, ScratchFileName, sdUnscramble) != ecOk) {
+  std::vector<uint8_t> Text;
+  if (ScrambleFile(FileName, ScratchFileName, sdUnscramble) != ecOk)
     Result = ecLoadFail;
-  } else {
-    Result = ReadReadableText(ScratchFileName, LanguageOfDescriptionPath(FileName));
-  }
+  else if (ReadWholeFile(ScratchFileName, Text) != ecOk)
+    Result = ecOpenFail;
+  else
+    Result = ReadText(std::string(Text.begin(), Text.end()));
   RemoveScratchFile(ScratchFileName);
   return Result;
+}
+
+int32_t TMainFormInfo::LoadStored(std::vector<uint8_t> Stored, const std::string& LanguageTag) {
+  Language = LanguageTag;
+  if (!IsStoredForm(Stored)) return ecLoadFail;
+  ScrambleBuffer(Stored.data(), Stored.size(), sdUnscramble);
+  return ReadText(std::string(Stored.begin(), Stored.end()));
 }

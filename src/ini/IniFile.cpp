@@ -35,18 +35,10 @@ std::string_view Trim(std::string_view Text, std::string_view Blanks) {
   return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
 }
 
-std::string Fold(std::string_view Name) {
-  std::string Folded(Name);
-  for (char& Character : Folded) {
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character + 'a' - 'A');
-  }
-  return Folded;
-}
-
 // A name asked for loses the spaces at either end, but not tabs, as with the profile
 // functions.
 std::string QueryName(const std::string& Name) {
-  return Fold(Trim(Name, " "));
+  return AsciiLowerCase(Trim(Name, " "));
 }
 
 // One pair of equal quotation marks around the whole value comes off.
@@ -97,7 +89,7 @@ TIniLine ReadIniLine(std::string_view Line) {
 }
 
 bool SameIniName(std::string_view First, std::string_view Second) {
-  return Fold(First) == Fold(Second);
+  return AsciiLowerCase(First) == AsciiLowerCase(Second);
 }
 
 void TIniFile::Parse(const std::string& Text) {
@@ -120,7 +112,7 @@ void TIniFile::Parse(const std::string& Text) {
 // Returns the section that the following lines fill, or none when a section of that name
 // came earlier.
 TIniFile::TSection* TIniFile::StartSection(std::string_view Name, std::size_t Offset) {
-  auto [Entry, IsNew] = Sections.try_emplace(Fold(Name));
+  auto [Entry, IsNew] = Sections.try_emplace(AsciiLowerCase(Name));
   if (!IsNew) {
     RepeatedNames.push_back({std::string(Name), "", Offset});
     return nullptr;
@@ -130,7 +122,8 @@ TIniFile::TSection* TIniFile::StartSection(std::string_view Name, std::size_t Of
 }
 
 void TIniFile::AddKey(TSection& Section, const TIniLine& Line, std::size_t Offset) {
-  auto [Entry, IsNew] = Section.KeyIndex.try_emplace(Fold(Line.Name), Section.Keys.size());
+  auto [Entry, IsNew] =
+      Section.KeyIndex.try_emplace(AsciiLowerCase(Line.Name), Section.Keys.size());
   if (!IsNew) {
     RepeatedNames.push_back({Section.Name, Section.Keys[Entry->second].Name, Offset});
     return;

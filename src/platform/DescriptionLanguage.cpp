@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "UUtilities.h"
+
 namespace {
 
 constexpr const char* BaseName = "install";
 
-std::string LowerCase(std::string Text) {
-  for (char& Character : Text)
-    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
-  return Text;
+std::string NameOf(const std::string& Tag, const char* Extension) {
+  return std::string(BaseName) + (Tag.empty() ? "" : "." + Tag) + Extension;
 }
 
 bool IsTagCharacter(char Character) {
@@ -42,10 +42,6 @@ std::string WithoutLastPart(const std::string& Tag) {
   return Hyphen == std::string::npos ? "" : Tag.substr(0, Hyphen);
 }
 
-std::string DescriptionNameOf(const std::string& Tag) {
-  return std::string(BaseName) + (Tag.empty() ? "" : "." + Tag) + ".ini";
-}
-
 // The one name among Names of the description for Tag. Of several that differ in
 // case only, the one written in lower case; without it none.
 std::string DescriptionOfTag(const std::vector<std::string>& Names, const std::string& Tag) {
@@ -55,16 +51,24 @@ std::string DescriptionOfTag(const std::vector<std::string>& Names, const std::s
     if (DescriptionLanguageOf(Name, ".ini", NameTag) && NameTag == Tag) Matches.push_back(Name);
   }
   if (Matches.size() == 1) return Matches.front();
-  const std::string Lower = DescriptionNameOf(Tag);
+  const std::string Lower = StoredDescriptionNameOf(Tag);
   return std::find(Matches.begin(), Matches.end(), Lower) != Matches.end() ? Lower : "";
 }
 
 }  // namespace
 
+std::string ReadableDescriptionNameOf(const std::string& Tag) {
+  return NameOf(Tag, ".txt");
+}
+
+std::string StoredDescriptionNameOf(const std::string& Tag) {
+  return NameOf(Tag, ".ini");
+}
+
 bool DescriptionLanguageOf(const std::string& Name, const std::string& Extension,
                            std::string& Tag) {
-  const std::string Lower = LowerCase(Name);
-  const std::string Suffix = LowerCase(Extension);
+  const std::string Lower = AsciiLowerCase(Name);
+  const std::string Suffix = AsciiLowerCase(Extension);
   const std::string Base = BaseName;
   if (Lower.size() < Base.size() + Suffix.size() || Lower.rfind(Base, 0) != 0 ||
       Lower.compare(Lower.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
@@ -86,7 +90,7 @@ std::string LanguageOfDescriptionPath(const std::string& Path) {
 }
 
 std::string LanguageTagOfLocale(const std::string& Locale) {
-  std::string Tag = LowerCase(Locale.substr(0, Locale.find_first_of(".@")));
+  std::string Tag = AsciiLowerCase(Locale.substr(0, Locale.find_first_of(".@")));
   std::replace(Tag.begin(), Tag.end(), '_', '-');
   if (Tag == "c" || Tag == "posix" || !IsLanguageTag(Tag)) return "";
   return Tag;
@@ -113,7 +117,7 @@ std::vector<std::string> LanguagesOfLocale(const char* Language, const char* LcA
 std::string ChooseDescriptionFile(const std::vector<std::string>& Languages,
                                   const std::vector<std::string>& Names) {
   for (const std::string& Language : Languages) {
-    for (std::string Tag = LowerCase(Language); IsLanguageTag(Tag); Tag = WithoutLastPart(Tag))
+    for (std::string Tag = AsciiLowerCase(Language); IsLanguageTag(Tag); Tag = WithoutLastPart(Tag))
       if (std::string Found = DescriptionOfTag(Names, Tag); !Found.empty()) return Found;
   }
   return DescriptionOfTag(Names, "");

@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// The description as authors write it, and as the launcher reads it once packed.
+inline constexpr const char* ReadableDescriptionName = "install.txt";
+inline constexpr const char* StoredDescriptionName = "install.ini";
+
+// The description file names of the language Tag, in lower case ("" for the default
+// description): install.<tag>.txt and install.<tag>.ini.
+std::string ReadableDescriptionNameOf(const std::string& Tag);
+std::string StoredDescriptionNameOf(const std::string& Tag);
+
 // The language tag of a description file's name, lower case: "pt-br" for
 // "INSTALL.PT-BR.INI", "" for "install.ini". Extension is ".ini" or ".txt" (matched in
 // any case). False when Name is no description file of that extension.

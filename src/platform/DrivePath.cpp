@@ -1,10 +1,10 @@
 #include "DrivePath.h"
 
-#include "FileSystem.h"
 #include "DescriptionLanguage.h"
+#include "FileSystem.h"
 
 std::string DescriptionFileIn(const std::string& Folder) {
-  return JoinToFolder(Folder, "install.ini");
+  return JoinToFolder(Folder, StoredDescriptionName);
 }
 
 // Without any of the files chosen, install.ini as it has always been looked for: its

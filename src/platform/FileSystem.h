@@ -19,6 +19,9 @@ bool IsExecutable(const std::string& Path);
 // Sets Path's permissions to Mode (such as 0755) where the system has them; does
 // nothing on Windows.
 bool SetFileMode(const std::string& Path, unsigned Mode, std::string& Problem);
+// The permissions for a file written over Path: those Path has, else those a new file
+// gets (0666 less the process's umask); 0 on Windows, which keeps none.
+unsigned ModeForReplacing(const std::string& Path);
 
 // The names in Folder, without "." and "..", in no particular order.
 bool ListFolder(const std::string& Folder, std::vector<std::string>& Names, std::string& Problem);

@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include "Association.h"
+#include "DescriptionLanguage.h"
 #include "DrivePath.h"
 #include "PlatformId.h"
 #include "Process.h"
@@ -11,7 +12,10 @@ namespace {
 // Each concern has its own backend file; this only gathers them behind the interface.
 class TSystemPlatform : public TPlatform {
  public:
-  std::string DescriptionFile() override { return DescriptionFileFor(".", UserLanguages()); }
+  TDescriptionSource Description() override {
+    const std::string File = DescriptionFileFor(".", UserLanguages());
+    return {File, {}, LanguageOfDescriptionPath(File)};
+  }
 
   std::string JoinToDrive(const std::string& DescriptionPath) override {
     return JoinToExecutableVolume(DescriptionPath);

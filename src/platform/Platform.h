@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // How a started program's window should be shown (the Windows show commands).
 enum TShowCommand : int32_t { scShowMaximized = 3, scShow = 5 };
@@ -16,14 +17,22 @@ enum TShowCommand : int32_t { scShowMaximized = 3, scShow = 5 };
 constexpr uint32_t PlatformIdWin32NT = 2;
 constexpr uint32_t PlatformIdWin32Windows = 1;
 
+// A menu description as the window is given it: the launcher's is a stored description's
+// file, read through the scratch file; a tool's is held in memory and writes nothing.
+struct TDescriptionSource {
+  std::string File;             // the stored description on disk, or "" when held in memory
+  std::vector<uint8_t> Stored;  // else its stored bytes
+  std::string Language;         // its language ("de"; "" for install.ini)
+};
+
 class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
-  // The menu description the window is built from: on the system, the one of the
+  // The menu description the window is built from: on the system, the file of the
   // launcher's current folder in the first of the user's languages that has one, else
   // install.ini (DescriptionFileFor, UserLanguages).
-  virtual std::string DescriptionFile() = 0;
+  virtual TDescriptionSource Description() = 0;
 
   // The path the system opens for a path taken from the description, joined to the
   // drive (volume) that the menu stands for: on the system, the one the launcher runs

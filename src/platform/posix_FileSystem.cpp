@@ -73,6 +73,15 @@ bool SetFileMode(const std::string& Path, unsigned Mode, std::string& Problem) {
   return chmod(Path.c_str(), static_cast<mode_t>(Mode)) == 0 || Fail(Problem);
 }
 
+unsigned ModeForReplacing(const std::string& Path) {
+  struct stat Status;
+  if (stat(Path.c_str(), &Status) == 0) return Status.st_mode & 07777;
+  // umask can only be read by setting it: it is put back at once.
+  const mode_t Mask = umask(0);
+  umask(Mask);
+  return 0666 & ~Mask;
+}
+
 bool ListFolder(const std::string& Folder, std::vector<std::string>& Names, std::string& Problem) {
   const std::unique_ptr<DIR, int (*)(DIR*)> Listing(opendir(Folder.c_str()), closedir);
   if (!Listing) return Fail(Problem);

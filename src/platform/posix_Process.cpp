@@ -12,6 +12,7 @@
 
 #include "Association.h"
 #include "Process.h"
+#include "ProgramFiles.h"
 #include "ShellResult.h"
 
 namespace {
@@ -146,10 +147,7 @@ bool HasProgramHeader(const std::string& FileName) {
   } while (Length < 0 && errno == EINTR);
   close(File);
   if (Length < 0) return true;
-  const char ElfMagic[4] = {0x7f, 'E', 'L', 'F'};
-  const bool Elf = Length == 4 && std::memcmp(Header, ElfMagic, 4) == 0;
-  const bool Script = Length >= 2 && Header[0] == '#' && Header[1] == '!';
-  return Elf || Script;
+  return IsLinuxProgramHeader(std::string_view(Header, static_cast<std::size_t>(Length)));
 }
 
 int32_t OpenWithAssociatedProgram(const std::string& FileName, TShowCommand Show) {

@@ -61,6 +61,10 @@ bool SetFileMode(const std::string&, unsigned, std::string&) {
   return true;
 }
 
+unsigned ModeForReplacing(const std::string&) {
+  return 0;
+}
+
 bool ListFolder(const std::string& Folder, std::vector<std::string>& Names, std::string& Problem) {
   WIN32_FIND_DATAW Found;
   const HANDLE Search = FindFirstFileW(Utf8ToWide(JoinPath(Folder, "*")).c_str(), &Found);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Application.h"
-#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "DisplayScale.h"
 #include "FSelectPlatform.h"
@@ -24,8 +23,9 @@ bool Started(int32_t ShellResult) {
 
 }  // namespace
 
-TFormLayout TFormMain::Layout() {
+TFormLayout TFormMain::Layout(double Scale) {
   TFormLayout Layout;
+  Layout.Scale = Scale;
   Layout.Caption = "Installation";
   Layout.ClientWidth = ClientWidth;
   Layout.ClientHeight = ClientHeight;
@@ -36,10 +36,31 @@ TFormLayout TFormMain::Layout() {
 }
 
 TFormMain::TFormMain(TPlatform& Platform) : TCenterForm(Layout()), Platform(Platform) {
+  CreateBackground();
+  FormCreate();
+}
+
+TFormMain::TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded,
+                     TFormMainOptions Options)
+    : TCenterForm(Layout(Options.Scale)),
+      Platform(Platform),
+      Messages(std::move(Options.Messages)) {
+  CreateBackground();
+  FormInfo = std::move(Loaded);
+  ChosenTexts = &LauncherTexts(FormInfo->Language);
+  BuildMenu();
+}
+
+int32_t TFormMain::LoadDescription(TPlatform& Platform, TMainFormInfo& Info) {
+  TDescriptionSource Source = Platform.Description();
+  if (!Source.File.empty()) return Info.LoadInfo(Source.File);
+  return Info.LoadStored(std::move(Source.Stored), Source.Language);
+}
+
+void TFormMain::CreateBackground() {
   Image1 = Form->CreateImage();
   Image1->SetName("Image1");
   Image1->SetBounds(0, 0, Layout().ClientWidth, Layout().ClientHeight);
-  FormCreate();
 }
 
 // Buttons first, then click areas, then the description; the window goes last.
@@ -51,18 +72,23 @@ TFormMain::~TFormMain() {
 
 void TFormMain::FormCreate() {
   FormInfo = std::make_unique<TMainFormInfo>();
-  const std::string Description = Platform.DescriptionFile();
-  ChosenTexts = &LauncherTexts(LanguageOfDescriptionPath(Description));
-  if (FormInfo->LoadInfo(Description) != 0) {
-    ShowMessage(Texts().LoadSystemInfoFail);
+  const int32_t Result = LoadDescription(Platform, *FormInfo);
+  ChosenTexts = &LauncherTexts(FormInfo->Language);
+  if (Result != 0) {
+    Tell(mkMessage, Texts().LoadSystemInfoFail);
     Application().Terminate();
     Form->Close();
     return;
   }
-  Form->SetCaption(FormInfo->Caption);
+  BuildMenu();
+}
+
+void TFormMain::BuildMenu() {
+  Form->SetCaption(FormInfo->Menu.Caption);
   if (!LoadBackground()) return;
-  for (std::size_t Index = 0; Index < FormInfo->Entries.size(); ++Index)
-    CreateControl(*FormInfo->Entries[Index], static_cast<int>(Index));
+  for (std::size_t Index = 0; Index < FormInfo->Menu.Entries.size(); ++Index)
+    CreateControl(FormInfo->Menu.Entries[Index], static_cast<int>(Index));
+  MenuBuilt = true;
 }
 
 // A picture that cannot be loaded goes to the error report and leaves the window
@@ -70,13 +96,13 @@ void TFormMain::FormCreate() {
 bool TFormMain::LoadBackground() {
   TBitmap Picture;
   std::string ErrorMessage;
-  const auto Path = Platform.JoinToDrive(FormInfo->BackGroundPic);
+  const auto Path = Platform.JoinToDrive(FormInfo->Menu.BackGroundPic);
   // Decoded for the size it is shown at, in pixels: a large JPEG at the reduced scale
   // that size needs.
   const double Scale = Form->Scale();
   if (!LoadPicture(Path, ScaledLength(Scale, Layout().ClientWidth),
                    ScaledLength(Scale, Layout().ClientHeight), Picture, ErrorMessage)) {
-    ShowErrorReport(ErrorMessage);
+    Tell(mkErrorReport, ErrorMessage);
     return false;
   }
   Image1->SetPicture(std::move(Picture));
@@ -122,7 +148,7 @@ std::string TFormMain::HintFor(const TButtonInfo& Entry) {
 // it goes to the error report and nothing else happens.
 void TFormMain::ButtonClick(TControl& Sender) {
   if (!dynamic_cast<TButton*>(&Sender)) {
-    ShowErrorReport(InvalidCastText);
+    Tell(mkErrorReport, InvalidCastText);
     return;
   }
   PerformActionOf(Sender);
@@ -130,7 +156,7 @@ void TFormMain::ButtonClick(TControl& Sender) {
 
 void TFormMain::ImageClick(TControl& Sender) {
   if (!dynamic_cast<TImage*>(&Sender)) {
-    ShowErrorReport(InvalidCastText);
+    Tell(mkErrorReport, InvalidCastText);
     return;
   }
   PerformActionOf(Sender);
@@ -138,15 +164,15 @@ void TFormMain::ImageClick(TControl& Sender) {
 
 // The action of the first entry that names the control, its name compared exactly.
 void TFormMain::PerformActionOf(const TControl& Control) {
-  const auto& Entries = FormInfo->Entries;
+  const auto& Entries = FormInfo->Menu.Entries;
   const auto Found = std::find_if(Entries.begin(), Entries.end(), [&](const auto& Entry) {
-    return Entry->ControlName == Control.Name();
+    return Entry.ControlName == Control.Name();
   });
   if (Found == Entries.end()) {
-    ShowMessage(Texts().InvalidButtonType);
+    Tell(mkMessage, Texts().InvalidButtonType);
     return;
   }
-  const TButtonInfo& Entry = **Found;
+  const TButtonInfo& Entry = *Found;
   switch (Entry.ButtonType) {
     case btExit:
       Form->Close();
@@ -161,13 +187,13 @@ void TFormMain::PerformActionOf(const TControl& Control) {
       OpenDocument(Platform.JoinToDrive(Entry.Target));
       break;
     default:
-      ShowMessage(Texts().InvalidButtonType);
+      Tell(mkMessage, Texts().InvalidButtonType);
   }
 }
 
 void TFormMain::ExecuteProgram(const std::string& FileName) {
   if (!Started(Platform.ExecuteProgram(FileName, scShow)))
-    ShowMessage(MessageWithPath(Texts().CanNotExecuteProgram, FileName));
+    Tell(mkMessage, MessageWithPath(Texts().CanNotExecuteProgram, FileName));
 }
 
 // A family of Windows means nothing to a Linux user: where one program of the two is
@@ -204,9 +230,19 @@ bool TFormMain::AskPlatformId(uint32_t& PlatformId) {
 void TFormMain::OpenDocument(const std::string& FileName) {
   std::string Program;
   if (!Started(Platform.FindAssociatedProgram(FileName, Program))) {
-    ShowMessage(MessageWithPath(Texts().NoProgramAssociate, FileName));
+    Tell(mkMessage, MessageWithPath(Texts().NoProgramAssociate, FileName));
     return;
   }
   if (!Started(Platform.ExecuteWith(Program, FileName, scShowMaximized)))
-    ShowMessage(MessageWithPath(Texts().CanNotOpenFile, FileName));
+    Tell(mkMessage, MessageWithPath(Texts().CanNotOpenFile, FileName));
+}
+
+// The launcher shows each message; a tool may take them instead.
+void TFormMain::Tell(TMessageKind Kind, const std::string& Text) {
+  if (Messages)
+    Messages({Kind, Application().Title, Text});
+  else if (Kind == mkMessage)
+    ShowMessage(Text);
+  else
+    ShowErrorReport(Text);
 }

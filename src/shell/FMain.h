@@ -6,20 +6,36 @@
 #include <string>
 #include <vector>
 
+#include "Dialogs.h"
 #include "Platform.h"
 #include "UCenterForm.h"
 #include "UMainFormInfo.h"
 #include "UResourceStrings.h"
 
+// How a tool shows the menu window where the launcher's way will not do.
+struct TFormMainOptions {
+  double Scale = 0;           // pixels to a unit, whatever the display (0: the display's)
+  TMessageAnswerer Messages;  // takes the window's messages instead of showing them
+};
+
 class TFormMain : public TCenterForm {
  public:
-  // Builds the window from its stored layout and runs FormCreate. Platform tells where
-  // the launcher's files are and starts what the entries name; it must outlive the form.
+  // Builds the window from its stored layout and runs FormCreate. Platform gives the
+  // description, tells where the launcher's files are and starts what the entries name;
+  // it must outlive the form.
   explicit TFormMain(TPlatform& Platform);
+  // The window over a description loaded already (LoadDescription gave ecOk), for a
+  // tool: a menu that does not load would end the whole program.
+  TFormMain(TPlatform& Platform, std::unique_ptr<TMainFormInfo> Loaded,
+            TFormMainOptions Options = {});
+
+  // Loads the description that Platform gives into Info, as the window does: ecOk or
+  // the loader's result code.
+  static int32_t LoadDescription(TPlatform& Platform, TMainFormInfo& Info);
   ~TFormMain() override;
 
-  // The stored layout of the menu window.
-  static TFormLayout Layout();
+  // The stored layout of the menu window, at Scale (0: the display's).
+  static TFormLayout Layout(double Scale = 0);
 
   std::unique_ptr<TImage> Image1;  // the background picture
   std::unique_ptr<TMainFormInfo> FormInfo;
@@ -28,6 +44,10 @@ class TFormMain : public TCenterForm {
   // Image controls (Image1, Image2, ...) and ImageControls holds them.
   std::vector<std::unique_ptr<TButton>> ButtonControls;
   std::vector<std::unique_ptr<TImage>> ImageControls;
+
+  // Whether the window shows the menu: its description loaded and its picture too. A
+  // window without it shows nothing but the report of why.
+  bool ShowsMenu() const { return MenuBuilt; }
 
   // The launcher's own texts in the language of the description that the platform
   // chose (English for install.ini and for a language without texts of its own).
@@ -53,9 +73,13 @@ class TFormMain : public TCenterForm {
 
  private:
   TPlatform& Platform;
+  TMessageAnswerer Messages;
   const TLauncherTexts* ChosenTexts = &EnglishTexts;
+  bool MenuBuilt = false;
 
   void FormCreate();
+  void CreateBackground();
+  void BuildMenu();
   bool LoadBackground();
   void CreateControl(TButtonInfo& Entry, int Index);
   std::unique_ptr<TButton> CreatePushButton(TButtonInfo& Entry, int Index);
@@ -63,4 +87,5 @@ class TFormMain : public TCenterForm {
   std::string HintFor(const TButtonInfo& Entry);
   void PerformActionOf(const TControl& Control);
   bool AskPlatformId(uint32_t& PlatformId);
+  void Tell(TMessageKind Kind, const std::string& Text);
 };

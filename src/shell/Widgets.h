@@ -30,6 +30,9 @@ struct TFormLayout {
   TBorderStyle BorderStyle = bsDialog;
   std::string FontName;  // asked for by name; the system substitutes a face it has
   int FontHeight = 0;    // in description units, as every length of the layout
+  // Pixels to a description unit, as given whatever the screen; 0: the display's scale
+  // (DisplayScale.h), or less where the window would not fit the screen at it.
+  double Scale = 0;
 
   bool GivesOuterSize() const { return Width > 0 || Height > 0; }
 };

@@ -382,6 +382,7 @@ int ClientHeight(const TFormLayout& Layout) {
 // The display's scale, or the largest that fits the screen's work area. The window
 // manager's frame is not known before the window is shown, so it is left out.
 double WindowScale(const TFormLayout& Layout) {
+  if (Layout.Scale > 0) return Layout.Scale;
   int X = 0;
   int Y = 0;
   int RoomWidth = 0;
@@ -393,12 +394,19 @@ double WindowScale(const TFormLayout& Layout) {
                                            .RoomHeight = RoomHeight});
 }
 
+// A form is a window of its own even when it is made while another window is being
+// built (a designer's view of the menu), which FLTK would make it a child of.
+double TopLevelScale(const TFormLayout& Layout) {
+  Fl_Group::current(nullptr);
+  return WindowScale(Layout);
+}
+
 // The forms ask by name for the interface font that Windows had in their day; on
 // Linux the desktop's own interface face takes its place, at the height asked for.
 class TFltkWindow final : public TWindow, public TFltkWidgetHolder {
  public:
   explicit TFltkWindow(const TFormLayout& Layout)
-      : PixelScale(WindowScale(Layout)),
+      : PixelScale(TopLevelScale(Layout)),
         Window(Layout.Left, Layout.Top, ScaledLength(PixelScale, ClientWidth(Layout)),
                ScaledLength(PixelScale, ClientHeight(Layout))),
         Font(InterfaceFont()),

@@ -169,6 +169,7 @@ SIZE OuterSize(const TFormLayout& Layout, double Scale, SIZE Frame) {
 
 // The display's scale, or the largest at which the window fits its screen's work area.
 double WindowScale(HWND Window, const TFormLayout& Layout, SIZE Frame) {
+  if (Layout.Scale > 0) return Layout.Scale;
   const double Overridden = DisplayScaleOverride();
   const double Wanted = Overridden ? Overridden : ScaleOfDpi(WindowDpi(Window));
   const SIZE Room = WorkArea(Window);

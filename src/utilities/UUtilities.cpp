@@ -126,6 +126,13 @@ bool GetNextToken(const std::string& Text, std::size_t& Position, const std::str
   return EndedByDelimiter;
 }
 
+std::string AsciiLowerCase(std::string_view Text) {
+  std::string Lower(Text);
+  for (char& Character : Lower)
+    if (Character >= 'A' && Character <= 'Z') Character = static_cast<char>(Character - 'A' + 'a');
+  return Lower;
+}
+
 bool TryStrToInt(const std::string& Text, int32_t& Value) {
   std::size_t Index = 0;
   while (Index < Text.size() && Text[Index] == ' ') ++Index;

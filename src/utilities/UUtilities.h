@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UFileNames.h"
@@ -16,6 +17,10 @@
 // Returns true when a delimiter ended the token, false when the end of Text did.
 bool GetNextToken(const std::string& Text, std::size_t& Position, const std::string& Delimiters,
                   std::string& Token);
+
+// Text with the ASCII letters A-Z in lower case and every other byte as it is: names
+// are matched so, since the case of other bytes would depend on a code page.
+std::string AsciiLowerCase(std::string_view Text);
 
 // Converts Text to a signed 32-bit number: optional leading spaces, then either an
 // optional sign and decimal digits, or one of the prefixes "$", "x", "X", "0x", "0X"

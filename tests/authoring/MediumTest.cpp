@@ -94,7 +94,7 @@ TEST(MediumTest, ImageOfTheDemoHoldsEveryFileWithItsCaseAndExecuteBit) {
   EXPECT_EQ(Files.at(LongName).Contents, "A long name.\n");
   TMainFormInfo Info;
   EXPECT_EQ(Info.LoadInfo((Out / "install.ini").string()), 0);
-  EXPECT_EQ(Info.Caption, "Example Product Setup");
+  EXPECT_EQ(Info.Menu.Caption, "Example Product Setup");
 
   // The image, read through Rock Ridge: the same files, names, bits and contents.
   const fs::path Extracted = Work / "extracted";
@@ -362,7 +362,7 @@ TEST(MediumTest, TakesInstallTxtInAnyCaseOverAStaleInstallIni) {
       << Run.Err;
   TMainFormInfo Info;
   ASSERT_EQ(Info.LoadInfo(Work / "medium/install.ini"), 0);
-  EXPECT_EQ(Info.Caption, "Example Product Setup");
+  EXPECT_EQ(Info.Menu.Caption, "Example Product Setup");
   EXPECT_EQ(ReadText(Work / "source/install.ini"), Stale);
   EXPECT_FALSE(fs::exists(Work / "medium/INSTALL.TXT"));
 
@@ -423,7 +423,7 @@ TEST(MediumTest, PacksEachLanguagesDescriptionAsWritten) {
   EXPECT_EQ(ReadText(Work / "medium/install.fr.ini"), ReadText(Work / "source/install.fr.ini"));
   TMainFormInfo Info;
   ASSERT_EQ(Info.LoadInfo(Work / "medium/Install.RU.ini"), 0);
-  EXPECT_EQ(Info.Caption,
+  EXPECT_EQ(Info.Menu.Caption,
             "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0");
 
   // Lint's findings name the line of the author's text of that language.

@@ -76,7 +76,8 @@ TEST_F(TScreenshotTest, ShowsThePictureTheButtonsAndNothingOverClickAreas) {
 }
 
 // What the launcher would report goes to standard error, where no one has to click it
-// away; a menu that never appears gives no screenshot.
+// away; a menu that never appears, or appears without its picture and controls, gives
+// no screenshot and fails.
 TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
   struct TCase {
     const char* Name;
@@ -90,12 +91,13 @@ TEST_F(TScreenshotTest, ReportsWhatTheLauncherWouldShow) {
       {"no description", "install.ini", "", true, 1, "Load system info. fail!", false},
       {"readable, not packed", "install.ini", "[MainForm]\nCaption=Plain\n", false, 1,
        "Load system info. fail!", false},
-      {"install.txt only, shown packed in memory", "install.txt", "[MainForm]\nCaption=Plain\n",
-       false, 0, "there is no install.ini", true},
+      {"install.txt only, shown packed in memory", "install.txt",
+       "[MainForm]\nCaption=Plain\nBackGroundPic=\\pictures\\back.bmp\n", false, 0,
+       "there is no install.ini", true},
       {"INSTALL.TXT with a bad entry", "INSTALL.TXT", "[MainForm]\nButtonCount=1\nButton1=x\n",
        false, 1, "(INSTALL.TXT) does not load", false},
       {"missing picture", "install.ini", "[MainForm]\nCaption=X\nBackGroundPic=\\gone.bmp\n", true,
-       0, "Cannot open file", true},
+       1, "Cannot open file", false},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -3,7 +3,9 @@
 // findings.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadFixture.h"
 #include "PeWriters.h"
 #include "PictureWriters.h"
 #include "TestFiles.h"
@@ -81,15 +84,18 @@ std::vector<std::string> ChangedLines(const std::string& Before, const std::stri
   return Changed;
 }
 
+bool SameAs(const TMainFormInfo& Info, const TDesignDocument& Document) {
+  if (Info.Menu.Caption != Document.Caption || Info.Menu.BackGroundPic != Document.BackGroundPic ||
+      Info.Menu.Entries.size() != Document.Entries.size())
+    return false;
+  for (std::size_t Index = 0; Index < Info.Menu.Entries.size(); ++Index)
+    if (!SameEntry(Info.Menu.Entries[Index], Document.Entries[Index])) return false;
+  return true;
+}
+
 bool LoadsAs(const std::string& StoredFile, const TDesignDocument& Document) {
   TMainFormInfo Info;
-  if (Info.LoadInfo(StoredFile) != ecOk || Info.Caption != Document.Caption ||
-      Info.BackGroundPic != Document.BackGroundPic ||
-      Info.Entries.size() != Document.Entries.size())
-    return false;
-  for (std::size_t Index = 0; Index < Info.Entries.size(); ++Index)
-    if (!SameEntry(*Info.Entries[Index], Document.Entries[Index])) return false;
-  return true;
+  return Info.LoadInfo(StoredFile) == ecOk && SameAs(Info, Document);
 }
 
 class TDesignSessionTest : public testing::Test {
@@ -270,26 +276,22 @@ TEST_F(TDesignSessionTest, TextInACodePageIsEditedInItsCodePage) {
 
 // --- The stored form and saving --------------------------------------------------------
 
-TEST_F(TDesignSessionTest, StoredFileIsPrivateLoadsAndGoes) {
+// The menu as it stands is packed, drawn and checked in memory: no file is written,
+// neither in the temporary folder nor beside the author's.
+TEST_F(TDesignSessionTest, StoredBytesLoadAndNothingIsWritten) {
   OpenClean();
+  const TTempFolder Temporary;
+  const TScopedTmpDir TmpDir(Temporary.Path().string());
+  const std::set<std::string> Before = NamesIn(Medium);
   Session.Model().Select(2, false);
   ASSERT_TRUE(Session.Model().DeleteSelection());
-  const std::string First = Session.StoredFile();
-  ASSERT_FALSE(First.empty());
-  EXPECT_NE(fs::path(First).parent_path(), Medium.Path());
-  EXPECT_EQ(fs::status(First).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_TRUE(LoadsAs(First, Session.Model().Document()));
-  const std::string Second = Session.StoredFile();
-  EXPECT_FALSE(fs::exists(First));
-  auto Other = std::make_unique<TDesignSession>();
-  std::string Problem;
-  ASSERT_TRUE(Other->Open(Medium.Path().string(), Problem));
-  const std::string Third = Other->StoredFile();
-  ASSERT_TRUE(fs::exists(Third));
-  Other.reset();
-  EXPECT_FALSE(fs::exists(Third));
-  EXPECT_TRUE(fs::exists(Second));
+  const std::vector<uint8_t> Stored = Session.StoredBytes();
+  TMainFormInfo Info;
+  ASSERT_EQ(Info.LoadStored(Stored, ""), ecOk);
+  EXPECT_TRUE(SameAs(Info, Session.Model().Document()));
+  Session.Findings();
+  EXPECT_EQ(NamesIn(Temporary), std::set<std::string>{});
+  EXPECT_EQ(NamesIn(Medium), Before);
 }
 
 TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {
@@ -320,7 +322,9 @@ TEST_F(TDesignSessionTest, SaveKeepsTheNamesFoundAndAddsTheReadableText) {
   ASSERT_TRUE(Session.Save(Problem)) << Problem;
   EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
   EXPECT_TRUE(LoadsAs(Medium / "INSTALL.INI", Session.Model().Document()));
-  EXPECT_FALSE(fs::exists(Medium / "install.ini"));
+  // As the folder lists it: a file system that ignores case finds install.ini too.
+  EXPECT_EQ(NamesIn(Medium).count("install.ini"), 0u);
+  EXPECT_EQ(NamesIn(Medium).count("INSTALL.INI"), 1u);
 }
 
 TEST_F(TDesignSessionTest, NewMenuSavesAReadableTextThatLoads) {
@@ -347,13 +351,17 @@ TEST_F(TDesignSessionTest, FailedSaveLeavesTheFolderAsItWas) {
       {"a folder where install.ini goes",
        [](const TTempFolder& Folder) { fs::create_directory(Folder / "install.ini"); },
        [](const TTempFolder&) {}},
+#ifndef _WIN32  // Windows keeps no permissions on folders
       {"a read-only folder", [](const TTempFolder& Folder) { chmod(Folder.Path().c_str(), 0555); },
        [](const TTempFolder& Folder) { chmod(Folder.Path().c_str(), 0755); }},
+#endif
   };
   for (const TFailure& Failure : Failures) {
     SCOPED_TRACE(Failure.Name);
+#ifndef _WIN32
     // The owner's permissions do not hold for root.
     if (geteuid() == 0 && std::string(Failure.Name) == "a read-only folder") continue;
+#endif
     TTempFolder Folder;
     WriteText(Folder / "install.txt", CleanText);
     TDesignSession Opened;
@@ -427,8 +435,10 @@ TEST_F(TDesignSessionTest, ChosenFilesBecomeDescriptionPaths) {
   OpenClean();
   TTempFolder Outside;
   WriteText(Outside / "elsewhere.exe", "MZ");
+#ifndef _WIN32  // links are resolved first; Wine makes none
   fs::create_directory_symlink(Outside.Path(), Medium.Path() / "link-out");
   fs::create_symlink(Medium.Path() / "setup", Medium.Path() / "link-in");
+#endif
   const std::string Root = Medium.Path().string();
   struct TPathCase {
     std::string Chosen;
@@ -438,8 +448,10 @@ TEST_F(TDesignSessionTest, ChosenFilesBecomeDescriptionPaths) {
       {Root + "/setup/setup.exe", "\\setup\\setup.exe"},
       {Root + "/readme.txt", "\\readme.txt"},
       {Root + "/setup/../readme.txt", "\\readme.txt"},
+#ifndef _WIN32
       {Root + "/link-in/setup.exe", "\\setup\\setup.exe"},
       {Root + "/link-out/elsewhere.exe", ""},
+#endif
       {Root + "/../" + Outside.Path().filename().string() + "/elsewhere.exe", ""},
       {Outside / "elsewhere.exe", ""},
       {Root, ""},

@@ -23,7 +23,7 @@ std::vector<uint8_t> Stored(const std::string& Text) {
 
 std::vector<std::string> Captions(const TMainFormInfo& Info) {
   std::vector<std::string> Result;
-  for (const auto& Entry : Info.Entries) Result.push_back(Entry->Caption);
+  for (const auto& Entry : Info.Menu.Entries) Result.push_back(Entry.Caption);
   return Result;
 }
 
@@ -44,8 +44,8 @@ TEST_F(THostileLoadTest, TinyStoredFiles) {
     WriteBytes(Description(), Case.Bytes);
     TMainFormInfo Fresh;
     EXPECT_EQ(Case.Result, Fresh.LoadInfo(Description())) << Case.What;
-    EXPECT_EQ("", Fresh.Caption) << Case.What;
-    EXPECT_TRUE(Fresh.Entries.empty()) << Case.What;
+    EXPECT_EQ("", Fresh.Menu.Caption) << Case.What;
+    EXPECT_TRUE(Fresh.Menu.Entries.empty()) << Case.What;
     EXPECT_EQ(Case.Bytes, ReadBytes(Description())) << Case.What << ": the description changed";
   }
 }
@@ -60,15 +60,15 @@ TEST_F(THostileLoadTest, SeveralMegabytesOfEntries) {
   }
   ASSERT_GT(Text.size(), 5'000'000u);
   ASSERT_EQ(ecOk, LoadText(Text));
-  ASSERT_EQ(static_cast<std::size_t>(Count), Info.Entries.size());
-  EXPECT_EQ("Caption 1", Info.Entries.front()->Caption);
-  EXPECT_EQ(Count, Info.Entries.back()->Top);
-  EXPECT_EQ("\\folder\\program100000.exe", Info.Entries.back()->Target);
+  ASSERT_EQ(static_cast<std::size_t>(Count), Info.Menu.Entries.size());
+  EXPECT_EQ("Caption 1", Info.Menu.Entries.front().Caption);
+  EXPECT_EQ(Count, Info.Menu.Entries.back().Top);
+  EXPECT_EQ("\\folder\\program100000.exe", Info.Menu.Entries.back().Target);
 }
 
 TEST_F(THostileLoadTest, SeveralMegabytesOnOneLine) {
   ASSERT_EQ(ecOk, LoadText(Menu("Caption=" + std::string(5'000'000, 'c') + "\r\n")));
-  EXPECT_EQ(std::string(2047, 'c'), Info.Caption);
+  EXPECT_EQ(std::string(2047, 'c'), Info.Menu.Caption);
 }
 
 TEST_F(THostileLoadTest, SeveralMegabytesOfNoise) {
@@ -78,8 +78,8 @@ TEST_F(THostileLoadTest, SeveralMegabytesOfNoise) {
   Noise[0] |= 0x80;
   WriteBytes(Description(), Noise);
   EXPECT_EQ(ecOk, Info.LoadInfo(Description()));
-  EXPECT_EQ("", Info.Caption);
-  EXPECT_TRUE(Info.Entries.empty());
+  EXPECT_EQ("", Info.Menu.Caption);
+  EXPECT_TRUE(Info.Menu.Entries.empty());
 }
 
 // The entries must be those that reading every key from 1 to the count would give, and
@@ -134,10 +134,11 @@ TEST_F(THostileLoadTest, LongValuesAreCut) {
                "\r\nButtonCount=1\r\n" + "Button1=" + Quote + EntryStart + Path + Quote + "\r\n"));
       const std::string Case = std::to_string(Length) + (Quoted ? " quoted" : "");
       ASSERT_EQ(ecOk, Fresh.LoadInfo(Description())) << Case;
-      EXPECT_EQ(std::string(2047, 'c'), Fresh.Caption) << Case;
-      EXPECT_EQ("\\" + std::string(2046, 'b'), Fresh.BackGroundPic) << Case;
-      ASSERT_EQ(1u, Fresh.Entries.size()) << Case;
-      EXPECT_EQ("\\" + Path.substr(0, 2047 - EntryStart.size()), Fresh.Entries[0]->Target) << Case;
+      EXPECT_EQ(std::string(2047, 'c'), Fresh.Menu.Caption) << Case;
+      EXPECT_EQ("\\" + std::string(2046, 'b'), Fresh.Menu.BackGroundPic) << Case;
+      ASSERT_EQ(1u, Fresh.Menu.Entries.size()) << Case;
+      EXPECT_EQ("\\" + Path.substr(0, 2047 - EntryStart.size()), Fresh.Menu.Entries[0].Target)
+          << Case;
     }
   }
 }
@@ -163,9 +164,9 @@ TEST_F(THostileLoadTest, NulBytesAndInvalidUtf8InCaptionAndPicture) {
     TMainFormInfo Fresh;
     WriteStored(Description(), Menu(Case.Lines));
     EXPECT_EQ(ecOk, Fresh.LoadInfo(Description())) << Case.Caption;
-    EXPECT_EQ(Case.Caption, Fresh.Caption);
-    EXPECT_EQ(Case.BackGroundPic, Fresh.BackGroundPic);
-    EXPECT_TRUE(IsValidUtf8(Fresh.Caption) && IsValidUtf8(Fresh.BackGroundPic));
+    EXPECT_EQ(Case.Caption, Fresh.Menu.Caption);
+    EXPECT_EQ(Case.BackGroundPic, Fresh.Menu.BackGroundPic);
+    EXPECT_TRUE(IsValidUtf8(Fresh.Menu.Caption) && IsValidUtf8(Fresh.Menu.BackGroundPic));
   }
 }
 
@@ -192,13 +193,13 @@ TEST_F(THostileLoadTest, NulBytesAndInvalidUtf8InEntries) {
     WriteStored(Description(), Menu("ButtonCount=1\r\nButton1=" + Case.Value + "\r\n"));
     EXPECT_EQ(Case.Result, Fresh.LoadInfo(Description())) << Case.Value;
     if (Case.Result != ecOk) {
-      EXPECT_TRUE(Fresh.Entries.empty()) << Case.Value;
+      EXPECT_TRUE(Fresh.Menu.Entries.empty()) << Case.Value;
       continue;
     }
-    ASSERT_EQ(1u, Fresh.Entries.size()) << Case.Value;
-    EXPECT_EQ(Case.Caption, Fresh.Entries[0]->Caption);
-    EXPECT_EQ(Case.Target, Fresh.Entries[0]->Target);
-    EXPECT_EQ(Case.TargetNT, Fresh.Entries[0]->TargetNT);
+    ASSERT_EQ(1u, Fresh.Menu.Entries.size()) << Case.Value;
+    EXPECT_EQ(Case.Caption, Fresh.Menu.Entries[0].Caption);
+    EXPECT_EQ(Case.Target, Fresh.Menu.Entries[0].Target);
+    EXPECT_EQ(Case.TargetNT, Fresh.Menu.Entries[0].TargetNT);
   }
 }
 

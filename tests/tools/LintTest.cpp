@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "JsonReadBack.h"
+#include "LoadFixture.h"
 #include "MenuToolRun.h"
 #include "PeWriters.h"
 #include "PictureWriters.h"
@@ -682,24 +683,20 @@ INSTANTIATE_TEST_SUITE_P(Languages, LintLanguageTest, ::testing::ValuesIn(Langua
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A language's install.<tag>.txt is loaded as the launcher loads install.<tag>.ini: in
-// the language's code page, which the loader takes from the file's name. The private
-// copy under that name goes with the description.
+// the language's code page, packed in memory, with no file written.
 TEST(LintTest, LanguagesReadableTextLoadsInItsCodePage) {
   TTempFolder Medium;
   WriteBytes(Medium / "Install.RU.txt", BytesOf("[MainForm]\r\nCaption=" + RussianCp1251 + "\r\n"));
-  std::string LoadPath;
-  {
-    const TMediumDescription Description(Medium.Path().string(), "", "ru");
-    EXPECT_EQ(Description.Name(), "Install.RU.txt");
-    LoadPath = Description.LoadPath();
-    EXPECT_EQ(std::filesystem::path(LoadPath).filename(), "install.ru.ini");
-    TMainFormInfo Info;
-    ASSERT_EQ(Info.LoadInfo(LoadPath), 0);
-    EXPECT_EQ(Info.Caption, RussianUtf8);
-    EXPECT_EQ(Info.Encoding.CodePage, 1251u);
-    EXPECT_EQ(Info.Encoding.Source, esLanguage);
-  }
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(LoadPath).parent_path()));
+  const TTempFolder Temporary;
+  const TScopedTmpDir TmpDir(Temporary.Path().string());
+  const TMediumDescription Description(Medium.Path().string(), "", "ru");
+  EXPECT_EQ(Description.Name(), "Install.RU.txt");
+  TMainFormInfo Info;
+  ASSERT_EQ(Description.Load(Info), 0);
+  EXPECT_EQ(Info.Menu.Caption, RussianUtf8);
+  EXPECT_EQ(Info.Encoding.CodePage, 1251u);
+  EXPECT_EQ(Info.Encoding.Source, esLanguage);
+  EXPECT_TRUE(std::filesystem::is_empty(Temporary.Path()));
   EXPECT_EQ(DescriptionLanguagesIn(Medium.Path().string()), std::vector<std::string>{"ru"});
 }
 

@@ -353,14 +353,14 @@ TEST_F(DemoTest, HasEveryKindInsideTheWindowAndItsFiles) {
   TMainFormInfo Info;
   ASSERT_EQ(Info.LoadInfo(Stored), 0);
   std::vector<int32_t> Kinds;
-  for (const auto& Entry : Info.Entries) {
-    SCOPED_TRACE(Entry->Caption);
-    Kinds.push_back(Entry->ButtonType);
-    EXPECT_GE(Entry->Top, 0);
-    EXPECT_GE(Entry->Left, 0);
-    EXPECT_LE(Entry->Left + Entry->Width, 535);
-    EXPECT_LE(Entry->Top + Entry->Height, 336);
-    for (const std::string& Target : {Entry->Target, Entry->TargetNT})
+  for (const auto& Entry : Info.Menu.Entries) {
+    SCOPED_TRACE(Entry.Caption);
+    Kinds.push_back(Entry.ButtonType);
+    EXPECT_GE(Entry.Top, 0);
+    EXPECT_GE(Entry.Left, 0);
+    EXPECT_LE(Entry.Left + Entry.Width, 535);
+    EXPECT_LE(Entry.Top + Entry.Height, 336);
+    for (const std::string& Target : {Entry.Target, Entry.TargetNT})
       if (!Target.empty()) {
         EXPECT_TRUE(std::filesystem::is_regular_file(DemoPath(Folder, Target))) << Target;
       }

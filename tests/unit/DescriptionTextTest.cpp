@@ -226,10 +226,10 @@ TEST_F(DescriptionTextLoadTest, ReadsWhatTheLoaderReads) {
     const int32_t Loaded = LoadText(Text);
     TDescriptionMenu Menu;
     EXPECT_EQ(Document(Text).GetMenu(Menu), Loaded);
-    EXPECT_EQ(Menu.Caption, Info.Caption);
-    ASSERT_EQ(Menu.Entries.size(), Info.Entries.size());
+    EXPECT_EQ(Menu.Caption, Info.Menu.Caption);
+    ASSERT_EQ(Menu.Entries.size(), Info.Menu.Entries.size());
     for (std::size_t Index = 0; Index < Menu.Entries.size(); ++Index) {
-      const TButtonInfo &Mine = Menu.Entries[Index], &Its = *Info.Entries[Index];
+      const TButtonInfo &Mine = Menu.Entries[Index], &Its = Info.Menu.Entries[Index];
       EXPECT_EQ(Mine.ButtonType, Its.ButtonType);
       EXPECT_EQ(Mine.Top, Its.Top);
       EXPECT_EQ(Mine.Left, Its.Left);

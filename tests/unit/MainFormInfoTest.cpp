@@ -22,10 +22,10 @@ TEST_F(LoadInfoTest, LoadsCaptionPictureAndEntries) {
                                 "Button2=3,120,300,180,36,@@@,\\readme.txt\r\n"
                                 "Button3=0,260,300,180,36,Exit\r\n"
                                 "Button4=1,-5,$10,100,30, Run ,\\w95.exe,\\nt.exe\r\n")));
-  EXPECT_EQ("Setup", Info.Caption);
-  EXPECT_EQ("\\menu\\back.jpg", Info.BackGroundPic);
-  ASSERT_EQ(4u, Info.Entries.size());
-  const TButtonInfo& Run = *Info.Entries[0];
+  EXPECT_EQ("Setup", Info.Menu.Caption);
+  EXPECT_EQ("\\menu\\back.jpg", Info.Menu.BackGroundPic);
+  ASSERT_EQ(4u, Info.Menu.Entries.size());
+  const TButtonInfo& Run = Info.Menu.Entries[0];
   EXPECT_EQ(btRunProgram, Run.ButtonType);
   EXPECT_EQ(40, Run.Top);
   EXPECT_EQ(300, Run.Left);
@@ -35,9 +35,9 @@ TEST_F(LoadInfoTest, LoadsCaptionPictureAndEntries) {
   EXPECT_EQ("\\setup\\setup.exe", Run.Target);
   EXPECT_EQ("", Run.TargetNT);
   EXPECT_EQ("", Run.ControlName);
-  EXPECT_EQ("@@@", Info.Entries[1]->Caption);
-  EXPECT_EQ(btExit, Info.Entries[2]->ButtonType);
-  const TButtonInfo& ByPlatform = *Info.Entries[3];
+  EXPECT_EQ("@@@", Info.Menu.Entries[1].Caption);
+  EXPECT_EQ(btExit, Info.Menu.Entries[2].ButtonType);
+  const TButtonInfo& ByPlatform = Info.Menu.Entries[3];
   EXPECT_EQ(-5, ByPlatform.Top);
   EXPECT_EQ(16, ByPlatform.Left);
   EXPECT_EQ(" Run ", ByPlatform.Caption);
@@ -79,13 +79,13 @@ TEST_F(LoadInfoTest, EntryFieldsTable) {
                 Menu("ButtonCount=1\r\nButton1=" + std::string(Case.Value) + "\r\n"));
     EXPECT_EQ(Case.Result, Fresh.LoadInfo(Description())) << Case.Value;
     if (Case.Result != ecOk) {
-      EXPECT_TRUE(Fresh.Entries.empty()) << Case.Value;
+      EXPECT_TRUE(Fresh.Menu.Entries.empty()) << Case.Value;
       continue;
     }
-    ASSERT_EQ(1u, Fresh.Entries.size()) << Case.Value;
-    EXPECT_EQ(Case.Caption, Fresh.Entries[0]->Caption) << Case.Value;
-    EXPECT_EQ(Case.Target, Fresh.Entries[0]->Target) << Case.Value;
-    EXPECT_EQ(Case.TargetNT, Fresh.Entries[0]->TargetNT) << Case.Value;
+    ASSERT_EQ(1u, Fresh.Menu.Entries.size()) << Case.Value;
+    EXPECT_EQ(Case.Caption, Fresh.Menu.Entries[0].Caption) << Case.Value;
+    EXPECT_EQ(Case.Target, Fresh.Menu.Entries[0].Target) << Case.Value;
+    EXPECT_EQ(Case.TargetNT, Fresh.Menu.Entries[0].TargetNT) << Case.Value;
   }
 }
 
@@ -111,20 +111,23 @@ TEST_F(LoadInfoTest, ButtonCountDecidesWhichKeysAreRead) {
     WriteStored(Description(), Menu(Case.Count + Entries));
     ASSERT_EQ(ecOk, Fresh.LoadInfo(Description())) << Case.Count;
     std::vector<std::string> Captions;
-    for (const auto& Entry : Fresh.Entries) Captions.push_back(Entry->Caption);
+    for (const auto& Entry : Fresh.Menu.Entries) Captions.push_back(Entry.Caption);
     EXPECT_EQ(Case.Captions, Captions) << Case.Count;
   }
 }
 
+// Each entry carries the number of its key; a gap in the numbers stays a gap.
 TEST_F(LoadInfoTest, EntriesFollowKeyNumbersNotLineOrder) {
-  ASSERT_EQ(ecOk, LoadText(Menu("Button2=0,2,2,2,2,Two\r\n"
-                                "ButtonCount=2\r\n"
+  ASSERT_EQ(ecOk, LoadText(Menu("Button3=0,2,2,2,2,Three\r\n"
+                                "ButtonCount=3\r\n"
                                 "Button1=0,1,1,1,1,One\r\n"
                                 "Button01=0,1,1,1,1,Padded\r\n"
-                                "Button3=0,3,3,3,3,Beyond\r\n")));
-  ASSERT_EQ(2u, Info.Entries.size());
-  EXPECT_EQ("One", Info.Entries[0]->Caption);
-  EXPECT_EQ("Two", Info.Entries[1]->Caption);
+                                "Button4=0,3,3,3,3,Beyond\r\n")));
+  ASSERT_EQ(2u, Info.Menu.Entries.size());
+  EXPECT_EQ("One", Info.Menu.Entries[0].Caption);
+  EXPECT_EQ(1, Info.Menu.Entries[0].Number);
+  EXPECT_EQ("Three", Info.Menu.Entries[1].Caption);
+  EXPECT_EQ(3, Info.Menu.Entries[1].Number);
 }
 
 TEST_F(LoadInfoTest, FailureKeepsWhatWasReadBefore) {
@@ -133,10 +136,10 @@ TEST_F(LoadInfoTest, FailureKeepsWhatWasReadBefore) {
                                           "Button1=0,1,1,1,1,First\r\n"
                                           "Button2=0,x,1,1,1,Bad\r\n"
                                           "Button3=0,3,3,3,3,Never\r\n")));
-  EXPECT_EQ("Broken", Info.Caption);
-  EXPECT_EQ("\\b.bmp", Info.BackGroundPic);
-  ASSERT_EQ(1u, Info.Entries.size());
-  EXPECT_EQ("First", Info.Entries[0]->Caption);
+  EXPECT_EQ("Broken", Info.Menu.Caption);
+  EXPECT_EQ("\\b.bmp", Info.Menu.BackGroundPic);
+  ASSERT_EQ(1u, Info.Menu.Entries.size());
+  EXPECT_EQ("First", Info.Menu.Entries[0].Caption);
 }
 
 TEST_F(LoadInfoTest, RefusesWhatIsNotAStoredDescription) {
@@ -146,18 +149,55 @@ TEST_F(LoadInfoTest, RefusesWhatIsNotAStoredDescription) {
   EXPECT_EQ(ecLoadFail, Info.LoadInfo(Folder.File("empty.ini")));
   EXPECT_EQ(ecOpenFail, Info.LoadInfo(Folder.File("missing.ini")));
   EXPECT_EQ(ecOpenFail, Info.LoadInfo(Folder.Path().string()));
-  EXPECT_EQ("", Info.Caption);
+  EXPECT_EQ("", Info.Menu.Caption);
 }
 
 TEST_F(LoadInfoTest, MeaninglessStoredBytesLoadEmpty) {
   WriteBytes(Folder.File("noise.ini"), {0x80, 0x01, 0xFF, 0x7F, 0x00, 0x41});
   EXPECT_EQ(ecOk, Info.LoadInfo(Folder.File("noise.ini")));
-  EXPECT_EQ("", Info.Caption);
-  EXPECT_EQ("", Info.BackGroundPic);
-  EXPECT_TRUE(Info.Entries.empty());
+  EXPECT_EQ("", Info.Menu.Caption);
+  EXPECT_EQ("", Info.Menu.BackGroundPic);
+  EXPECT_TRUE(Info.Menu.Entries.empty());
   // A single byte is stored unchanged; with its top bit set it passes the test.
   WriteBytes(Folder.File("one.ini"), {0xC1});
   EXPECT_EQ(ecOk, TMainFormInfo().LoadInfo(Folder.File("one.ini")));
+}
+
+// Held in memory, a description loads as LoadInfo loads its file, in the language
+// given, and writes nothing: no scratch file, even where none could be made.
+TEST_F(LoadInfoTest, LoadStoredLoadsAsTheFileLoads) {
+  struct TStoredCase {
+    const char* Name;  // the file's name, which gives LoadInfo the language
+    const char* Language;
+    std::string Text;
+    bool Pack;
+  } const Cases[] = {
+      {"install.ini", "",
+       Menu("Caption=Setup\r\nButtonCount=2\r\nButton1=0,1,2,3,4,Go\r\n"
+            "Button2=2,1,2,3,4,Run,\\a.exe\r\n"),
+       true},
+      {"install.ini", "", Menu("ButtonCount=2\r\nButton1=0,1,2,3,4,Go\r\nButton2=9,1\r\n"), true},
+      {"install.ru.ini", "ru", Menu("Caption=\xCF\xF3\xF1\xEA\r\n"), true},
+      {"install.ini", "", Menu("Caption=Not packed\r\n"), false},
+      {"install.ini", "", "", true},
+  };
+  TScopedTmpDir Missing(Folder.File("no-such-folder"));
+  for (const TStoredCase& Case : Cases) {
+    WriteBytes(Folder.File(Case.Name), BytesOf(Case.Text));
+    if (Case.Pack) WriteStored(Folder.File(Case.Name), Case.Text);
+    TMainFormInfo FromFile, FromMemory;
+    int32_t Expected = 0;
+    {
+      TScopedTmpDir Scratch(ScratchFolder);
+      Expected = FromFile.LoadInfo(Folder.File(Case.Name));
+    }
+    EXPECT_EQ(Expected, FromMemory.LoadStored(ReadBytes(Folder.File(Case.Name)), Case.Language))
+        << Case.Text;
+    EXPECT_EQ(FromFile.Menu.Caption, FromMemory.Menu.Caption) << Case.Text;
+    EXPECT_EQ(FromFile.Menu.Entries.size(), FromMemory.Menu.Entries.size()) << Case.Text;
+    EXPECT_EQ(FromFile.Encoding.CodePage, FromMemory.Encoding.CodePage) << Case.Text;
+    EXPECT_EQ(FromFile.Language, FromMemory.Language) << Case.Text;
+  }
 }
 
 TEST_F(LoadInfoTest, NoScratchFileWhenNoneCanBeMade) {

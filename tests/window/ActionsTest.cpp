@@ -34,7 +34,7 @@ class TActionsTest : public TMenuFixture {
     WriteBytes(Medium.File("back.bmp"), MakeBmp(TDibDraft{.Width = 1, .Height = 1, .Values = {0}}));
     WriteMenu(MenuText("Setup", "\\back.bmp", Entries));
     FormMain = CreateCentred<TFormMain>(Platform);
-    ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
+    ASSERT_EQ(FormMain->FormInfo->Menu.Entries.size(), Entries.size());
     ShowAndSettle(Window());
     Platform.Calls.clear();
     Messages.clear();
@@ -42,7 +42,7 @@ class TActionsTest : public TMenuFixture {
 
   // Clicks the control of the entry at Index where the user would.
   void ClickEntry(std::size_t Index) {
-    const std::string& Name = FormMain->FormInfo->Entries.at(Index)->ControlName;
+    const std::string& Name = FormMain->FormInfo->Menu.Entries.at(Index).ControlName;
     for (auto& Button : FormMain->ButtonControls)
       if (Button->Name() == Name) return ClickOn(*FltkWidget(*Button));
     for (auto& Image : FormMain->ImageControls)
@@ -176,12 +176,12 @@ TEST_F(TActionsTest, NoAssociationStartsNothing) {
 TEST_F(TActionsTest, EntryIsFoundByTheExactNameOfItsControl) {
   OpenMenu({"2,10,10,100,30,First,\\first.exe", "2,50,10,100,30,Second,\\second.exe",
             "2,90,10,100,30,Third,\\third.exe"});
-  auto& Entries = FormMain->FormInfo->Entries;
+  auto& Entries = FormMain->FormInfo->Menu.Entries;
   // Two entries naming the same control: the first one counts.
-  Entries[2]->ControlName = "Button1";
+  Entries[2].ControlName = "Button1";
   ClickEntry(1);
   // A name that differs only in case names no entry.
-  Entries[0]->ControlName = "button0";
+  Entries[0].ControlName = "button0";
   ClickOn(*FltkWidget(*FormMain->ButtonControls[0]));
   EXPECT_EQ(SystemCalls(),
             (std::vector<TCall>{{"ExecuteProgram", Root() + "/second.exe", "", scShow}}));
@@ -190,9 +190,9 @@ TEST_F(TActionsTest, EntryIsFoundByTheExactNameOfItsControl) {
 
 TEST_F(TActionsTest, UnknownKindOrControlGivesInvalidButtonType) {
   OpenMenu({"2,10,10,100,30,Run,\\run.exe", "2,50,10,100,30,@@@,\\run.exe"});
-  auto& Entries = FormMain->FormInfo->Entries;
-  Entries[0]->ButtonType = 4;
-  Entries[1]->ControlName.clear();
+  auto& Entries = FormMain->FormInfo->Menu.Entries;
+  Entries[0].ButtonType = 4;
+  Entries[1].ControlName.clear();
   ClickOn(*FltkWidget(*FormMain->ButtonControls[0]));
   ClickOn(*FltkWidget(*FormMain->ImageControls[0]));
   EXPECT_TRUE(SystemCalls().empty());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DescriptionLanguage.h"
 #include "Platform.h"
 
 class TFakePlatform : public TPlatform {
@@ -31,7 +32,9 @@ class TFakePlatform : public TPlatform {
   std::string DescriptionName = "install.ini";
   std::vector<std::string> NativePrograms;
 
-  std::string DescriptionFile() override { return Root + "/" + DescriptionName; }
+  TDescriptionSource Description() override {
+    return {Root + "/" + DescriptionName, {}, LanguageOfDescriptionPath(DescriptionName)};
+  }
   std::string JoinToDrive(const std::string& DescriptionPath) override {
     std::string Path = Root + DescriptionPath;
     for (char& Letter : Path)

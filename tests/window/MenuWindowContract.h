@@ -82,7 +82,7 @@ class TMenuWindowContract : public TMenuMedium {
   void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup") {
     WriteMenu(MenuText(Caption, "\\back.bmp", Entries));
     FormMain = CreateCentred<TFormMain>(Platform);
-    ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
+    ASSERT_EQ(FormMain->FormInfo->Menu.Entries.size(), Entries.size());
     TProbe::Show(*FormMain);
   }
 
@@ -156,7 +156,7 @@ TYPED_TEST_P(TMenuWindowContract, BuildsOneControlPerEntryWithItsNamePlaceLabelA
     SCOPED_TRACE(Want.Name);
     const bool IsArea = Want.Name.starts_with("Image");
     TControl& Control = IsArea ? *this->Area(Areas++) : *this->Button(Buttons++);
-    EXPECT_EQ(Form.FormInfo->Entries[Index]->ControlName, Want.Name);
+    EXPECT_EQ(Form.FormInfo->Menu.Entries[Index].ControlName, Want.Name);
     EXPECT_EQ(TypeParam::Place(Control), Want.Place);
     EXPECT_EQ(TypeParam::Label(Control), Want.Label);
     EXPECT_EQ(TypeParam::Hint(Form, Control), Want.Hint);

@@ -207,6 +207,33 @@ TEST_F(TMenuWindowTest, TheDisplaysScaleComesFromItsXftDpiResource) {
   SetResources("");
 }
 
+// A tool's window over a description it loaded: drawn at the scale it gives, whatever
+// the display's, and its messages handed to the tool, not shown nor answered.
+TEST_F(TMenuWindowTest, AToolsScaleAndMessagesAreItsOwn) {
+  struct TCase {
+    const char* Picture;
+    bool ShowsMenu;
+  } const Cases[] = {{"\\back.bmp", true}, {"\\gone.bmp", false}};
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Picture);
+    WriteMenu(MenuText("Setup", Case.Picture, {"0,10,20,100,30,Exit"}));
+    auto Loaded = std::make_unique<TMainFormInfo>();
+    ASSERT_EQ(TFormMain::LoadDescription(Platform, *Loaded), 0);
+    std::vector<TMessageBox> Told;
+    SetResources("Xft.dpi:\t144\n");
+    FormMain = std::make_unique<TFormMain>(
+        Platform, std::move(Loaded),
+        TFormMainOptions{2, [&Told](const TMessageBox& Box) { Told.push_back(Box); }});
+    SetResources("");
+    EXPECT_EQ(FormMain->Window().Scale(), 2);
+    EXPECT_EQ(Window().w(), 1070);
+    EXPECT_EQ(FormMain->ShowsMenu(), Case.ShowsMenu);
+    EXPECT_EQ(Told.size(), Case.ShowsMenu ? 0u : 1u);
+    EXPECT_TRUE(Messages.empty()) << "the tool's messages reached the answerer";
+    FormMain.reset();
+  }
+}
+
 // Beyond the contract: the window tells the window manager it cannot be resized, and
 // is centred on the 1024 x 768 screen, halves truncated.
 TEST_F(TMenuWindowTest, WindowIsCentredInAFrameThatCannotBeResized) {
@@ -252,7 +279,7 @@ TEST_F(TMenuWindowTest, DescriptionTextIsShownAsUtf8InEitherEncoding) {
     EXPECT_EQ(WindowManagerTitle(Window()), Case.ShownCaption);
     EXPECT_STREQ(Window().label(), Case.ShownCaption.c_str());
     EXPECT_EQ(FormMain->Window().Caption(), Case.ShownCaption);
-    EXPECT_EQ(FormMain->FormInfo->Caption, Case.ShownCaption);
+    EXPECT_EQ(FormMain->FormInfo->Menu.Caption, Case.ShownCaption);
     ASSERT_EQ(FormMain->ButtonControls.size(), 1u);
     Fl_Widget& Button = *FltkWidget(*FormMain->ButtonControls[0]);
     EXPECT_STREQ(Button.label(), Case.ShownButton.c_str());
@@ -413,7 +440,7 @@ TEST_F(TMenuWindowTest, PictureFailureIsReportedAndTheWindowOpensWithItsCaptionO
     EXPECT_EQ(FormMain->Window().Caption(), "Broken");
     EXPECT_TRUE(FormMain->ButtonControls.empty());
     EXPECT_TRUE(FormMain->ImageControls.empty());
-    EXPECT_EQ(FormMain->FormInfo->Entries[0]->ControlName, "");
+    EXPECT_EQ(FormMain->FormInfo->Menu.Entries[0].ControlName, "");
     ShowAndSettle(Window());
     EXPECT_EQ(PixelAt(Window(), 100, 100), PixelAt(Window(), 500, 300));  // no picture
     EXPECT_NE(PixelAt(Window(), 100, 100), Red);

@@ -35,7 +35,7 @@ class TWin32MenuTest : public TMenuMedium {
   void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup") {
     WriteMenu(MenuText(Caption, "\\back.bmp", Entries));
     FormMain = CreateCentred<TFormMain>(Platform);
-    ASSERT_EQ(FormMain->FormInfo->Entries.size(), Entries.size());
+    ASSERT_EQ(FormMain->FormInfo->Menu.Entries.size(), Entries.size());
     FormMain->Window().Show();
     Settle();
     Platform.Calls.clear();
@@ -551,7 +551,7 @@ TEST_F(TWin32MenuTest, TextsOutsideTheAnsiCodePageReachTheWindowsWhole) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     OpenMenu({"2,10,10,200,30," + Case.Button + "," + Case.Program}, Case.Caption);
-    EXPECT_EQ(TextOf(Form()), FormMain->FormInfo->Caption);
+    EXPECT_EQ(TextOf(Form()), FormMain->FormInfo->Menu.Caption);
     EXPECT_EQ(TextOf(Form()).substr(0, Setup.size()), Setup);
     EXPECT_EQ(TextOf(Button(0)), Next);
     EXPECT_EQ(HintOf(Win32HintWindow(FormMain->Window()), Form(), Button(0)),

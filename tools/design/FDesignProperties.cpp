@@ -13,9 +13,6 @@
 
 namespace {
 
-// The kinds in the order of their numbers, as the choice lists them.
-const char* const KindNames[] = {"Exit", "Run by OS family", "Run a program", "Open a document"};
-
 // What an entry's targets are called and what they are for, by its kind.
 struct TTargetNames {
   const char* Label;
@@ -122,7 +119,9 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
 
   EntryFields = new Fl_Group(X, Row, W, H - (Row - Y));
   Kind = new TLookChoice(FieldX, Row, FieldW, Scale(RowHeight), "Kind", Scale);
-  for (const char* Name : KindNames) Kind->add(Name);
+  // In the order of their numbers, so that the choice's index is the kind.
+  for (int32_t Type = btExit; Type <= btOpenDocument; ++Type)
+    Kind->add(NamesOfButtonType(Type)->Choice);
   Kind->callback(Call<&TDesignProperties::ApplyKind>, this);
   Kind->tooltip("What the entry does when it is clicked");
   Row += Scale(RowStep);

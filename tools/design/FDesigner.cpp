@@ -9,7 +9,6 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "DisplayScale.h"
 #include "FMain.h"
 #include "FileSystem.h"
 #include "UPreview.h"
@@ -32,16 +31,10 @@ constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
 
 // The launcher's platform over the designer's folder, its description the menu as it
 // stands in the designer; nothing is started, each action says what it would do.
-class TDesignPlatform : public TSimulatingPlatform {
- public:
-  TDesignPlatform(const std::string& Folder, std::string Stored)
-      : TSimulatingPlatform(Folder, [](const std::string& Text) { ShowMessage(Text); }),
-        Stored(std::move(Stored)) {}
-  std::string DescriptionFile() override { return Stored; }
-
- private:
-  std::string Stored;
-};
+TSimulatingPlatform DesignPlatform(TDesignSession& Session) {
+  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), ""},
+                             [](const std::string& Text) { ShowMessage(Text); });
+}
 
 // The background alone, as the launcher stretches it over the window at Scale, kept
 // while the picture and the scale stay the same: X keeps the first drawing of a
@@ -65,22 +58,16 @@ const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePi
 TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
-  const std::string Stored = Session.StoredFile();
-  TMainFormInfo Check;
-  if (Stored.empty() || Check.LoadInfo(Stored) != 0) {  // the form would end the program
+  TSimulatingPlatform Platform = DesignPlatform(Session);
+  auto Loaded = std::make_unique<TMainFormInfo>();
+  if (TFormMain::LoadDescription(Platform, *Loaded) != 0) {  // the form would end the program
     Note = "the menu does not load";
     return Pictures;
   }
-  SetMessageAnswerer([&Note](const TMessageBox& Box) { Note = Box.Text; });
-  TDesignPlatform Platform(Session.Folder(), Stored);
-  Fl_Group::current(nullptr);
   // The canvas shows the menu at the designer's scale, as the launcher draws it there.
-  const double DisplayScale = DisplayScaleOverride();
-  OverrideDisplayScale(MenuScale);
-  TFormMain Form(Platform);
-  OverrideDisplayScale(DisplayScale);
+  TFormMain Form(Platform, std::move(Loaded),
+                 {MenuScale, [&Note](const TMessageBox& Box) { Note = Box.Text; }});
   DrawWindowPicture(Form.Window(), Pictures.Menu);
-  SetMessageAnswerer(nullptr);
   // A new menu has no picture yet: say what to do rather than why none loads.
   if (Pictures.Built.BackGroundPic.empty())
     Note = "choose the menu's picture (Picture, on the right)";
@@ -438,9 +425,8 @@ void TFormDesigner::SetZoom(double Zoom) {
 // The menu as the launcher will run it, each action told instead of done, until it is
 // closed; then back to the designer.
 void TFormDesigner::Try() {
-  const std::string Stored = Session.StoredFile();
-  if (Stored.empty()) return fl_alert("The menu cannot be written to try it.");
-  TDesignPlatform Platform(Session.Folder(), Stored);
+  if (Session.StoredBytes().empty()) return fl_alert("The menu cannot be written to try it.");
+  TSimulatingPlatform Platform = DesignPlatform(Session);
   std::string Problem;
   if (!TryMenu(Platform, Problem)) fl_alert("%s", Problem.c_str());
 }

@@ -1,15 +1,9 @@
 #include "UDesignSession.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
 #include "DrivePath.h"
-#include "IniFile.h"
-#include "ScratchFile.h"
+#include "FileSystem.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
@@ -18,8 +12,6 @@
 #include "UUtilities.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A new menu's text: what each field means, for the author who opens it in an editor.
 const char* const NewMenuText =
@@ -38,8 +30,7 @@ const char* const NewMenuText =
     "[MainForm]\r\n";
 
 bool IsFile(const std::string& Path) {
-  std::error_code Error;
-  return fs::is_regular_file(Path, Error);
+  return KindOf(Path) == TPathKind::File;
 }
 
 bool ReadFile(const std::string& Path, std::string& Bytes) {
@@ -60,27 +51,6 @@ std::string Unpacked(std::vector<uint8_t> Contents) {
   return std::string(Contents.begin(), Contents.end());
 }
 
-// Writes Bytes to a new private file in the system's temporary folder: its path, or "".
-std::string WriteScratch(const std::string& Bytes) {
-  const std::string Path = CreateScratchFile();
-  if (Path.empty()) return "";
-  std::ofstream File(Path, std::ios::binary | std::ios::trunc);
-  File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-  File.close();
-  if (File) return Path;
-  RemoveScratchFile(Path);
-  return "";
-}
-
-// The permissions a file written over Path gets: those it has, else those of a new file.
-unsigned ModeFor(const std::string& Path) {
-  struct stat Status;
-  if (stat(Path.c_str(), &Status) == 0) return Status.st_mode & 07777;
-  const mode_t Mask = umask(0);
-  umask(Mask);
-  return 0666 & ~Mask;
-}
-
 // Why the menu text read from Name cannot be opened in the designer, or "". Menu gets
 // its texts as the launcher shows them, in UTF-8.
 std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
@@ -88,32 +58,33 @@ std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
   const int32_t Result = Text.GetDecodedMenu(Text.Encoding(), Menu);
   if (Result == ecOk) return "";
   std::string Problem = Name + " does not load: " + CodeText(Result);
-  if (Result <= ecBadButtonType && Result >= ecBadButtonHeight)
+  if (NamesEntryField(Result))
     Problem += std::string(", the ") + EntryFieldName(Result) + " of the entry after the " +
                std::to_string(Menu.Entries.size()) + " loaded";
   return Problem + "; correct it in a text editor ('menutool lint' says more)";
 }
 
-// The number of each entry of Text as the loader reads it, in the menu's order.
-std::vector<int32_t> EntryNumbers(const std::string& Text) {
-  TIniFile Ini;
-  Ini.Parse(Text);
-  std::vector<int32_t> Numbers;
-  std::string Caption, Picture;
-  int32_t FailedNumber = 0;
-  ReadMenu(
-      Ini, Caption, Picture,
-      [&Numbers](int32_t Number, TButtonInfo&&) { Numbers.push_back(Number); }, FailedNumber);
-  return Numbers;
-}
-
-int EntryIndexOf(const std::string& Key, const std::vector<int32_t>& Numbers) {
+// The index of the entry of Menu that Key names, or -1.
+int EntryIndexOf(const std::string& Key, const TDescriptionMenu& Menu) {
   bool NonCanonical = false;
   const int64_t Number = EntryKeyNumber(Key, NonCanonical);
   if (Number < 1 || NonCanonical) return -1;
-  for (std::size_t Index = 0; Index < Numbers.size(); ++Index)
-    if (Numbers[Index] == Number) return static_cast<int>(Index);
+  for (std::size_t Index = 0; Index < Menu.Entries.size(); ++Index)
+    if (Menu.Entries[Index].Number == Number) return static_cast<int>(Index);
   return -1;
+}
+
+// The names that Path's separators part, empty ones left out.
+std::vector<std::string> PathParts(const std::string& Path) {
+  std::vector<std::string> Parts(1);
+  for (char Character : Path) {
+    if (!IsPathSeparator(Character))
+      Parts.back() += Character;
+    else if (!Parts.back().empty())
+      Parts.emplace_back();
+  }
+  if (Parts.back().empty()) Parts.pop_back();
+  return Parts;
 }
 
 // Reads Folder's description as text: install.txt, else install.ini unpacked, else the
@@ -122,18 +93,17 @@ bool ReadDescription(const std::string& Folder, std::string& Name, std::string& 
                      std::string& Problem) {
   const std::string Readable = JoinToFolder(Folder, ReadableDescriptionName);
   const std::string Stored = DescriptionFileIn(Folder);
-  std::error_code Error;
   std::vector<uint8_t> Contents;
   if (IsFile(Readable)) {
-    Name = fs::path(Readable).filename().string();
+    Name = StoredNameOf(Readable);
     if (ReadWholeFile(Readable, Contents) != ecOk) Problem = "cannot read " + Quoted(Readable);
     // An empty install.txt is a menu yet to be made.
     else if (!Contents.empty() && !ReadableProblem(Contents).empty())
       Problem = Quoted(Readable) + " " + ReadableProblem(Contents);
     else
       Text.assign(Contents.begin(), Contents.end());
-  } else if (fs::exists(Stored, Error)) {
-    Name = fs::path(Stored).filename().string();
+  } else if (KindOf(Stored) != TPathKind::Missing) {
+    Name = StoredNameOf(Stored);
     if (ReadWholeFile(Stored, Contents) != ecOk)
       Problem = "cannot read " + Quoted(Stored);
     else if (!StoredProblem(Contents).empty())
@@ -149,10 +119,6 @@ bool ReadDescription(const std::string& Folder, std::string& Name, std::string& 
 
 }  // namespace
 
-TDesignSession::~TDesignSession() {
-  RemoveStoredFile();
-}
-
 std::string TDesignSession::ReadablePath() const {
   return JoinToFolder(MediumFolder, ReadableDescriptionName);
 }
@@ -162,12 +128,13 @@ std::string TDesignSession::StoredDescriptionPath() const {
 }
 
 bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
-  std::error_code Error;
-  if (!fs::is_directory(Folder, Error)) {
+  if (KindOf(Folder) != TPathKind::Folder) {
     Problem = Quoted(Folder) + " is not a folder";
     return false;
   }
-  if (access(Folder.c_str(), R_OK | X_OK) != 0) {
+  std::vector<std::string> Names;
+  std::string Unreadable;
+  if (!ListFolder(Folder, Names, Unreadable)) {
     Problem = "cannot read the folder " + Quoted(Folder);
     return false;
   }
@@ -178,7 +145,6 @@ bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
   TDescriptionMenu Menu;
   Problem = LoadProblem(Name, Text, Menu);
   if (!Problem.empty()) return false;
-  RemoveStoredFile();
   MediumFolder = Folder;
   SavedText = Text;
   Edit = TDesignModel(Menu);
@@ -212,17 +178,12 @@ std::string TDesignSession::TextBytes() const {
   return Text.Bytes();
 }
 
-void TDesignSession::RemoveStoredFile() {
-  if (!StoredPath.empty()) RemoveScratchFile(StoredPath);
-  StoredPath.clear();
-}
-
-std::string TDesignSession::StoredFile() {
-  RemoveStoredFile();
+std::vector<uint8_t> TDesignSession::StoredBytes() const {
   const std::string Text = TextBytes();
-  if (!ReadableProblem(std::vector<uint8_t>(Text.begin(), Text.end())).empty()) return "";
-  StoredPath = WriteScratch(Packed(Text));
-  return StoredPath;
+  std::vector<uint8_t> Bytes(Text.begin(), Text.end());
+  if (!ReadableProblem(Bytes).empty()) return {};
+  ScrambleBuffer(Bytes.data(), Bytes.size(), sdScramble);
+  return Bytes;
 }
 
 std::vector<TDesignFinding> TDesignSession::Findings() {
@@ -230,21 +191,14 @@ std::vector<TDesignFinding> TDesignSession::Findings() {
   std::vector<TDesignFinding> Found;
   std::string Problem;
   if (!Apply(Problem)) Found.push_back({{ReadableDescriptionName, 0, "", true, Problem}, -1});
-  const std::string Scratch = WriteScratch(Text);
-  if (Scratch.empty()) {
-    Found.push_back({{ReadableDescriptionName, 0, "", true,
-                      "cannot check the menu: no temporary file can be made"},
-                     -1});
-    return Found;
-  }
-  const std::vector<TLintFinding> Findings = LintMedium(MediumFolder, Scratch);
-  RemoveScratchFile(Scratch);
-  const std::vector<int32_t> Numbers = EntryNumbers(Text);
-  for (TLintFinding Finding : Findings) {
-    // Lint names the file it was given; the author knows it as install.txt.
-    Finding.File = ReadableDescriptionName;
-    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbers)});
-  }
+  const std::vector<TLintFinding> Findings =
+      LintMedium(MediumFolder, TReadableInMemory{ReadableDescriptionName, Text});
+  TDescriptionText Written;
+  Written.Read(Text);
+  TDescriptionMenu Numbered;
+  Written.GetMenu(Numbered);
+  for (const TLintFinding& Finding : Findings)
+    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbered)});
   return Found;
 }
 
@@ -275,9 +229,8 @@ bool TDesignSession::Save(std::string& Problem) {
   }
   const std::string Destinations[] = {ReadablePath(), StoredDescriptionPath()};
   const std::string Contents[] = {Bytes, Packed(Bytes)};
-  std::error_code Error;
   for (const std::string& Destination : Destinations) {
-    if (fs::exists(Destination, Error) && !IsFile(Destination)) {
+    if (KindOf(Destination) != TPathKind::Missing && !IsFile(Destination)) {
       Problem = "cannot write " + Quoted(Destination) + ": it is not a file";
       return false;
     }
@@ -286,17 +239,17 @@ bool TDesignSession::Save(std::string& Problem) {
   std::string Temporary[2];
   for (int Index = 0; Index < 2; ++Index) {
     Temporary[Index] = WriteFileBeside(Destinations[Index], Contents[Index],
-                                       ModeFor(Destinations[Index]), Problem);
+                                       ModeForReplacing(Destinations[Index]), Problem);
     if (Temporary[Index].empty()) {
       Problem = "cannot write " + Quoted(Destinations[Index]) + ": " + Problem;
-      if (Index == 1) fs::remove(Temporary[0], Error);
+      if (Index == 1) RemoveFile(Temporary[0]);
       return false;
     }
   }
   for (int Index = 0; Index < 2; ++Index) {
     if (!MoveOver(Temporary[Index], Destinations[Index], Problem)) {
       Problem = "cannot write " + Quoted(Destinations[Index]) + ": " + Problem;
-      if (Index == 0) fs::remove(Temporary[1], Error);
+      if (Index == 0) RemoveFile(Temporary[1]);
       return false;
     }
   }
@@ -307,8 +260,7 @@ bool TDesignSession::Save(std::string& Problem) {
 }
 
 bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
-  std::error_code Error;
-  if (!fs::is_directory(Folder, Error)) {
+  if (KindOf(Folder) != TPathKind::Folder) {
     Problem = Quoted(Folder) + " is not a folder";
     return false;
   }
@@ -322,34 +274,32 @@ bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
 }
 
 bool TDesignSession::HoldsDescription(const std::string& Folder) {
-  std::error_code Error;
   return IsFile(JoinToFolder(Folder, ReadableDescriptionName)) ||
-         fs::exists(DescriptionFileIn(Folder), Error);
+         KindOf(DescriptionFileIn(Folder)) != TPathKind::Missing;
 }
 
 bool TDesignSession::DescriptionPath(const std::string& ChosenFile, std::string& Path,
                                      std::string& Problem) const {
-  std::error_code Error;
-  const fs::path Root = fs::weakly_canonical(fs::absolute(MediumFolder, Error), Error);
-  const fs::path Chosen = fs::weakly_canonical(fs::absolute(ChosenFile, Error), Error);
-  if (Error) {
-    Problem = "cannot find " + Quoted(ChosenFile) + ": " + Error.message();
+  std::string Root, Chosen;
+  if (!CanonicalPath(MediumFolder, Root) || !CanonicalPath(ChosenFile, Chosen)) {
+    Problem = "cannot find " + Quoted(ChosenFile);
     return false;
   }
-  const fs::path Inside = Chosen.lexically_relative(Root);
-  if (Inside.empty() || *Inside.begin() == ".." || Inside == ".") {
+  const bool Inside = Chosen.size() > Root.size() && Chosen.compare(0, Root.size(), Root) == 0 &&
+                      (IsPathSeparator(Root.back()) || IsPathSeparator(Chosen[Root.size()]));
+  if (!Inside) {
     Problem = Quoted(ChosenFile) + " is not in the medium's folder " + Quoted(MediumFolder) +
               ": the launcher finds only files on the medium; copy it there first";
     return false;
   }
   std::string Written;
-  for (const fs::path& Component : Inside) {
-    if (Component.string().find('\\') != std::string::npos) {
+  for (const std::string& Component : PathParts(Chosen.substr(Root.size()))) {
+    if (Component.find('\\') != std::string::npos) {
       Problem = Quoted(ChosenFile) + " has a backslash in a name, which the description " +
                 "reads as a folder's end; rename it";
       return false;
     }
-    Written += "\\" + Component.string();
+    Written += "\\" + Component;
   }
   Path = Written;
   return true;

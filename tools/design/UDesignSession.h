@@ -3,10 +3,11 @@
 //
 // The text kept is install.txt as opened or last saved; the model's document, its texts
 // in UTF-8, is written into a copy of it (TDescriptionText::SetDecodedMenu, changed
-// lines only, in the text's own code page) on every read of TextBytes, StoredFile,
+// lines only, in the text's own code page) on every read of TextBytes, StoredBytes,
 // Findings and Save, so that an edit undone gives the bytes back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,6 @@ struct TDesignFinding {
 class TDesignSession {
  public:
   TDesignSession() = default;
-  // Removes the file StoredFile made.
-  ~TDesignSession();
-  TDesignSession(const TDesignSession&) = delete;
-  TDesignSession& operator=(const TDesignSession&) = delete;
 
   // Opens Folder: install.txt (any case), else install.ini unpacked, else a new, empty
   // menu. False with Problem set when the folder cannot be read or its description is
@@ -45,7 +42,7 @@ class TDesignSession {
   // line break, an empty caption before a path, a character that the text's code page
   // lacks). The model takes any value: the view
   // calls this after an edit and, on false, shows Problem and undoes the edit, so that
-  // the field keeps its last good value. While it is false, TextBytes, StoredFile and
+  // the field keeps its last good value. While it is false, TextBytes, StoredBytes and
   // Findings stand for the last document that could be written, and Save refuses.
   bool Apply(std::string& Problem) const;
 
@@ -55,11 +52,10 @@ class TDesignSession {
 
   // install.txt's bytes as they would be saved now (changed lines only).
   std::string TextBytes() const;
-  // The stored form of the menu as it stands, in a file the launcher's loader can open
-  // (for drawing the menu with the launcher's own code and for Try); "" on failure. The
-  // file is private to its owner, in the system's temporary folder (never in Folder),
-  // and is replaced on the next call and removed with the session.
-  std::string StoredFile();
+  // The stored form of the menu as it stands, in memory, for drawing the menu with the
+  // launcher's own code and for Try; empty when the text cannot be packed into a
+  // description the launcher accepts.
+  std::vector<uint8_t> StoredBytes() const;
   // Lint's findings for the menu as it stands (in memory, against the folder's files),
   // each with the index of its entry where it has one (-1 for the menu). A document
   // that cannot be written adds Apply's Problem as an error of the menu.
@@ -104,11 +100,9 @@ class TDesignSession {
   TDescriptionText SavedText;  // install.txt as opened or last saved
   TDesignModel Edit;
   TDiskState OnDisk;
-  std::string StoredPath;  // the file StoredFile made last, or ""
 
   TDiskState ReadDiskState() const;
   std::string ReadablePath() const;
   std::string StoredDescriptionPath() const;
   bool WrittenText(TDescriptionText& Text, std::string& Problem) const;
-  void RemoveStoredFile();
 };

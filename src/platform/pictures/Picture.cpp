@@ -1,7 +1,6 @@
 #include "Picture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -28,8 +27,7 @@ std::string ExtensionOf(const std::string& Path) {
 }
 
 TPictureFormat FormatOfExtension(std::string Extension) {
-  for (char& Letter : Extension)
-    Letter = static_cast<char>(std::tolower(static_cast<unsigned char>(Letter)));
+  Extension = AsciiLowerCase(Extension);
   if (Extension == "bmp") return pfBmp;
   if (Extension == "jpg" || Extension == "jpeg") return pfJpeg;
   if (Extension == "png") return pfPng;
