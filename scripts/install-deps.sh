@@ -29,12 +29,13 @@ WINDOWS_PACKAGES="g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64
 WINDOWS_LOCALES="en_US ru_RU de_DE"
 # Without recommendations too: qemu-user's would register it with the kernel's binfmt_misc
 # and so change how every aarch64 program on this machine starts. The run-time libraries
-# come with the -dev packages, libstdc++ named as the launcher needs it under qemu.
+# come with the -dev packages, libstdc++ named as the launcher needs it under qemu;
+# OpenSSL's, because the cross build configures the whole project, signing included.
 ARM64_PACKAGES="crossbuild-essential-arm64 qemu-user
   libfltk1.3-dev:arm64 libjpeg62-turbo-dev:arm64 libpng-dev:arm64 libglib2.0-dev:arm64
   libx11-dev:arm64 libxext-dev:arm64 libxft-dev:arm64 libxrender-dev:arm64
   libxcursor-dev:arm64 libxfixes-dev:arm64 libxinerama-dev:arm64 libfontconfig-dev:arm64
-  libstdc++6:arm64"
+  libstdc++6:arm64 libssl-dev:arm64"
 
 linux=no
 windows=no
