@@ -42,15 +42,29 @@ std::string TimeText(const ASN1_TIME* Time) {
 }
 
 // Certificates that Windows made, and older tools, are often encrypted with RC2 or
-// 3DES, which OpenSSL 3 keeps in its legacy provider; osslsigncode loads it too.
+// 3DES, which OpenSSL 3 keeps in its legacy provider; osslsigncode loads it too. Once
+// one provider is loaded by name, the default one is no longer loaded by itself: it is
+// named too. Both stay for the rest of the run and are unloaded at its end, before
+// OpenSSL cleans up, so that nothing of them is left behind.
+class TCipherProviders {
+ public:
+  TCipherProviders()
+      : Legacy(OSSL_PROVIDER_load(nullptr, "legacy")),
+        Default(Legacy ? OSSL_PROVIDER_load(nullptr, "default") : nullptr) {}
+  ~TCipherProviders() {
+    if (Default) OSSL_PROVIDER_unload(Default);
+    if (Legacy) OSSL_PROVIDER_unload(Legacy);
+  }
+  TCipherProviders(const TCipherProviders&) = delete;
+  TCipherProviders& operator=(const TCipherProviders&) = delete;
+
+ private:
+  OSSL_PROVIDER* Legacy;
+  OSSL_PROVIDER* Default;
+};
+
 void LoadLegacyCiphers() {
-  static const bool Loaded = [] {
-    // Once one provider is loaded by name, the default one is no longer loaded by
-    // itself: it is named too.
-    if (!OSSL_PROVIDER_load(nullptr, "legacy")) return false;
-    return OSSL_PROVIDER_load(nullptr, "default") != nullptr;
-  }();
-  (void)Loaded;
+  static const TCipherProviders Providers;
 }
 
 bool CheckValidity(X509* Certificate, std::string& Problem) {
