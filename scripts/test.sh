@@ -54,6 +54,8 @@ echo "== Windows tests under Wine"
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
 
 echo "== the Windows launcher and menutool.exe end to end under Wine"
+# Media take launcher.exe in now that the Windows build has made it.
+cmake --build build -j"$JOBS" --target media_launchers
 ctest --test-dir build --output-on-failure --no-tests=error -L windows_e2e
 
 echo "== Debian package"
