@@ -615,6 +615,16 @@ const TLanguageCase LanguageCases[] = {
       "install.ini's Button1 is a push button that runs a program (kind 2)",
       "install.de.ini: Button3: warning: is a push button that closes the menu (kind 0) where "
       "install.ini's Button3 is a push button that opens a document (kind 3)"}},
+    // A longer caption may want a wider button, but then every language should have it:
+    // a menu that moves between languages looks like another menu.
+    {"ControlPlacedOrSizedOtherwise",
+     [](TMediumDraft&) {},
+     {{"install.de.ini", DraftText([](TMediumDraft& M) {
+         M.Set("Button3", "3,90,10,140,30,Lies mich,\\readme.txt");
+       })}},
+     {"install.de.ini: Button3: warning: is at left 10, top 90, 140 x 30 where install.ini's "
+      "Button3 is at left 10, top 90, 100 x 30: each language's menu should lay out its controls "
+      "alike"}},
     {"LanguagesCodePageIsAGuess",
      [](TMediumDraft&) {},
      {{"install.ru.ini", DraftText([](TMediumDraft& M) { M.Set("Caption", RussianCp1251); })}},
