@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Application.h"
+#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "FMain.h"
 #include "FileSystem.h"
@@ -27,12 +28,13 @@ constexpr int StatusHeight = 24;
 constexpr int PanelWidth = 330;
 constexpr int FindingsHeight = 100;
 constexpr int CanvasMargin = 10;
+constexpr int LanguageWidth = 180;
 constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
 
 // The launcher's platform over the designer's folder, its description the menu as it
 // stands in the designer; nothing is started, each action says what it would do.
 TSimulatingPlatform DesignPlatform(TDesignSession& Session) {
-  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), ""},
+  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), Session.Language()},
                              [](const std::string& Text) { ShowMessage(Text); });
 }
 
@@ -144,6 +146,7 @@ TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
   FitToScreen();
   Recent = ReadRecentFolders(RecentFoldersFile());
   Remember();
+  LanguageShown();
   Edited();
 }
 
@@ -192,6 +195,11 @@ int TFormDesigner::BuildToolbar(int Top) {
     if (Tool.Icon >= tiAlignLefts && Tool.Icon <= tiDistributeY) ArrangeButtons.push_back(Button);
     X += Button->w();
   }
+  X += Scale(ToolGroupGap);
+  Languages = new TLanguageChooser(X, Top + Scale(ToolbarPadding) + Scale(2), Scale(LanguageWidth),
+                                   Scale(ToolButtonSize - 4), Scale);
+  Languages->OnChosen = [this](const std::string& Tag) { ChooseLanguage(Tag); };
+  Languages->OnNew = [this] { AddLanguage(); };
   Bar->resizable(nullptr);
   Bar->end();
   return Top + Bar->h();
@@ -343,7 +351,7 @@ void TFormDesigner::ShowStatus() {
         (StatusText.empty() ? "" : "   ") + std::to_string(Selection.Count()) + " selected";
   if (!BuildNote.empty()) StatusText += "   " + BuildNote;
   // Said until the next change.
-  if (!SavedNote.empty() && !Session.Model().IsModified()) StatusText += "   " + SavedNote;
+  if (!SavedNote.empty() && !Session.IsModified()) StatusText += "   " + SavedNote;
   Status->label(StatusText.c_str());
   Status->redraw();
 }
@@ -442,7 +450,8 @@ void TFormDesigner::Save() {
   }
   std::string Problem;
   if (Session.Save(Problem)) {
-    SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+    SavedNote = SavedNoteText();
+    LanguageShown();
   } else {
     fl_message_title("Not saved");
     fl_alert("%s", Problem.c_str());
@@ -452,13 +461,13 @@ void TFormDesigner::Save() {
 
 // False when the author cancels.
 bool TFormDesigner::SaveIfWanted() {
-  if (!Session.Model().IsModified()) return true;
+  if (!Session.IsModified()) return true;
   fl_message_title("Unsaved changes");
   switch (fl_choice("The menu in %s has unsaved changes.", "&Cancel", "&Save", "&Discard",
                     Session.Folder().c_str())) {
     case 1:
       Save();
-      return !Session.Model().IsModified();
+      return !Session.IsModified();
     case 2:
       return true;
     default:
@@ -498,7 +507,48 @@ void TFormDesigner::OpenIn(const std::string& Folder) {
   EverDrawn = false;
   SavedNote.clear();
   Remember();
+  LanguageShown();
   Edited();
+}
+
+// The chooser shows the languages as they are now, the one edited chosen.
+void TFormDesigner::LanguageShown() {
+  Languages->Show(Session.Languages(), Session.Language());
+}
+
+void TFormDesigner::ChooseLanguage(const std::string& Tag) {
+  std::string Problem;
+  if (!Session.ChooseLanguage(Tag, Problem)) {
+    fl_message_title("Not opened");
+    fl_alert("%s", Problem.c_str());
+  }
+  SavedNote.clear();
+  LanguageShown();
+  Edited();
+}
+
+// A new language starts as a copy of the default menu as it stands.
+void TFormDesigner::AddLanguage() {
+  fl_message_title("New language");
+  const char* Typed = fl_input(
+      "The new language's tag: a language (de) or a language and its region (pt-br).\n"
+      "It starts as a copy of the default menu, saved as install.<tag>.txt.",
+      "");
+  if (!Typed) return;
+  std::string Problem;
+  if (!Session.AddLanguage(Typed, Problem)) {
+    fl_message_title("No new language");
+    return fl_alert("%s", Problem.c_str());
+  }
+  SavedNote.clear();
+  LanguageShown();
+  Edited();
+}
+
+std::string TFormDesigner::SavedNoteText() const {
+  const std::string& Tag = Session.Language();
+  return "Saved " + ReadableDescriptionNameOf(Tag) + " and " + StoredDescriptionNameOf(Tag) +
+         " in " + Session.Folder();
 }
 
 // An empty menu in a folder the author picks; a folder with a menu already is opened
@@ -543,8 +593,9 @@ void TFormDesigner::SaveAs() {
     fl_message_title("Not saved");
     return fl_alert("%s", Problem.c_str());
   }
-  SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  SavedNote = SavedNoteText();
   Remember();
+  LanguageShown();
   Edited();
 }
 
