@@ -298,6 +298,28 @@ TEST_F(TDesignerTest, LanguagesAreEditedEachInItsOwnFile) {
   EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " \\[fr\\] - menu designer"));
 }
 
+// A path typed quickly into the folder chooser is taken as typed, nothing completed
+// into it as the keys arrive, and the folder it names opens.
+TEST_F(TDesignerTest, FolderTypedIntoTheChooserOpensAsTyped) {
+  TTempFolder Other;
+  std::filesystem::create_directories(Other / "menus/second");
+  // Names that a completing chooser would extend: "menus" beside "menu-old".
+  std::filesystem::create_directories(Other / "menu-old");
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  Keys(Window, "ctrl+o");
+  const std::string Chooser = WindowNamed("Menu folder to open");
+  ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
+  const std::string Typed = Other / "menus/second";
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Typed + "'");
+  Output("xdotool key Return");
+  ASSERT_FALSE(WindowNamed(Typed + " - menu designer").empty()) << "the folder typed did not open";
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Typed + " - menu designer"));
+}
+
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
 class TDesignerAtScaleTest : public TDesignerTest {
  protected:

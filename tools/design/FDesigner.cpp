@@ -1,7 +1,6 @@
 #include "FDesigner.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_File_Chooser.H>
 #include <FL/fl_ask.H>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "UPreviewPlatform.h"
 #include "URecentFolders.h"
 #include "WindowPicture.h"
+#include "fltk_FolderChooser.h"
 
 namespace {
 
@@ -477,15 +477,6 @@ bool TFormDesigner::SaveIfWanted() {
 
 namespace {
 
-// A folder the author picks, without the separator the chooser ends it with; "" when
-// the chooser is cancelled.
-std::string ChooseFolder(const char* Title, const std::string& Start) {
-  const char* Chosen = fl_dir_chooser(Title, Start.c_str(), 0);
-  std::string Folder = Chosen ? Chosen : "";
-  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
-  return Folder;
-}
-
 // A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
 std::string MenuLabelOf(const std::string& Folder) {
   std::string Label;
@@ -555,7 +546,7 @@ std::string TFormDesigner::SavedNoteText() const {
 // only when the author says so, so that New never replaces a menu.
 void TFormDesigner::NewMenu() {
   if (!SaveIfWanted()) return;
-  const std::string Folder = ChooseFolder("Folder for the new menu", Session.Folder());
+  const std::string Folder = ChooseFolderIn("Folder for the new menu", Session.Folder(), Scale);
   if (Folder.empty()) return;
   if (TDesignSession::HoldsDescription(Folder)) {
     fl_message_title("A menu is there");
@@ -567,7 +558,7 @@ void TFormDesigner::NewMenu() {
 
 void TFormDesigner::OpenFolder() {
   if (!SaveIfWanted()) return;
-  const std::string Folder = ChooseFolder("Menu folder to open", Session.Folder());
+  const std::string Folder = ChooseFolderIn("Menu folder to open", Session.Folder(), Scale);
   if (!Folder.empty()) OpenIn(Folder);
 }
 
@@ -578,7 +569,7 @@ void TFormDesigner::OpenRecent(std::size_t Index) {
 
 // Saves into another folder and goes on there, asking before replacing a menu in it.
 void TFormDesigner::SaveAs() {
-  const std::string Folder = ChooseFolder("Save the menu in the folder", Session.Folder());
+  const std::string Folder = ChooseFolderIn("Save the menu in the folder", Session.Folder(), Scale);
   if (Folder.empty()) return;
   if (SameFile(Folder, Session.Folder())) return Save();
   if (TDesignSession::HoldsDescription(Folder)) {
