@@ -11,6 +11,7 @@
 #include "IniFile.h"
 #include "Picture.h"
 #include "ProgramFiles.h"
+#include "UCaptionWidth.h"
 #include "UDescriptionEncoding.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
@@ -547,6 +548,12 @@ void CheckEncoding(TLintContext& Context) {
                     "save it as UTF-8");
 }
 
+void CheckCaptionWidths(TLintContext& Context) {
+  for (const TCaptionTooWide& Found :
+       CaptionsTooWide(Context.Info.Menu.Entries, LauncherCaptionMeasures()))
+    Context.Warning(Found.Key, Found.Text);
+}
+
 struct TCheckEntry {
   TCheck Check;
   bool NeedsLoad;  // runs only on a description the launcher loads
@@ -559,7 +566,7 @@ const TCheckEntry Checks[] = {
     {CheckEntryKeys, false},  {CheckLongValues, false},       {CheckBackgroundPicture, true},
     {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
     {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
-    {CheckEncoding, false},   {CheckWindowsPrograms, true},
+    {CheckEncoding, false},   {CheckWindowsPrograms, true},   {CheckCaptionWidths, true},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {

@@ -320,6 +320,24 @@ TEST_F(TDesignerTest, FolderTypedIntoTheChooserOpensAsTyped) {
   EXPECT_TRUE(WaitUntilGone(Typed + " - menu designer"));
 }
 
+// On a display, lint measures a caption in the Linux launcher's font too, by the
+// launcher's own window code, beside the estimate of the Windows launcher's font.
+TEST_F(TDesignerTest, LintMeasuresCaptionsInBothLaunchersFonts) {
+  std::string Long = Original;
+  Long.replace(Long.find("Setup,"), 5, "Set up the product and its tools");
+  WriteText(Folder / "install.txt", Long);
+  const TRun Lint = RunMenuTool({"lint", Folder.Path().string()});
+  EXPECT_NE(Lint.Out.find("install.txt:6: Button1: warning: the caption 'Set up the product and "
+                          "its tools' is "),
+            std::string::npos)
+      << Lint.Out;
+  EXPECT_NE(Lint.Out.find(" in the Windows launcher's font and "), std::string::npos) << Lint.Out;
+  EXPECT_NE(Lint.Out.find(" in the Linux launcher's font, wider than the room inside the push "
+                          "button (154 of its width 160)"),
+            std::string::npos)
+      << Lint.Out;
+}
+
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
 class TDesignerAtScaleTest : public TDesignerTest {
  protected:
