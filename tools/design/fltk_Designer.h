@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "FDesignCanvas.h"
-#include "FDesignProperties.h"
 #include "UDesignSession.h"
+#include "fltk_DesignCanvas.h"
 #include "fltk_DesignLook.h"
+#include "fltk_DesignProperties.h"
 #include "fltk_LanguageChooser.h"
 
 // The menu's background picture alone, as last loaded.

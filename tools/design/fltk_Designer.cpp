@@ -1,4 +1,4 @@
-#include "FDesigner.h"
+#include "fltk_Designer.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
