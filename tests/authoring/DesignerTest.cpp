@@ -338,6 +338,30 @@ TEST_F(TDesignerTest, LintMeasuresCaptionsInBothLaunchersFonts) {
       << Lint.Out;
 }
 
+// Save As into an empty folder: the menu and its picture go there, the program does
+// not, and the designer says so before going on there.
+TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {
+  TTempFolder Other;
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  Keys(Window, "ctrl+shift+s");
+  const std::string Chooser = WindowNamed("Save the menu in the folder");
+  ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Other.Path().string() + "'");
+  Output("xdotool key Return");
+  const std::string Said = WindowNamed("Saved");
+  ASSERT_FALSE(Said.empty()) << "Save As said nothing";
+  EXPECT_EQ(ReadText(Other / "install.txt"), Original);
+  EXPECT_EQ(ReadText(Other / "back.bmp"), ReadText(Folder / "back.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(Other / "setup.sh"));
+  Output("xdotool mousemove --window " + Said + " 10 10 key Return");
+  ASSERT_FALSE(WindowNamed(Other.Path().string() + " - menu designer").empty());
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Other.Path().string() + " - menu designer"));
+}
+
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
 class TDesignerAtScaleTest : public TDesignerTest {
  protected:

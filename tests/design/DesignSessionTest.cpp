@@ -37,7 +37,7 @@ const std::string CleanText =
     "; the buttons\r\n"
     "ButtonCount=3\r\n"
     "Button1=2,10,10,100,30,Install,\\setup\\setup.exe\r\n"
-    "Button2=3,50,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"
+    "Button2=3,50,10,130,30,Hilfe f\xFCr alle,\\readme.txt\r\n"
     "Button3=0,90,10,100,30,Exit\r\n"
     "Note=kept as written\r\n"
     "CodePage=1252\r\n";
@@ -305,7 +305,7 @@ TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {
   EXPECT_FALSE(Session.Model().IsModified());
   EXPECT_EQ(TextOf(Medium / "install.txt"), Session.TextBytes());
   EXPECT_EQ(ChangedLines(CleanText, TextOf(Medium / "install.txt")),
-            std::vector<std::string>{"Button2=3,60,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"});
+            std::vector<std::string>{"Button2=3,60,10,130,30,Hilfe f\xFCr alle,\\readme.txt\r\n"});
   EXPECT_TRUE(LoadsAs(Medium / "install.ini", Session.Model().Document()));
   for (const TLintFinding& Finding : LintMedium(Medium.Path().string()))
     ADD_FAILURE() << Finding.Where() << ": " << Finding.Text;
@@ -515,7 +515,7 @@ const std::string GermanText =
     "BackGroundPic=\\back.png\r\n"
     "ButtonCount=3\r\n"
     "Button1=2,10,10,100,30,Installieren,\\setup\\setup.exe\r\n"
-    "Button2=3,50,10,100,30,Hilfe,\\readme.txt\r\n"
+    "Button2=3,50,10,130,30,Hilfe,\\readme.txt\r\n"
     "Button3=0,90,10,100,30,Ende\r\n";
 
 class TDesignLanguagesTest : public TDesignSessionTest {
@@ -634,16 +634,15 @@ TEST_F(TDesignLanguagesTest, LayoutThatDiffersFromTheDefaultIsAFinding) {
                 "language's menu should offer the same controls",
                 "install.de.txt: Button2: is a push button that opens a document (kind 3) where "
                 "install.txt's Button2 is a push button that closes the menu (kind 0)"}));
-  for (const TDesignFinding& Found : Session.Findings()) {
-    if (Found.Finding.Key == "Button2") EXPECT_EQ(Found.Entry, 1);
-  }
+  for (const TDesignFinding& Found : Session.Findings())
+    EXPECT_TRUE(Found.Finding.Key != "Button2" || Found.Entry == 1) << Found.Finding.Text;
 
   ASSERT_TRUE(Choose(""));
   ASSERT_TRUE(Session.Model().Undo());
   ASSERT_TRUE(Choose("de"));
   EXPECT_EQ(LayoutTexts(), (std::vector<std::string>{
-                               "install.de.txt: Button2: is at left 10, top 50, 100 x 30 where "
-                               "install.txt's Button2 is at left 14, top 50, 100 x 30: each "
+                               "install.de.txt: Button2: is at left 10, top 50, 130 x 30 where "
+                               "install.txt's Button2 is at left 14, top 50, 130 x 30: each "
                                "language's menu should lay out its controls alike"}));
 }
 
@@ -662,6 +661,33 @@ TEST_F(TDesignLanguagesTest, SaveAsTakesEveryLanguage) {
     EXPECT_TRUE(fs::exists(Other / Name)) << Name;
   EXPECT_TRUE(LoadsAs(Other / "install.de.ini", Session.Model().Document()));
   EXPECT_EQ(TextOf(Medium / "install.de.txt"), GermanText);
+}
+
+// Saved as another folder's menu, the pictures of every language that it lacks come
+// along, folders and all; one there already is kept, and programs and documents stay.
+TEST_F(TDesignLanguagesTest, SaveAsCopiesThePicturesTheFolderLacks) {
+  std::string German = GermanText;
+  German.replace(German.find("\\back.png"), 9, "\\bilder\\hinten.png");
+  WriteText(Medium / "install.de.txt", German);
+  fs::create_directories(Medium / "bilder");
+  WriteBytes(Medium / "bilder/hinten.png", EncodePng(MakeQuadrants(535, 336, {1, 2, 3, 4})));
+  OpenClean();
+  TTempFolder Other;
+  std::string Problem;
+  ASSERT_TRUE(Session.SaveAs(Other.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Session.CopiedPictures(),
+            (std::vector<std::string>{"\\back.png", "\\bilder\\hinten.png"}));
+  EXPECT_TRUE(Session.PicturesNotCopied().empty());
+  EXPECT_EQ(ReadBytes(Other / "bilder/hinten.png"), ReadBytes(Medium / "bilder/hinten.png"));
+  EXPECT_EQ(ReadBytes(Other / "back.png"), ReadBytes(Medium / "back.png"));
+  EXPECT_FALSE(fs::exists(Other / "setup")) << "programs stay where they are";
+  EXPECT_FALSE(fs::exists(Other / "readme.txt"));
+
+  // Back into the first folder: its pictures are there and stay as they are.
+  WriteText(Medium / "back.png", "kept");
+  ASSERT_TRUE(Session.SaveAs(Medium.Path().string(), Problem)) << Problem;
+  EXPECT_TRUE(Session.CopiedPictures().empty());
+  EXPECT_EQ(TextOf(Medium / "back.png"), "kept");
 }
 
 }  // namespace

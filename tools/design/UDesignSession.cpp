@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include "DrivePath.h"
 #include "FileSystem.h"
@@ -108,6 +109,37 @@ std::string ReadablePathIn(const std::string& Folder, const std::string& Tag) {
 std::string StoredPathIn(const std::string& Folder, const std::string& Tag) {
   return Tag.empty() ? DescriptionFileIn(Folder)
                      : JoinToFolder(Folder, StoredDescriptionNameOf(Tag));
+}
+
+// The names of a description's path ("\pics\back.jpg"), which either slash parts.
+std::vector<std::string> DescriptionPathNames(const std::string& Path) {
+  std::vector<std::string> Names(1);
+  for (char Character : Path) {
+    if (Character != '\\' && Character != '/')
+      Names.back() += Character;
+    else if (!Names.back().empty())
+      Names.emplace_back();
+  }
+  if (Names.back().empty()) Names.pop_back();
+  return Names;
+}
+
+// Copies the file Source to Parts, a path of names under Folder, making the folders on
+// the way; nothing is ever replaced, and no name may climb out of Folder.
+bool CopyInto(const std::string& Folder, const std::vector<std::string>& Parts,
+              const std::string& Source, std::string& Problem) {
+  std::string Path = Folder;
+  for (std::size_t Index = 0; Index < Parts.size(); ++Index) {
+    if (Parts[Index] == "." || Parts[Index] == "..") {
+      Problem = "its path leaves the medium's folder";
+      return false;
+    }
+    Path = JoinPath(Path, Parts[Index]);
+    if (Index + 1 < Parts.size() && KindOf(Path) == TPathKind::Missing &&
+        !MakeFolder(Path, Problem))
+      return false;
+  }
+  return CopyFileTo(Source, Path, Problem);
 }
 
 // Reads the description of the language Tag in Folder as text: install.txt, else
@@ -427,11 +459,36 @@ bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
   for (const auto& [Tag, Language] : Others) KeptDisk[Tag] = Language.OnDisk;
   const std::string KeptFolder = MediumFolder;
   MediumFolder = Folder;
-  if (SaveLanguages(true, Problem)) return true;
+  if (SaveLanguages(true, Problem)) {
+    CopyPictures(KeptFolder);
+    return true;
+  }
   MediumFolder = KeptFolder;
   Chosen.OnDisk = KeptDisk[Chosen.Tag];
   for (auto& [Tag, Language] : Others) Language.OnDisk = KeptDisk[Tag];
   return false;
+}
+
+// The pictures of every language that the new folder lacks come from the one left,
+// each to the same path; nothing there is replaced. Programs and documents stay: a
+// program's folder may hold what it needs beside it, which no description names.
+void TDesignSession::CopyPictures(const std::string& From) {
+  std::set<std::string> Pictures = {Chosen.Edit.Document().BackGroundPic};
+  for (const auto& [Tag, Language] : Others)
+    Pictures.insert(Language.Edit.Document().BackGroundPic);
+  Copied.clear();
+  NotCopied.clear();
+  for (const std::string& Picture : Pictures) {
+    const std::string Source = JoinToFolder(From, Picture);
+    if (Picture.empty() || KindOf(JoinToFolder(MediumFolder, Picture)) != TPathKind::Missing ||
+        !IsFile(Source))
+      continue;
+    std::string Problem;
+    if (CopyInto(MediumFolder, DescriptionPathNames(Picture), Source, Problem))
+      Copied.push_back(Picture);
+    else
+      NotCopied.push_back(Picture + ": " + Problem);
+  }
 }
 
 bool TDesignSession::HoldsDescription(const std::string& Folder) {

@@ -99,9 +99,15 @@ class TDesignSession {
   // Saves the menu into Folder, another medium's folder, as Save does, and goes on
   // there: its install.txt and install.ini are replaced (the view asks first, where
   // HoldsDescription says there are some), and so are those of every language. The
-  // pictures and programs stay where they are. False with Problem set, and the session still in its
-  // own folder, on failure.
+  // menu's pictures that Folder lacks are copied there too (CopiedPictures); its
+  // programs and documents are not, since what a program needs beside it is named
+  // nowhere: the findings in Folder list those missing there. False with Problem set,
+  // and the session still in its own folder, on failure.
   bool SaveAs(const std::string& Folder, std::string& Problem);
+  // The pictures the last SaveAs copied, as the menu names them, and those it could
+  // not ("\back.jpg: why").
+  const std::vector<std::string>& CopiedPictures() const { return Copied; }
+  const std::vector<std::string>& PicturesNotCopied() const { return NotCopied; }
   // Whether Folder holds a description that opening it would read.
   static bool HoldsDescription(const std::string& Folder);
 
@@ -133,8 +139,10 @@ class TDesignSession {
   std::string MediumFolder;
   TLanguageEdit Chosen;
   std::map<std::string, TLanguageEdit> Others;  // the other languages opened, as left
+  std::vector<std::string> Copied, NotCopied;
 
   bool ReadChosen(std::string& Problem);
+  void CopyPictures(const std::string& From);
   void SwitchTo(const std::string& Tag);
   bool SaveChosen(std::string& Problem);
   // Saves the chosen language and the others with unsaved changes, or Every one.

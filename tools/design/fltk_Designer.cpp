@@ -477,6 +477,19 @@ bool TFormDesigner::SaveIfWanted() {
 
 namespace {
 
+// What Save As wrote and copied into the session's new folder, and what it left in From,
+// said plainly: the author has a medium to complete.
+std::string SavedAsText(const TDesignSession& Session, const std::string& From) {
+  std::string Text = "The menu is saved in " + Session.Folder() + ": install.txt and install.ini";
+  if (Session.Languages().size() > 1) Text += ", and those of each language";
+  for (const std::string& Picture : Session.CopiedPictures())
+    Text += ",\nits picture " + Picture + ", copied";
+  for (const std::string& NotCopied : Session.PicturesNotCopied())
+    Text += ",\nbut not its picture " + NotCopied;
+  return Text + ".\n\nThe programs and documents it names were not copied from " + From +
+         ": copy them, with what they need beside them. The findings list those missing.";
+}
+
 // A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
 std::string MenuLabelOf(const std::string& Folder) {
   std::string Label;
@@ -580,6 +593,7 @@ void TFormDesigner::SaveAs() {
       return;
   }
   std::string Problem;
+  const std::string From = Session.Folder();
   if (!Session.SaveAs(Folder, Problem)) {
     fl_message_title("Not saved");
     return fl_alert("%s", Problem.c_str());
@@ -588,6 +602,8 @@ void TFormDesigner::SaveAs() {
   Remember();
   LanguageShown();
   Edited();
+  fl_message_title("Saved");
+  fl_message("%s", SavedAsText(Session, From).c_str());
 }
 
 // The open folder first in the recent list, kept for the next run; a list that cannot
