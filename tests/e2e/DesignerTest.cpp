@@ -338,6 +338,30 @@ TEST_F(TDesignerTest, LintMeasuresCaptionsInBothLaunchersFonts) {
       << Lint.Out;
 }
 
+// The program chooser takes a file typed into it quickly as typed, as the folder
+// chooser does, and the entry runs it from the medium's root.
+TEST_F(TDesignerTest, ProgramTypedIntoTheFileChooserIsTaken) {
+  WriteText(Folder / "tools/run.sh", "#!/bin/sh\n", true);
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  // The Program field's "..." button, at the panel's right on its eighth row.
+  ClickWindowAt(Window, 861, 316);
+  const std::string Chooser = WindowNamed("Program or document");
+  ASSERT_FALSE(Chooser.empty()) << "no file chooser";
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Folder / "tools/run.sh" + "'");
+  Output("xdotool key Return");
+  EXPECT_TRUE(WaitUntilGone("Program or document"));
+  Keys(Window, "ctrl+s");
+  std::string Expected = Original;
+  Expected.replace(Expected.find("\\setup.sh"), 9, "\\tools\\run.sh");
+  EXPECT_EQ(WaitForChange(Folder / "install.txt", Original), Expected);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
 // Save As into an empty folder: the menu and its picture go there, the program does
 // not, and the designer says so before going on there.
 TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {

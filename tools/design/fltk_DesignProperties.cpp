@@ -1,6 +1,5 @@
 #include "fltk_DesignProperties.h"
 
-#include <FL/Fl_File_Chooser.H>
 #include <FL/fl_ask.H>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
+#include "fltk_FolderChooser.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool ParseNumber(const char* Text, int32_t& Value) {
 
 TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession& Session,
                                      const TChromeScale& Scale)
-    : Fl_Group(X, Y, W, H), Session(Session) {
+    : Fl_Group(X, Y, W, H), Session(Session), ChromeScale(Scale) {
   box(FL_FLAT_BOX);
   color(WindowColour);
   const int FieldX = X + Scale(LabelWidth), FieldW = W - Scale(LabelWidth) - Scale(8);
@@ -361,12 +361,9 @@ void TDesignProperties::ApplyOrder() {
 
 // A file chosen in the menu's folder, written into Field as the description names it.
 void TDesignProperties::Choose(Fl_Input* Field, bool IsPicture) {
-  const std::string Start = Session.Folder() + "/";
-  const char* Chosen =
-      fl_file_chooser(IsPicture ? "Background picture" : "Program or document",
-                      IsPicture ? "Pictures (*.{bmp,jpg,jpeg,png,ico,BMP,JPG,JPEG,PNG,ICO})" : "*",
-                      Start.c_str(), 0);
-  if (!Chosen) return;
+  const std::string Chosen = ChooseFileIn(IsPicture ? "Background picture" : "Program or document",
+                                          Session.Folder(), ChromeScale);
+  if (Chosen.empty()) return;
   std::string Path, Problem;
   if (!Session.DescriptionPath(Chosen, Path, Problem)) {
     fl_alert("%s", Problem.c_str());

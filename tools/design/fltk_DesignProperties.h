@@ -27,6 +27,7 @@ class TDesignProperties : public Fl_Group {
 
  private:
   TDesignSession& Session;
+  TChromeScale ChromeScale;  // the file chooser's
   TLookInput* MenuCaption;
   TLookInput* Picture;
   Fl_Button* ChoosePicture;

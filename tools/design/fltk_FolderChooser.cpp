@@ -21,27 +21,36 @@ std::string WithoutTrailingSeparator(std::string Folder) {
   return Folder;
 }
 
-// The folders in Folder, sorted; none where Folder is not one.
-std::vector<std::string> FoldersIn(const std::string& Folder) {
-  std::vector<std::string> Names, Folders;
+// The folders in Folder as "name/", sorted, then its files where Files is set; none
+// where Folder is not one.
+std::vector<std::string> EntriesIn(const std::string& Folder, bool Files) {
+  std::vector<std::string> Names, Folders, FileNames;
   std::string Problem;
   if (KindOf(Folder) != TPathKind::Folder || !ListFolder(Folder, Names, Problem)) return {};
-  for (const std::string& Name : Names)
-    if (KindOf(JoinToFolder(Folder, Name)) == TPathKind::Folder) Folders.push_back(Name);
+  for (const std::string& Name : Names) {
+    const TPathKind Kind = KindOf(JoinPath(Folder, Name));
+    if (Kind == TPathKind::Folder)
+      Folders.push_back(Name + "/");
+    else if (Files && Kind == TPathKind::File)
+      FileNames.push_back(Name);
+  }
   std::sort(Folders.begin(), Folders.end());
+  std::sort(FileNames.begin(), FileNames.end());
+  Folders.insert(Folders.end(), FileNames.begin(), FileNames.end());
   return Folders;
 }
 
-class TFolderDialog : public Fl_Double_Window {
+class TPathDialog : public Fl_Double_Window {
  public:
-  TFolderDialog(const char* Title, const std::string& Start, const TChromeScale& Scale)
-      : Fl_Double_Window(Scale(DialogWidth), Scale(DialogHeight), Title) {
+  // Files: a file is chosen, else a folder.
+  TPathDialog(const char* Title, const std::string& Start, bool Files, const TChromeScale& Scale)
+      : Fl_Double_Window(Scale(DialogWidth), Scale(DialogHeight), Title), Files(Files) {
     const int FieldY = Scale(Margin), Width = w() - 2 * Scale(Margin);
     Path = new TLookInput(Scale(Margin), FieldY, Width, Scale(RowHeight), nullptr, Scale);
     Path->value(AbsolutePath(Start.empty() ? "." : Start).c_str());
     Path->when(FL_WHEN_CHANGED);
     Path->callback([](Fl_Widget* Widget, void*) {
-      static_cast<TFolderDialog*>(Widget->window())->ShowFolders();
+      static_cast<TPathDialog*>(Widget->window())->ShowFolders();
     });
     const int ListY = FieldY + Scale(RowHeight + Margin / 2);
     const int ButtonsY = h() - Scale(Margin + RowHeight);
@@ -49,7 +58,7 @@ class TFolderDialog : public Fl_Double_Window {
     StyleBrowser(*Folders, Scale);
     Folders->callback([](Fl_Widget* Widget, void*) {
       if (Fl::event_clicks() || Fl::event_key() == FL_Enter)
-        static_cast<TFolderDialog*>(Widget->window())->EnterChosen();
+        static_cast<TPathDialog*>(Widget->window())->EnterChosen();
     });
     auto* Cancel = new TLookButton(w() - 2 * Scale(Margin + ButtonWidth), ButtonsY,
                                    Scale(ButtonWidth), Scale(RowHeight), "Cancel");
@@ -61,7 +70,7 @@ class TFolderDialog : public Fl_Double_Window {
     Choose->SetDefault(true);
     Choose->shortcut(FL_Enter);
     Choose->callback(
-        [](Fl_Widget* Widget, void*) { static_cast<TFolderDialog*>(Widget->window())->Accept(); });
+        [](Fl_Widget* Widget, void*) { static_cast<TPathDialog*>(Widget->window())->Accept(); });
     end();
     set_modal();
     ShowFolders();
@@ -75,13 +84,14 @@ class TFolderDialog : public Fl_Double_Window {
   }
 
  private:
+  bool Files;
   TLookInput* Path;
   Fl_Hold_Browser* Folders;
   std::string Listed;  // the folder whose folders the list shows
   std::string Chosen;
 
-  // The folders in the folder typed so far, or in its parent while the last name is
-  // being typed. The field itself is never changed here.
+  // What the folder typed so far holds, or its parent while the last name is being
+  // typed. The field itself is never changed here.
   void ShowFolders() {
     const std::string Typed = Path->value();
     std::string Folder = Typed;
@@ -93,15 +103,19 @@ class TFolderDialog : public Fl_Double_Window {
     Listed = Folder;
     Folders->clear();
     Folders->add("..");
-    for (const std::string& Name : FoldersIn(Folder)) Folders->add(Name.c_str());
+    for (const std::string& Name : EntriesIn(Folder, Files)) Folders->add(Name.c_str());
   }
 
-  // A folder of the list, double-clicked: the field goes there.
+  // A folder of the list, double-clicked: the field goes there; a file is chosen.
   void EnterChosen() {
     const int Line = Folders->value();
     if (Line < 1) return;
-    const std::string Name = Folders->text(Line);
+    const std::string Name = WithoutTrailingSeparator(Folders->text(Line));
     std::string Folder = WithoutTrailingSeparator(Listed);
+    if (KindOf(JoinPath(Folder, Name)) == TPathKind::File) {
+      Path->value(JoinPath(Folder, Name).c_str());
+      return Accept();
+    }
     if (Name == "..") {
       const std::size_t Slash = AbsolutePath(Folder).find_last_of('/');
       Folder = AbsolutePath(Folder).substr(0, std::max<std::size_t>(Slash, 1));
@@ -112,9 +126,12 @@ class TFolderDialog : public Fl_Double_Window {
     ShowFolders();
   }
 
+  // A file chooser takes only a file: a folder typed is gone into instead.
   void Accept() {
-    Chosen = WithoutTrailingSeparator(Path->value());
-    if (Chosen.empty()) return;
+    const std::string Typed = WithoutTrailingSeparator(Path->value());
+    if (Typed.empty()) return;
+    if (Files && KindOf(Typed) != TPathKind::File) return ShowFolders();
+    Chosen = Typed;
     hide();
   }
 };
@@ -122,6 +139,11 @@ class TFolderDialog : public Fl_Double_Window {
 }  // namespace
 
 std::string ChooseFolderIn(const char* Title, const std::string& Start, const TChromeScale& Scale) {
-  TFolderDialog Dialog(Title, Start, Scale);
+  TPathDialog Dialog(Title, Start, false, Scale);
+  return Dialog.Run();
+}
+
+std::string ChooseFileIn(const char* Title, const std::string& Start, const TChromeScale& Scale) {
+  TPathDialog Dialog(Title, Start, true, Scale);
   return Dialog.Run();
 }

@@ -1,5 +1,5 @@
-// The designer's folder chooser: a path field that keeps what the author types as
-// typed, and the folders under it to click through. FLTK's own chooser completes the
+// The designer's folder and file chooser: a path field that keeps what the author types
+// as typed, and the folders (and files) under it to click through. FLTK's own chooser completes the
 // name being typed into its field as each key arrives and reloads its list at every
 // separator, so a path typed quickly came out with its names interleaved.
 #pragma once
@@ -11,3 +11,6 @@
 // A folder the author picks, starting at Start, without a separator at its end; ""
 // when the author cancels.
 std::string ChooseFolderIn(const char* Title, const std::string& Start, const TChromeScale& Scale);
+
+// A file the author picks, starting in the folder Start; "" when the author cancels.
+std::string ChooseFileIn(const char* Title, const std::string& Start, const TChromeScale& Scale);
