@@ -9,7 +9,7 @@
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
-#include "fltk_FolderChooser.h"
+#include "fltk_PathChooser.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "UPreviewPlatform.h"
 #include "URecentFolders.h"
 #include "WindowPicture.h"
-#include "fltk_FolderChooser.h"
+#include "fltk_PathChooser.h"
 
 namespace {
 

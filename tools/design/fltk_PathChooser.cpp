@@ -1,4 +1,4 @@
-#include "fltk_FolderChooser.h"
+#include "fltk_PathChooser.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
