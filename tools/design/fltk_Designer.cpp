@@ -487,7 +487,7 @@ std::string SavedAsText(const TDesignSession& Session, const std::string& From) 
   for (const std::string& NotCopied : Session.PicturesNotCopied())
     Text += ",\nbut not its picture " + NotCopied;
   return Text + ".\n\nThe programs and documents it names were not copied from " + From +
-         ": copy them, with what they need beside them. The findings list those missing.";
+         ":\ncopy them, with what they need beside them. The findings list those missing.";
 }
 
 // A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
@@ -527,6 +527,7 @@ void TFormDesigner::ChooseLanguage(const std::string& Tag) {
     fl_alert("%s", Problem.c_str());
   }
   SavedNote.clear();
+  EverDrawn = false;  // the findings name the language's file, whatever its menu
   LanguageShown();
   Edited();
 }
@@ -545,6 +546,7 @@ void TFormDesigner::AddLanguage() {
     return fl_alert("%s", Problem.c_str());
   }
   SavedNote.clear();
+  EverDrawn = false;  // the findings name the language's file, whatever its menu
   LanguageShown();
   Edited();
 }
@@ -599,6 +601,7 @@ void TFormDesigner::SaveAs() {
     return fl_alert("%s", Problem.c_str());
   }
   SavedNote = SavedNoteText();
+  EverDrawn = false;  // the findings are the new folder's
   Remember();
   LanguageShown();
   Edited();
