@@ -16,13 +16,6 @@
 #include "UDesignSession.h"
 #include "fltk_DesignLook.h"
 
-// The menu's background picture alone, as last loaded.
-struct TBarePicture {
-  bool Loaded = false;
-  std::string Path;
-  TBitmap Picture;
-};
-
 class TFormDesigner : public Fl_Double_Window {
  public:
   // Laid out at Scale, the display's: the chrome, and the menu as users see it there.
