@@ -353,6 +353,9 @@ bool TWin32Designer::Run() {
 // The shortcuts, and Enter in a field of the panel, which applies it.
 bool TWin32Designer::TranslateKeys(MSG& Message) {
   if (Message.hwnd != Window && !IsChild(Window, Message.hwnd)) return false;
+  // Keys that reach the window itself, where no control has the focus (as when the
+  // window was never activated), are the canvas's.
+  if (Message.hwnd == Window && Message.message == WM_KEYDOWN) Message.hwnd = Canvas->Handle();
   const bool Typing = IsTextField(GetFocus());
   if (TranslateAcceleratorW(Window, Typing ? TypingShortcuts : Shortcuts, &Message)) return true;
   if (Typing && Message.message == WM_KEYDOWN && Message.wParam == VK_RETURN) {
@@ -393,6 +396,9 @@ LRESULT TWin32Designer::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
       Edited();
       return 0;
     }
+    case WM_SETFOCUS:
+      SetFocus(Canvas->Handle());
+      return 0;
     case WM_AFTERFRAME:
       FindAndLoadBackground();
       return 0;
