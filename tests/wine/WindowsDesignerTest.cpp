@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LauncherRun.h"
 #include "PictureWriters.h"
@@ -42,17 +43,34 @@ struct TBox {
   int Left = -1, Top = -1, Width = 0, Height = 0;
 };
 
-// Where the canvas is in a grab of the window: the pixels of its background.
+// The longest run of the canvas's background along a row (Across) or a column, and
+// where it starts.
+struct TRun {
+  int Length = 0, X = -1, Y = -1;
+};
+TRun LongestGreyRun(const TBitmap& Grab, bool Across) {
+  TRun Longest;
+  const int Lines = Across ? Grab.Height : Grab.Width, Steps = Across ? Grab.Width : Grab.Height;
+  for (int Line = 0; Line < Lines; ++Line)
+    for (int Step = 0, Length = 0; Step < Steps; ++Step) {
+      const int X = Across ? Step : Line, Y = Across ? Line : Step;
+      Length = PixelAt(Grab, X, Y) == CanvasGrey ? Length + 1 : 0;
+      if (Length > Longest.Length)
+        Longest = {Length, Across ? X - Length + 1 : X, Across ? Y : Y - Length + 1};
+    }
+  return Longest;
+}
+
+// Where the canvas is in a grab of the window: its margins of plain background are the
+// longest runs of it, across at its top and down at its left.
 TBox CanvasIn(const TBitmap& Grab) {
-  int Left = Grab.Width, Top = Grab.Height, Right = -1, Bottom = -1;
-  for (int Y = 0; Y < Grab.Height; ++Y)
-    for (int X = 0; X < Grab.Width; ++X)
-      if (PixelAt(Grab, X, Y) == CanvasGrey) {
-        Left = std::min(Left, X), Top = std::min(Top, Y);
-        Right = std::max(Right, X), Bottom = std::max(Bottom, Y);
-      }
-  if (Right < 0) return {};
-  return {Left, Top, Right - Left + 1, Bottom - Top + 1};
+  const TRun Top = LongestGreyRun(Grab, true), Left = LongestGreyRun(Grab, false);
+  return {Top.X, Left.Y, Top.Length, Left.Length};
+}
+
+std::string TextOf(const std::string& Path) {
+  const std::vector<uint8_t> Bytes = ReadBytes(Path);
+  return std::string(Bytes.begin(), Bytes.end());
 }
 
 // The entries that install.ini in Folder loads, through the launcher's loader.
@@ -60,7 +78,7 @@ TDescriptionMenu LoadedMenu(const std::string& Folder) {
   Output(std::string(MENUTOOL_PATH) + " unpack '" + Folder + "/install.ini' '" + Folder +
          "/unpacked.txt'");
   TDescriptionText Text;
-  Text.Read(ReadText(Folder + "/unpacked.txt"));
+  Text.Read(TextOf(Folder + "/unpacked.txt"));
   TDescriptionMenu Menu;
   EXPECT_EQ(Text.GetMenu(Menu), ecOk) << "install.ini does not load";
   return Menu;
@@ -93,8 +111,13 @@ class TWindowsDesignerTest : public ::testing::Test {
     std::filesystem::copy(DEMO_SOURCE, Medium(), std::filesystem::copy_options::recursive);
   }
 
+  // The next test looks for a window of the same title.
   void TearDown() override {
-    if (!Window.empty()) Output("xdotool key --window " + Window + " ctrl+q");
+    if (!Window.empty()) Output("xdotool mousemove --window " + Window + " 20 20 key ctrl+q");
+    EXPECT_EQ(WaitFor("xdotool search --onlyvisible --name ' - menu designer$' >/dev/null || "
+                      "echo gone",
+                      Patience),
+              "gone");
     Designer.reset();
   }
 
@@ -157,21 +180,23 @@ TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
   EXPECT_EQ(Menu.Entries[0].Width, InstallWidth);
   EXPECT_EQ(Menu.Entries[1].Left, InstallLeft) << "a control that was not dragged moved";
   EXPECT_EQ(Menu.Entries[1].Top, 110);
-  EXPECT_NE(ReadText(Medium() + "/install.txt").find("Button1=2,"), std::string::npos);
+  EXPECT_NE(TextOf(Medium() + "/install.txt").find("Button1=2,"), std::string::npos);
 }
 
 // At 144 dpi the chrome and the menu on the canvas are drawn half as large again: the
 // author sees the menu as users at 150 % will.
 TEST_F(TWindowsDesignerTest, At144DpiTheWindowAndCanvasAreScaled) {
-  const auto SetDpi = [](const std::string& Dpi) {
-    Prefix->Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                 "REG_DWORD", "/d", Dpi, "/f"});
-    // The next program reads the density anew.
-    Prefix->Run({"wineserver", "-k"});
-  };
-  SetDpi("144");
+  // Wine reads the density when its server starts: the server is ended after each change.
+  struct TDensity {
+    explicit TDensity(const std::string& Dpi) { Set(Dpi); }
+    ~TDensity() { Set("96"); }
+    static void Set(const std::string& Dpi) {
+      Prefix->Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                   "REG_DWORD", "/d", Dpi, "/f"});
+      Prefix->Run({"wineserver", "-k"});
+    }
+  } const At144("144");
   StartDesigner();
-  SetDpi("96");
   EXPECT_NEAR(Canvas.Width, std::lround(1.5 * (MenuWidth + 2 * CanvasMargin)), 2);
   EXPECT_NEAR(Canvas.Height, std::lround(1.5 * (MenuHeight + 2 * CanvasMargin)), 2);
   const std::string Geometry = Output("xwininfo -id " + Window);
