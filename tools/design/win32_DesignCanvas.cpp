@@ -81,6 +81,8 @@ TWin32DesignCanvas::TWin32DesignCanvas(HWND Parent, TDesignModel& Model) : Model
 TWin32DesignCanvas::~TWin32DesignCanvas() {
   Free(MenuDib);
   Free(BareDib);
+  if (Frame) DeleteObject(Frame);
+  if (Hatch) DeleteObject(Hatch);
 }
 
 LRESULT CALLBACK TWin32DesignCanvas::Procedure(HWND Window, UINT Message, WPARAM WParam,
@@ -245,8 +247,12 @@ RECT TWin32DesignCanvas::PixelRect(const TDesignRect& Rect) const {
 
 // Drawn off screen, then copied at once: a drag repaints many times a second.
 void TWin32DesignCanvas::Paint(HDC Screen, const RECT& Client) {
+  if (!Frame || FrameSize.cx != Client.right || FrameSize.cy != Client.bottom) {
+    if (Frame) DeleteObject(Frame);
+    Frame = CreateCompatibleBitmap(Screen, Client.right, Client.bottom);
+    FrameSize = {Client.right, Client.bottom};
+  }
   const HDC Device = CreateCompatibleDC(Screen);
-  const HBITMAP Frame = CreateCompatibleBitmap(Screen, Client.right, Client.bottom);
   const HGDIOBJ Previous = SelectObject(Device, Frame);
   Fill(Device, Client, CanvasBackground);
   DrawMenu(Device);
@@ -256,7 +262,6 @@ void TWin32DesignCanvas::Paint(HDC Screen, const RECT& Client) {
   DrawRubberBand(Device);
   BitBlt(Screen, 0, 0, Client.right, Client.bottom, Device, 0, 0, SRCCOPY);
   SelectObject(Device, Previous);
-  DeleteObject(Frame);
   DeleteDC(Device);
 }
 
@@ -333,9 +338,8 @@ void TWin32DesignCanvas::DrawClickArea(HDC Device, const TButtonInfo& Entry, con
   const int Saved = SaveDC(Device);
   IntersectClipRect(Device, Place.left, Place.top, Place.right, Place.bottom);
   SetBkMode(Device, TRANSPARENT);
-  const HBRUSH Hatch = CreateHatchBrush(HS_BDIAGONAL, HatchColour);
+  if (!Hatch) Hatch = CreateHatchBrush(HS_BDIAGONAL, HatchColour);
   FillRect(Device, &Place, Hatch);
-  DeleteObject(Hatch);
   const std::wstring Label = Utf8ToWide(Entry.Target.empty() ? "click area" : Entry.Target);
   SIZE Size = {};
   GetTextExtentPoint32W(Device, Label.c_str(), static_cast<int>(Label.size()), &Size);

@@ -60,6 +60,9 @@ class TWin32DesignCanvas {
   TDesignDocument Built;
   TDib MenuDib, BareDib;
   std::set<std::size_t> ErrorEntries;
+  HBITMAP Frame = nullptr;  // drawn into first, kept while the canvas's size stays
+  SIZE FrameSize = {};
+  HBRUSH Hatch = nullptr;
 
   static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);

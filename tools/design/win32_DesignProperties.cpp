@@ -233,6 +233,7 @@ void TWin32DesignProperties::SetText(TFieldId Id, const std::string& Text) {
 }
 
 void TWin32DesignProperties::Enable(TFieldId Id, bool Editable) {
+  if (static_cast<bool>(IsWindowEnabled(Control(Id))) == Editable) return;
   EnableWindow(Control(Id), Editable);
   if (Fields[Id].Label) EnableWindow(Fields[Id].Label, Editable);
 }
@@ -240,9 +241,12 @@ void TWin32DesignProperties::Enable(TFieldId Id, bool Editable) {
 // A value the selected entries share, or an empty field that says they differ.
 void TWin32DesignProperties::ShowField(TFieldId Id, const TCommonField<std::string>& Common) {
   SetText(Id, Common.Value ? *Common.Value : "");
+  // Set only when it changes: a drag refreshes the panel at every step.
   const bool Mixed = !Common.Value && !Session.Model().Selection().Empty();
-  SendMessageW(Control(Id), EM_SETCUEBANNER, TRUE,
-               reinterpret_cast<LPARAM>(Mixed ? L"mixed" : L""));
+  if (Mixed != Fields[Id].Mixed)
+    SendMessageW(Control(Id), EM_SETCUEBANNER, TRUE,
+                 reinterpret_cast<LPARAM>(Mixed ? L"mixed" : L""));
+  Fields[Id].Mixed = Mixed;
   Enable(Id, Common.Editable);
 }
 
@@ -261,7 +265,8 @@ void TWin32DesignProperties::Refresh() {
   Shown = CommonFields(Document, Model.Selection());
   const int32_t Kind =
       Shown.Kind.Value && IsKnownButtonType(*Shown.Kind.Value) ? *Shown.Kind.Value : -1;
-  SendMessageW(Control(fiKind), CB_SETCURSEL, static_cast<WPARAM>(Kind), 0);
+  if (SendMessageW(Control(fiKind), CB_GETCURSEL, 0, 0) != Kind)
+    SendMessageW(Control(fiKind), CB_SETCURSEL, static_cast<WPARAM>(Kind), 0);
   Enable(fiKind, Shown.Kind.Editable);
   SendMessageW(Control(fiClickArea), BM_SETCHECK,
                Shown.ClickArea.Value.value_or(false) ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -283,7 +288,10 @@ void TWin32DesignProperties::Refresh() {
 }
 
 void TWin32DesignProperties::ShowTargetNames() {
-  const TTargetNames Names = TargetNamesOf(Shown.Kind.Value.value_or(-1));
+  const int32_t Kind = Shown.Kind.Value.value_or(-1);
+  if (Kind == NamedKind) return;
+  NamedKind = Kind;
+  const TTargetNames Names = TargetNamesOf(Kind);
   SetWindowTextW(Fields[fiTarget].Label, Utf8ToWide(Names.Label).c_str());
   SetTip(fiTarget, Names.Tooltip);
   SetWindowTextW(Fields[fiTargetNT].Label, Utf8ToWide(Names.LabelNT).c_str());

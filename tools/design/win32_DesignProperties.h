@@ -36,7 +36,8 @@ class TWin32DesignProperties {
   struct TField {
     HWND Label = nullptr;
     HWND Control = nullptr;
-    RECT Units = {};  // left, top, width, height of the control
+    RECT Units = {};     // left, top, width, height of the control
+    bool Mixed = false;  // showing the "mixed" hint
   };
   enum TFieldId {
     fiMenuCaption,
@@ -64,6 +65,7 @@ class TWin32DesignProperties {
   std::string ClickAreaCaptionBefore = "Button";
   TCommonFields Shown;  // what the fields show, as last refreshed
   bool Refreshing = false;
+  int32_t NamedKind = -2;  // the kind the targets are named for
 
   static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   void Build();

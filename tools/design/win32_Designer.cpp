@@ -337,10 +337,15 @@ void TWin32Designer::Layout() {
   Canvas->Redraw();
 }
 
-bool TWin32Designer::Run() {
+bool TWin32Designer::Show() {
   if (!Create()) return false;
   ShowWindow(Window, SW_SHOW);
   SetFocus(Canvas->Handle());
+  return true;
+}
+
+bool TWin32Designer::Run() {
+  if (!Show()) return false;
   MSG Message = {};
   while (IsWindow(Window) && GetMessageW(&Message, nullptr, 0, 0) > 0) {
     if (TranslateKeys(Message) || IsDialogMessageW(Window, &Message)) continue;

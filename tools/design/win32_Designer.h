@@ -26,6 +26,10 @@ class TWin32Designer {
   // Shows the window and handles messages until the author quits. False when the
   // window could not be made.
   bool Run();
+  // Makes and shows the window without handling its messages, for a benchmark that
+  // drives the canvas itself.
+  bool Show();
+  TWin32DesignCanvas& DesignCanvas() { return *Canvas; }
 
  private:
   struct TTool {
