@@ -1,11 +1,11 @@
 #include "UDesign.h"
 
 #include "Application.h"
-#include "FDesigner.h"
 #include "Picture.h"
 #include "UDesignSession.h"
 #include "UToolOutput.h"
 #include "fltk_DesignLook.h"
+#include "fltk_Designer.h"
 #include "fltk_Widgets.h"
 
 // Unlike a screenshot, the designer is worked by hand: without a display it stops,

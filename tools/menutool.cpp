@@ -11,6 +11,7 @@
 #include "DescriptionLanguage.h"
 #include "MenuToolMain.h"
 #include "UAutorun.h"
+#include "UCaptionWidth.h"
 #include "UDesign.h"
 #include "UIsoImage.h"
 #include "ULint.h"
@@ -265,6 +266,7 @@ int Run(const TCommandLine& CommandLine) {
 }  // namespace
 
 int MenuToolMain(const std::vector<std::string>& Arguments) {
+  MeasureCaptionsOnTheDisplay();
   try {
     return Run(SplitCommandLine(Arguments));
   } catch (const std::exception& Error) {  // out of memory on a huge file, mostly

@@ -9,7 +9,7 @@
 #include "WindowPicture.h"
 
 TSimulatingPlatform DesignPlatform(TDesignSession& Session) {
-  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), ""},
+  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), Session.Language()},
                              [](const std::string& Text) { ShowMessage(Text); });
 }
 

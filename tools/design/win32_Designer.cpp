@@ -10,6 +10,7 @@
 #include "UDescriptionRules.h"
 #include "UPreview.h"
 #include "URecentFolders.h"
+#include "USavedAsReport.h"
 #include "win32_DesignDialogs.h"
 #include "win32_DesignDpi.h"
 #include "win32_DesignIcons.h"
@@ -550,7 +551,7 @@ void TWin32Designer::ShowStatus() {
     Text += (Text.empty() ? "" : "   ") + std::to_string(Selection.Count()) + " selected";
   if (!BuildNote.empty()) Text += "   " + BuildNote;
   // Said until the next change.
-  if (!SavedNote.empty() && !Session.Model().IsModified()) Text += "   " + SavedNote;
+  if (!SavedNote.empty() && !Session.IsModified()) Text += "   " + SavedNote;
   SetWindowTextW(Status, Utf8ToWide(Text).c_str());
 }
 
@@ -613,11 +614,11 @@ void TWin32Designer::Save() {
 
 // False when the author cancels.
 bool TWin32Designer::SaveIfWanted() {
-  if (!Session.Model().IsModified()) return true;
+  if (!Session.IsModified()) return true;
   switch (AskToSave(Window, "The menu in " + Session.Folder() + " has unsaved changes.")) {
     case saSave:
       Save();
-      return !Session.Model().IsModified();
+      return !Session.IsModified();
     case saDiscard:
       return true;
     default:
@@ -671,10 +672,13 @@ void TWin32Designer::SaveAs() {
                          "this menu?"))
     return;
   std::string Problem;
+  const std::string From = Session.Folder();
   if (!Session.SaveAs(Folder, Problem)) return Alert(Window, "Not saved", Problem);
   SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
   Remember();
   Edited();
+  MessageBoxW(Window, Utf8ToWide(SavedAsReport(Session, From)).c_str(), L"Saved",
+              MB_OK | MB_ICONINFORMATION);
 }
 
 // The open folder first in the recent list, kept for the next run; a list that cannot

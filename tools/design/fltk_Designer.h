@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "FDesignCanvas.h"
-#include "FDesignProperties.h"
 #include "UDesignSession.h"
+#include "fltk_DesignCanvas.h"
 #include "fltk_DesignLook.h"
+#include "fltk_DesignProperties.h"
+#include "fltk_LanguageChooser.h"
 
 class TFormDesigner : public Fl_Double_Window {
  public:
@@ -46,6 +47,8 @@ class TFormDesigner : public Fl_Double_Window {
   // Zoom 1 shows the menu as the launcher does on this display, 2 twice as large; 0 fits.
   void SetZoom(double Zoom);
   void FindingChosen();
+  void ChooseLanguage(const std::string& Tag);
+  void AddLanguage();
 
  private:
   TDesignSession& Session;
@@ -55,6 +58,7 @@ class TFormDesigner : public Fl_Double_Window {
   TToolButton* RedoButton = nullptr;
   std::string UndoTip, RedoTip;
   std::vector<TToolButton*> ArrangeButtons;
+  TLanguageChooser* Languages = nullptr;
   std::string UndoLabel, RedoLabel;
   std::string SavedNote;  // what the last save wrote
   Fl_Scroll* CanvasArea;
@@ -77,6 +81,8 @@ class TFormDesigner : public Fl_Double_Window {
   void BuildMenuBar();
   void OpenIn(const std::string& Folder);
   void Remember();
+  void LanguageShown();
+  std::string SavedNoteText() const;
   void ShowRecent();
   int BuildToolbar(int Top);
   void FitToScreen();
