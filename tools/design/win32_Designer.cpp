@@ -408,8 +408,8 @@ LRESULT TWin32Designer::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_AFTERFRAME:
       FindAndLoadBackground();
       return 0;
-    case WM_CLOSE:
-      Quit();
+    case WM_CLOSE:  // as File Quit: a field being typed in counts first
+      Command(cmQuit);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
