@@ -24,7 +24,7 @@ if [ "${1:-}" != "--measure" ]; then
   echo "== building in $BUILD (log: $WORK/build.log)"
   { build_linux "$BUILD" "launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window xlib_floor_window \
       first_frame on_virtual_display win32_floor_window menutool designer_drag_benchmark" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
-      -DLAUNCHER_TESTS=OFF && scripts/build-windows.sh; } >"$WORK/build.log" 2>&1 ||
+      -DLAUNCHER_TESTS=OFF && scripts/build-windows.sh -DLAUNCHER_BENCH=ON; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
   # Each test medium gets a volume of its own, in a mount namespace of its own, and
   # the run a display of its own.
@@ -138,6 +138,11 @@ run() {
     big) (cd "$WORK/big" && probe "$2" big ./launcher) ;;
     design) probe "$2" design sh -c "$QUIET" sh "$BUILD/tools/menutool" design "$DESIGN" ;;
     preview) probe "$2" preview sh -c "$QUIET" sh "$BUILD/tools/menutool" preview "$DESIGN" ;;
+    # Wine takes the Unix root as drive Z:.
+    wine_design) probe "$2" wine_design sh -c "$QUIET_WINE" sh "$WINDOWS_MENUTOOL" design "Z:$DESIGN" ;;
+    wine_preview)
+      probe "$2" wine_preview sh -c "$QUIET_WINE" sh "$WINDOWS_MENUTOOL" preview "Z:$DESIGN"
+      ;;
     wine_launcher)
       (cd "$WORK/demo" && probe "$2" wine_launcher sh -c "$QUIET_WINE" sh 'D:\launcher.exe')
       ;;
@@ -161,7 +166,8 @@ EOF
   esac
 }
 
-PROGRAMS="launcher floor xlib_floor yad big design preview wine_launcher wine_floor"
+WINDOWS_MENUTOOL=$WINDOWS_BUILD/x86_64/menutool.exe
+PROGRAMS="launcher floor xlib_floor yad big design preview wine_launcher wine_floor wine_design wine_preview"
 echo "== settled frames of each program (pictures in $WORK)"
 for program in $PROGRAMS; do
   run "$program" save >/dev/null
@@ -189,6 +195,11 @@ echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
 
 echo "== 200 steps of two drags in the designer, of one control and of 20"
 "$BENCH/designer_drag_benchmark" "$DESIGN" >designer_drag.txt
+echo "== the same drags in the Windows designer under Wine"
+# To a file, never a pipe, which Wine's servers would keep open; its lines end in CRLF.
+wine "$WINDOWS_BUILD/x86_64/bench/win32_designer_drag_benchmark.exe" "Z:$DESIGN" \
+  >wine_designer_drag.crlf 2>/dev/null
+tr -d '\r' <wine_designer_drag.crlf >wine_designer_drag.txt
 
 echo "== pictures of the most pixels allowed, in an ordinary shape and one or two pixels thin"
 "$BENCH/picture_shapes_benchmark" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
@@ -223,8 +234,9 @@ thinnest_picture() {
   done | sort -g | tail -n 1
 }
 
-# designer_drag NAME: a figure of the drag benchmark's line, such as single_ms.
-designer_drag() { tr ' ' '\n' <designer_drag.txt | sed -n "s/^$1=//p"; }
+# designer_drag NAME [FILE]: a figure of the drag benchmark's line, such as single_ms;
+# of the Linux designer's, or of the one in FILE.
+designer_drag() { tr ' ' '\n' <"${2:-designer_drag.txt}" | sed -n "s/^$1=//p"; }
 
 MISSED=0
 # figure TITLE MEASURED VALUE RELATION TARGET: one row of the table.
@@ -265,6 +277,12 @@ PREVIEW_OPEN=$(median preview 2)
 DRAG_SINGLE=$(designer_drag single_ms)
 DRAG_GROUP=$(designer_drag group_ms)
 DRAG_SLOWER=$(awk -v a="$DRAG_SINGLE" -v b="$DRAG_GROUP" 'BEGIN { print (a > b) ? a : b }')
+WINE_DESIGN_OPEN=$(median wine_design 2)
+WINE_PREVIEW_OPEN=$(median wine_preview 2)
+WINE_DRAG_SINGLE=$(designer_drag single_ms wine_designer_drag.txt)
+WINE_DRAG_GROUP=$(designer_drag group_ms wine_designer_drag.txt)
+WINE_DRAG_SLOWER=$(awk -v a="$WINE_DRAG_SINGLE" -v b="$WINE_DRAG_GROUP" \
+  'BEGIN { print (a > b) ? a : b }')
 
 echo
 echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
@@ -295,11 +313,17 @@ figure "Designer drag step, ms: 1 / 20 controls" "$(pair "$DRAG_SINGLE" "$DRAG_G
   "$DRAG_SLOWER" "<=" 16
 figure "Designer open / preview, 200 controls" "$(pair "$DESIGN_OPEN" "$PREVIEW_OPEN" ms 1)" \
   "$(ratio "$DESIGN_OPEN" "$PREVIEW_OPEN")" "<=" 1.5
+figure "Designer under Wine: drag step, 1 / 20" "$(pair "$WINE_DRAG_SINGLE" "$WINE_DRAG_GROUP" ms 2)" \
+  "$WINE_DRAG_SLOWER" "<=" 16
+figure "Designer under Wine: open / preview" \
+  "$(pair "$WINE_DESIGN_OPEN" "$WINE_PREVIEW_OPEN" ms 1)" \
+  "$(ratio "$WINE_DESIGN_OPEN" "$WINE_PREVIEW_OPEN")" "<=" 1.5
 figure "Peak memory: 24 MP background / demo" "$(pair "$BIG_KB" "$LAUNCHER_KB" kB 0)" \
   "$(ratio "$BIG_KB" "$LAUNCHER_KB")" "<=" 2
 echo "(peak memory of the FLTK window $(median floor 3) kB, of yad $(median yad 3) kB;" \
   "of the designer $(median design 3) kB and the preview $(median preview 3) kB;" \
-  "letting go of a drag $(designer_drag single_release_ms) ms;" \
+  "letting go of a drag $(designer_drag single_release_ms) ms," \
+  "under Wine $(designer_drag single_release_ms wine_designer_drag.txt) ms;" \
   "the loader's processor time alone grows $(per_tenfold "$(loadinfo 100000 4)" \
   "$(loadinfo 1000 4)" 2) times per tenfold from 1,000 to 100,000 entries)"
 exit $MISSED

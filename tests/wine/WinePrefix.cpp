@@ -94,9 +94,12 @@ bool TWinePrefix::Run(const std::vector<std::string>& Command) const {
 }
 
 TWineRun::TWineRun(const TWinePrefix& Prefix, const std::string& Folder,
-                   const std::string& WindowsPath, const std::string& ErrorLog) {
-  const std::vector<std::string> Arguments = Prefix.InPrefix({"wine", WindowsPath});
-  std::vector<char*> Pointers = PointersTo(Arguments);
+                   const std::string& WindowsPath, const std::string& ErrorLog,
+                   const std::vector<std::string>& Arguments) {
+  std::vector<std::string> Command = {"wine", WindowsPath};
+  Command.insert(Command.end(), Arguments.begin(), Arguments.end());
+  const std::vector<std::string> Started = Prefix.InPrefix(Command);
+  std::vector<char*> Pointers = PointersTo(Started);
   Pid = fork();
   if (Pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);

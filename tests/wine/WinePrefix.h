@@ -35,12 +35,12 @@ class TWinePrefix {
   TTempFolder Folder;
 };
 
-// A Windows program started with `wine WindowsPath` in Prefix from Folder as the
-// current directory; the child is the program itself.
+// A Windows program started with `wine WindowsPath Arguments...` in Prefix from Folder
+// as the current directory; the child is the program itself.
 class TWineRun : public TChildRun {
  public:
   // ErrorLog, when given, receives what the program and Wine write to standard error
   // (a file: Wine's servers would hold a pipe open).
   TWineRun(const TWinePrefix& Prefix, const std::string& Folder, const std::string& WindowsPath,
-           const std::string& ErrorLog = "");
+           const std::string& ErrorLog = "", const std::vector<std::string>& Arguments = {});
 };

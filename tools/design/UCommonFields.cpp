@@ -1,6 +1,9 @@
 #include "UCommonFields.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "UDescriptionRules.h"
@@ -53,4 +56,14 @@ TCommonFields CommonFields(const TDesignDocument& Document, const TSelection& Se
   Fields.TargetNT = Field(Shared(Entries, [](const TButtonInfo& E) { return E.TargetNT; }),
                           One && Kind == btRunByPlatform);
   return Fields;
+}
+
+bool ParseFieldNumber(const std::string& Text, int32_t& Value) {
+  char* End = nullptr;
+  errno = 0;
+  const long long Number = std::strtoll(Text.c_str(), &End, 10);
+  if (End == Text.c_str() || *End || errno || Number < INT32_MIN || Number > INT32_MAX)
+    return false;
+  Value = static_cast<int32_t>(Number);
+  return true;
 }

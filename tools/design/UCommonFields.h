@@ -28,3 +28,7 @@ struct TCommonFields {
 // and the order are one entry's. A caption is editable where no click area is selected,
 // a target where the one entry has one. Nothing is editable with none selected.
 TCommonFields CommonFields(const TDesignDocument& Document, const TSelection& Selection);
+
+// A number as typed into a field: a whole number of int32_t's range and nothing else;
+// false otherwise.
+bool ParseFieldNumber(const std::string& Text, int32_t& Value);

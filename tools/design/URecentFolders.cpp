@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "FileSystem.h"
 #include "UErrorCode.h"
@@ -15,10 +14,6 @@ const char* const Heading = "# menutool design: the menu folders opened last, ne
 // Far more than MaxRecentFolders long paths: a larger file is no list of ours.
 constexpr std::size_t LargestFile = 64 * 1024;
 
-bool FromRoot(const std::string& Path) {
-  return !Path.empty() && Path[0] == '/';
-}
-
 // The folder Path, and those above it, made where missing.
 bool MakeFolders(const std::string& Path, std::string& Problem) {
   if (Path.empty() || KindOf(Path) == TPathKind::Folder) return true;
@@ -28,19 +23,6 @@ bool MakeFolders(const std::string& Path, std::string& Problem) {
 }
 
 }  // namespace
-
-std::string RecentFoldersFile() {
-  const char* Config = std::getenv("XDG_CONFIG_HOME");
-  std::string Folder;
-  if (Config && FromRoot(Config)) {
-    Folder = Config;
-  } else {
-    const char* Home = std::getenv("HOME");
-    if (!Home || !FromRoot(Home)) return "";
-    Folder = JoinPath(Home, ".config");
-  }
-  return JoinPath(JoinPath(Folder, "install-launcher"), "recent-folders");
-}
 
 std::vector<std::string> ReadRecentFolders(const std::string& File) {
   std::vector<uint8_t> Bytes;

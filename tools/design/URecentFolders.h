@@ -8,9 +8,13 @@
 
 inline constexpr std::size_t MaxRecentFolders = 8;
 
-// $XDG_CONFIG_HOME/install-launcher/recent-folders, else the same under ~/.config;
-// "" where neither is set to a path from the root.
+// Linux: $XDG_CONFIG_HOME/install-launcher/recent-folders, else the same under
+// ~/.config; Windows: install-launcher\recent-folders in %APPDATA%. "" where none is set
+// to a path from the root. posix_RecentFoldersFile.cpp, win32_RecentFoldersFile.cpp.
 std::string RecentFoldersFile();
+
+// Whether Path starts from the root of the file system (Windows: of a drive).
+bool FromRoot(const std::string& Path);
 
 // The folders listed in File; none where it is missing or damaged (not a text of
 // paths from the root, one a line), so that a bad file costs the list, never the run.

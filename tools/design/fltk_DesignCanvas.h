@@ -14,14 +14,7 @@
 
 #include "Picture.h"
 #include "UDesignModel.h"
-
-// The launcher's window as last built: the whole menu, and its picture alone (what
-// lies beneath the controls), for the document it was built from.
-struct TMenuPictures {
-  TBitmap Menu;
-  TBitmap Bare;
-  TDesignDocument Built;
-};
+#include "UMenuPictures.h"
 
 class TDesignCanvas : public Fl_Widget {
  public:

@@ -2,26 +2,7 @@
 // they stay sharp at every scale.
 #pragma once
 
-enum TToolIcon {
-  tiNew,
-  tiOpen,
-  tiSave,
-  tiUndo,
-  tiRedo,
-  tiAddButton,
-  tiAddClickArea,
-  tiAlignLefts,
-  tiAlignRights,
-  tiAlignTops,
-  tiAlignBottoms,
-  tiAlignCentresX,
-  tiAlignCentresY,
-  tiSameWidth,
-  tiSameHeight,
-  tiDistributeX,
-  tiDistributeY,
-  tiTry,
-};
+#include "UToolIcons.h"
 
 // Icon in the square of Size pixels at X, Y; greyed when not Active.
 void DrawToolIcon(TToolIcon Icon, int X, int Y, int Size, bool Active);

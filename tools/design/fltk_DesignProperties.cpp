@@ -2,48 +2,13 @@
 
 #include <FL/fl_ask.H>
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
+#include "UTargetNames.h"
 #include "fltk_PathChooser.h"
 
 namespace {
-
-// What an entry's targets are called and what they are for, by its kind.
-struct TTargetNames {
-  const char* Label;
-  const char* Tooltip;
-  const char* LabelNT;
-  const char* TooltipNT;
-};
-
-TTargetNames TargetNamesOf(int32_t ButtonType) {
-  const char* const NoNT = "Only a Run by OS family entry has a second program";
-  switch (ButtonType) {
-    case btRunByPlatform:
-      return {"95/98 program",
-              "The program for Windows 95, 98 and ME. On Linux, where one of the two programs "
-              "is a Linux program, that one runs without asking; otherwise the user chooses "
-              "the family",
-              "NT program",
-              "The program for Windows NT, 2000 and every later Windows; put a Linux program "
-              "in either field for Linux users"};
-    case btRunProgram:
-      return {"Program",
-              "The program the entry runs. A file that is no program of the system it runs on "
-              "(a Windows setup.exe on Linux, a PDF) opens with the application for its type",
-              "NT program", NoNT};
-    case btOpenDocument:
-      return {"Document", "The document the entry opens with the application for its type",
-              "NT program", NoNT};
-    default:
-      return {"Target", "An Exit entry closes the menu and has no target", "NT program", NoNT};
-  }
-}
 
 // The panel's lengths, in units of a 96-dpi display.
 constexpr int LabelWidth = 100;
@@ -67,15 +32,6 @@ Fl_Button* ChooserButton(int X, int Y, const TChromeScale& Scale) {
   Button->labelfont(InterfaceFont());
   Button->labelsize(Scale.FontSize());
   return Button;
-}
-
-bool ParseNumber(const char* Text, int32_t& Value) {
-  char* End = nullptr;
-  errno = 0;
-  const long Number = std::strtol(Text, &End, 10);
-  if (End == Text || *End || errno || Number < INT32_MIN || Number > INT32_MAX) return false;
-  Value = static_cast<int32_t>(Number);
-  return true;
 }
 
 }  // namespace
@@ -341,7 +297,7 @@ void TDesignProperties::ApplyNumber(Fl_Input* Field, TEntryProperty Property) {
                                                               : Shown.Height;
   if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   int32_t Value = 0;
-  if (!ParseNumber(Field->value(), Value)) {
+  if (!ParseFieldNumber(Field->value(), Value)) {
     fl_alert("'%s' is not a whole number", Field->value());
     return Refresh();
   }
@@ -352,7 +308,8 @@ void TDesignProperties::ApplyOrder() {
   if (!SelectedEntry()) return;
   const std::size_t Count = Session.Model().Document().Entries.size();
   int32_t Place = 0;
-  if (!ParseNumber(Order->value(), Place) || Place < 1 || static_cast<std::size_t>(Place) > Count) {
+  if (!ParseFieldNumber(Order->value(), Place) || Place < 1 ||
+      static_cast<std::size_t>(Place) > Count) {
     fl_alert("The order is a number from 1 to %zu", Count);
     return Refresh();
   }

@@ -11,10 +11,11 @@
 #include "Dialogs.h"
 #include "FMain.h"
 #include "FileSystem.h"
+#include "UMenuPictures.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
 #include "URecentFolders.h"
-#include "WindowPicture.h"
+#include "USavedAsReport.h"
 #include "fltk_PathChooser.h"
 
 namespace {
@@ -30,51 +31,6 @@ constexpr int FindingsHeight = 100;
 constexpr int CanvasMargin = 10;
 constexpr int LanguageWidth = 180;
 constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
-
-// The launcher's platform over the designer's folder, its description the menu as it
-// stands in the designer; nothing is started, each action says what it would do.
-TSimulatingPlatform DesignPlatform(TDesignSession& Session) {
-  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), Session.Language()},
-                             [](const std::string& Text) { ShowMessage(Text); });
-}
-
-// The background alone, as the launcher stretches it over the window at Scale, kept
-// while the picture and the scale stay the same: X keeps the first drawing of a
-// window's picture, so the window cannot be drawn a second time without its controls.
-const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePicture& Cache) {
-  const int Width = ScaledLength(Scale, ClientWidth), Height = ScaledLength(Scale, ClientHeight);
-  if (Cache.Loaded && Cache.Path == PicturePath && Cache.Picture.Width == Width)
-    return Cache.Picture;
-  TBitmap Source;
-  std::string Problem;
-  Cache.Picture = {};
-  if (LoadPicture(PicturePath, Width, Height, Source, Problem))
-    Cache.Picture = StretchBitmap(Source, Width, Height);
-  Cache.Path = PicturePath;
-  Cache.Loaded = true;
-  return Cache.Picture;
-}
-
-// The menu drawn off screen by the launcher's own window code; what it would have
-// said in message boxes (a picture that does not load) goes to Note.
-TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note) {
-  TMenuPictures Pictures;
-  Pictures.Built = Session.Model().Document();
-  TSimulatingPlatform Platform = DesignPlatform(Session);
-  auto Loaded = std::make_unique<TMainFormInfo>();
-  if (TFormMain::LoadDescription(Platform, *Loaded) != 0) {  // the form would end the program
-    Note = "the menu does not load";
-    return Pictures;
-  }
-  // The canvas shows the menu at the designer's scale, as the launcher draws it there.
-  TFormMain Form(Platform, std::move(Loaded),
-                 {MenuScale, [&Note](const TMessageBox& Box) { Note = Box.Text; }});
-  DrawWindowPicture(Form.Window(), Pictures.Menu);
-  // A new menu has no picture yet: say what to do rather than why none loads.
-  if (Pictures.Built.BackGroundPic.empty())
-    Note = "choose the menu's picture (Picture, on the right)";
-  return Pictures;
-}
 
 template <void (TFormDesigner::*Action)()>
 void Call(Fl_Widget* Widget, void*) {
@@ -477,19 +433,6 @@ bool TFormDesigner::SaveIfWanted() {
 
 namespace {
 
-// What Save As wrote and copied into the session's new folder, and what it left in From,
-// said plainly: the author has a medium to complete.
-std::string SavedAsText(const TDesignSession& Session, const std::string& From) {
-  std::string Text = "The menu is saved in " + Session.Folder() + ": install.txt and install.ini";
-  if (Session.Languages().size() > 1) Text += ", and those of each language";
-  for (const std::string& Picture : Session.CopiedPictures())
-    Text += ",\nits picture " + Picture + ", copied";
-  for (const std::string& NotCopied : Session.PicturesNotCopied())
-    Text += ",\nbut not its picture " + NotCopied;
-  return Text + ".\n\nThe programs and documents it names were not copied from " + From +
-         ":\ncopy them, with what they need beside them. The findings list those missing.";
-}
-
 // A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
 std::string MenuLabelOf(const std::string& Folder) {
   std::string Label;
@@ -606,7 +549,7 @@ void TFormDesigner::SaveAs() {
   LanguageShown();
   Edited();
   fl_message_title("Saved");
-  fl_message("%s", SavedAsText(Session, From).c_str());
+  fl_message("%s", SavedAsReport(Session, From).c_str());
 }
 
 // The open folder first in the recent list, kept for the next run; a list that cannot

@@ -17,13 +17,6 @@
 #include "fltk_DesignProperties.h"
 #include "fltk_LanguageChooser.h"
 
-// The menu's background picture alone, as last loaded.
-struct TBarePicture {
-  bool Loaded = false;
-  std::string Path;
-  TBitmap Picture;
-};
-
 class TFormDesigner : public Fl_Double_Window {
  public:
   // Laid out at Scale, the display's: the chrome, and the menu as users see it there.

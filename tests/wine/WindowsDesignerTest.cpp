@@ -1,0 +1,207 @@
+// menutool.exe design as a Windows author meets it: the real program under Wine's X11
+// driver on a private Xvfb, worked with the real pointer and keyboard through xdotool.
+// A control of the demo menu dragged and saved loads in its new place; at 144 dpi the
+// window and the menu on its canvas are drawn half as large again.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LauncherRun.h"
+#include "PictureWriters.h"
+#include "TestFiles.h"
+#include "UDescriptionText.h"
+#include "UErrorCode.h"
+#include "WinePrefix.h"
+#include "Xvfb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: a cold Windows program takes a second or more on a loaded machine.
+constexpr auto Patience = 30s;
+
+// The canvas's background around the menu, and the margin it leaves, in units.
+constexpr uint32_t CanvasGrey = 0xDEDEDE;
+constexpr int CanvasMargin = 10;
+// The menu's size in units, and the designer window's client area at 96 dpi.
+constexpr int MenuWidth = 535, MenuHeight = 336;
+constexpr int DesignerWidth = 885;
+
+// The demo's Install button: left, top, width, height in units.
+constexpr int InstallLeft = 345, InstallTop = 64, InstallWidth = 170, InstallHeight = 36;
+
+struct TBox {
+  int Left = -1, Top = -1, Width = 0, Height = 0;
+};
+
+// The longest run of the canvas's background along a row (Across) or a column, and
+// where it starts.
+struct TRun {
+  int Length = 0, X = -1, Y = -1;
+};
+TRun LongestGreyRun(const TBitmap& Grab, bool Across) {
+  TRun Longest;
+  const int Lines = Across ? Grab.Height : Grab.Width, Steps = Across ? Grab.Width : Grab.Height;
+  for (int Line = 0; Line < Lines; ++Line)
+    for (int Step = 0, Length = 0; Step < Steps; ++Step) {
+      const int X = Across ? Step : Line, Y = Across ? Line : Step;
+      Length = PixelAt(Grab, X, Y) == CanvasGrey ? Length + 1 : 0;
+      if (Length > Longest.Length)
+        Longest = {Length, Across ? X - Length + 1 : X, Across ? Y : Y - Length + 1};
+    }
+  return Longest;
+}
+
+// Where the canvas is in a grab of the window: its margins of plain background are the
+// longest runs of it, across at its top and down at its left.
+TBox CanvasIn(const TBitmap& Grab) {
+  const TRun Top = LongestGreyRun(Grab, true), Left = LongestGreyRun(Grab, false);
+  return {Top.X, Left.Y, Top.Length, Left.Length};
+}
+
+std::string TextOf(const std::string& Path) {
+  const std::vector<uint8_t> Bytes = ReadBytes(Path);
+  return std::string(Bytes.begin(), Bytes.end());
+}
+
+// The entries that install.ini in Folder loads, through the launcher's loader.
+TDescriptionMenu LoadedMenu(const std::string& Folder) {
+  Output(std::string(MENUTOOL_PATH) + " unpack '" + Folder + "/install.ini' '" + Folder +
+         "/unpacked.txt'");
+  TDescriptionText Text;
+  Text.Read(TextOf(Folder + "/unpacked.txt"));
+  TDescriptionMenu Menu;
+  EXPECT_EQ(Text.GetMenu(Menu), ecOk) << "install.ini does not load";
+  return Menu;
+}
+
+bool WaitForFile(const std::string& Path) {
+  const auto End = std::chrono::steady_clock::now() + Patience;
+  while (!std::filesystem::exists(Path) && std::chrono::steady_clock::now() < End)
+    std::this_thread::sleep_for(100ms);
+  return std::filesystem::exists(Path);
+}
+
+class TWindowsDesignerTest : public ::testing::Test {
+ protected:
+  // One display large enough for the designer at 144 dpi, and one prefix for the suite:
+  // making a prefix takes many seconds.
+  static void SetUpTestSuite() {
+    Display = std::make_unique<TXvfb>(1600, 1100);
+    setenv("DISPLAY", Display->Display().c_str(), 1);
+    Prefix = std::make_unique<TWinePrefix>();
+  }
+  static void TearDownTestSuite() {
+    Prefix.reset();
+    Display.reset();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(WINDOWS_MENUTOOL))
+        << WINDOWS_MENUTOOL << " is missing: scripts/build-windows.sh builds it";
+    std::filesystem::copy(DEMO_SOURCE, Medium(), std::filesystem::copy_options::recursive);
+  }
+
+  // The next test looks for a window of the same title.
+  void TearDown() override {
+    if (!Window.empty()) Output("xdotool mousemove --window " + Window + " 20 20 key ctrl+q");
+    EXPECT_EQ(WaitFor("xdotool search --onlyvisible --name ' - menu designer$' >/dev/null || "
+                      "echo gone",
+                      Patience),
+              "gone");
+    Designer.reset();
+  }
+
+  // Starts the designer on the medium and waits until its canvas shows the menu, so that
+  // the pointer reaches a window that is ready for it.
+  void StartDesigner() {
+    Designer = std::make_unique<TWineRun>(*Prefix, Work.Path().string(), WINDOWS_MENUTOOL,
+                                          Work.File("designer-stderr.log"),
+                                          std::vector<std::string>{"design", "Z:" + Medium()});
+    Window =
+        WaitFor("xdotool search --onlyvisible --name ' - menu designer$' | head -n 1", Patience);
+    ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+    const auto End = std::chrono::steady_clock::now() + Patience;
+    do {
+      std::this_thread::sleep_for(200ms);
+      Canvas = CanvasIn(GrabWindow(Window, Work.File("designer.ppm")));
+    } while (Canvas.Width < 2 * CanvasMargin + MenuWidth && std::chrono::steady_clock::now() < End);
+    ASSERT_GE(Canvas.Width, 2 * CanvasMargin + MenuWidth) << "no canvas with the menu";
+  }
+
+  // A point of the menu, in units, where the window shows it at Scale.
+  int WindowX(double Scale, double X) const {
+    return Canvas.Left + static_cast<int>(std::lround((CanvasMargin + X) * Scale));
+  }
+  int WindowY(double Scale, double Y) const {
+    return Canvas.Top + static_cast<int>(std::lround((CanvasMargin + Y) * Scale));
+  }
+
+  std::string Medium() const { return Work.File("medium"); }
+
+  TTempFolder Work;
+  std::unique_ptr<TWineRun> Designer;
+  std::string Window;
+  TBox Canvas;
+  static std::unique_ptr<TXvfb> Display;
+  static std::unique_ptr<TWinePrefix> Prefix;
+};
+
+std::unique_ptr<TXvfb> TWindowsDesignerTest::Display;
+std::unique_ptr<TWinePrefix> TWindowsDesignerTest::Prefix;
+
+// Install dragged by (24, 16) units and saved with Ctrl+S: install.ini loads with it
+// there, drawn to the snapping grid or a neighbour's edge at most SnapDistance away,
+// and the other controls where they were.
+TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
+  StartDesigner();
+  const int FromX = WindowX(1, InstallLeft + InstallWidth / 2);
+  const int FromY = WindowY(1, InstallTop + InstallHeight / 2);
+  const std::string At = "mousemove --window " + Window + " ";
+  Output("xdotool " + At + std::to_string(FromX) + " " + std::to_string(FromY) +
+         " sleep 0.2 mousedown 1 sleep 0.2 " + At + std::to_string(FromX + 12) + " " +
+         std::to_string(FromY + 8) + " sleep 0.2 " + At + std::to_string(FromX + 24) + " " +
+         std::to_string(FromY + 16) + " sleep 0.2 mouseup 1 sleep 0.3 key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.ini")) << "nothing was saved";
+
+  const TDescriptionMenu Menu = LoadedMenu(Medium());
+  ASSERT_EQ(Menu.Entries.size(), 6u);
+  EXPECT_NEAR(Menu.Entries[0].Left, InstallLeft + 24, 4);
+  EXPECT_NEAR(Menu.Entries[0].Top, InstallTop + 16, 4);
+  EXPECT_EQ(Menu.Entries[0].Width, InstallWidth);
+  EXPECT_EQ(Menu.Entries[1].Left, InstallLeft) << "a control that was not dragged moved";
+  EXPECT_EQ(Menu.Entries[1].Top, 110);
+  EXPECT_NE(TextOf(Medium() + "/install.txt").find("Button1=2,"), std::string::npos);
+}
+
+// At 144 dpi the chrome and the menu on the canvas are drawn half as large again: the
+// author sees the menu as users at 150 % will.
+TEST_F(TWindowsDesignerTest, At144DpiTheWindowAndCanvasAreScaled) {
+  // Wine reads the density when its server starts: the server is ended after each change.
+  struct TDensity {
+    explicit TDensity(const std::string& Dpi) { Set(Dpi); }
+    ~TDensity() { Set("96"); }
+    static void Set(const std::string& Dpi) {
+      Prefix->Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                   "REG_DWORD", "/d", Dpi, "/f"});
+      Prefix->Run({"wineserver", "-k"});
+    }
+  } const At144("144");
+  StartDesigner();
+  EXPECT_NEAR(Canvas.Width, std::lround(1.5 * (MenuWidth + 2 * CanvasMargin)), 2);
+  EXPECT_NEAR(Canvas.Height, std::lround(1.5 * (MenuHeight + 2 * CanvasMargin)), 2);
+  const std::string Geometry = Output("xwininfo -id " + Window);
+  const auto Width = std::atoi(Geometry.c_str() + Geometry.find("Width:") + 6);
+  EXPECT_GE(Width, std::lround(1.5 * DesignerWidth)) << Geometry;
+}
+
+}  // namespace

@@ -1,0 +1,703 @@
+#include "win32_Designer.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "DisplayScale.h"
+#include "FileSystem.h"
+#include "UDescriptionRules.h"
+#include "UPreview.h"
+#include "URecentFolders.h"
+#include "USavedAsReport.h"
+#include "win32_DesignDialogs.h"
+#include "win32_DesignDpi.h"
+#include "win32_DesignIcons.h"
+#include "win32_WideText.h"
+
+namespace {
+
+const wchar_t* const DesignerClassName = L"MenuDesigner";
+
+// The chrome's lengths, in units of a 96-dpi display.
+constexpr int ToolButtonSize = 30;
+constexpr int ToolbarPadding = 3;
+constexpr int ToolGroupGap = 12;
+constexpr int ToolbarHeight = ToolButtonSize + 2 * ToolbarPadding;
+constexpr int StatusHeight = 24;
+constexpr int PanelWidth = 330;
+constexpr int FindingsHeight = 100;
+constexpr int CanvasMargin = 10;
+
+// Asks for the findings and the background once the frame with the menu is shown.
+constexpr UINT WM_AFTERFRAME = WM_APP + 1;
+
+// The commands of the menu bar, the toolbar and the shortcuts; clear of IDOK and
+// IDCANCEL, which the dialog keyboard interface sends.
+enum TCommandId {
+  cmNew = 100,
+  cmOpen,
+  cmSave,
+  cmSaveAs,
+  cmTry,
+  cmQuit,
+  cmUndo,
+  cmRedo,
+  cmAddButton,
+  cmAddClickArea,
+  cmDuplicate,
+  cmDelete,
+  cmSelectAll,
+  cmClearSelection,
+  cmActualSize,
+  cmTwiceTheSize,
+  cmFit,
+  cmFindings,
+};
+// Ranges of commands: each arrangement, each recent folder.
+constexpr int cmArrange = 200;  // + TArrangement
+constexpr int cmRecent = 300;   // + the index in the recent folders
+
+HINSTANCE Instance() {
+  return GetModuleHandleW(nullptr);
+}
+
+bool RegisterDesignerClass() {
+  static const bool Registered = [] {
+    WNDCLASSEXW Class = {};
+    Class.cbSize = sizeof Class;
+    Class.lpfnWndProc = DefWindowProcW;
+    Class.hInstance = Instance();
+    Class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    Class.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(1));
+    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    Class.lpszClassName = DesignerClassName;
+    return RegisterClassExW(&Class) != 0;
+  }();
+  return Registered;
+}
+
+void AddItem(HMENU Menu, int Id, const char* Label) {
+  AppendMenuW(Menu, MF_STRING, static_cast<UINT_PTR>(Id), Utf8ToWide(Label).c_str());
+}
+
+void AddSeparator(HMENU Menu) {
+  AppendMenuW(Menu, MF_SEPARATOR, 0, nullptr);
+}
+
+void AddSubmenu(HMENU Bar, HMENU Menu, const char* Label) {
+  AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Menu), Utf8ToWide(Label).c_str());
+}
+
+// A folder's name as a menu item shows it: "&" marks a shortcut.
+std::wstring MenuLabelOf(const std::string& Folder) {
+  std::wstring Label;
+  for (wchar_t Character : Utf8ToWide(Folder)) {
+    if (Character == L'&') Label += L'&';
+    Label += Character;
+  }
+  return Label;
+}
+
+bool IsTextField(HWND Window) {
+  wchar_t Class[16] = {};
+  return Window && GetClassNameW(Window, Class, 16) > 0 && lstrcmpiW(Class, L"EDIT") == 0;
+}
+
+}  // namespace
+
+TWin32Designer::TWin32Designer(TDesignSession& Session) : Session(Session) {}
+
+TWin32Designer::~TWin32Designer() {
+  if (Shortcuts) DestroyAcceleratorTable(Shortcuts);
+  if (TypingShortcuts) DestroyAcceleratorTable(TypingShortcuts);
+  if (Window && IsWindow(Window)) DestroyWindow(Window);
+  if (Font) DeleteObject(Font);
+}
+
+bool TWin32Designer::Create() {
+  if (!RegisterDesignerClass()) return false;
+  BuildMenuBar();
+  Window = CreateWindowExW(WS_EX_CONTROLPARENT, DesignerClassName, L"",
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 800,
+                           600, nullptr, MenuBar, Instance(), nullptr);
+  if (!Window) return false;
+  SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+  BuildShortcuts();
+  ToolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0,
+                             0, 0, 0, Window, nullptr, Instance(), nullptr);
+  BuildToolbar();
+  Canvas = std::make_unique<TWin32DesignCanvas>(Window, Session.Model());
+  Canvas->OnEdited = [this] { Edited(); };
+  Canvas->OnPointer = [this](int X, int Y) {
+    PointerText = "x " + std::to_string(X) + ", y " + std::to_string(Y);
+    ShowStatus();
+  };
+  // The panel's place and size follow a drag as it goes, not only when it ends.
+  Canvas->OnDragged = [this] { Properties->Refresh(); };
+  Properties = std::make_unique<TWin32DesignProperties>(Window, Session);
+  Properties->OnEdited = [this] { Edited(); };
+  FindingsList = CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+      WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, 1,
+      1, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(cmFindings)), Instance(), nullptr);
+  Status = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, 0, 1, 1,
+                           Window, nullptr, Instance(), nullptr);
+  SetScale(ScaleOf(DpiOf(Window)));
+  SizeToContent();
+  Recent = ReadRecentFolders(RecentFoldersFile());
+  Remember();
+  Edited();
+  return true;
+}
+
+void TWin32Designer::BuildMenuBar() {
+  MenuBar = CreateMenu();
+  HMENU File = CreatePopupMenu(), Arrange = CreatePopupMenu(), View = CreatePopupMenu();
+  EditMenu = CreatePopupMenu();
+  RecentMenu = CreatePopupMenu();
+  AddItem(File, cmNew, "&New menu...");
+  AddItem(File, cmOpen, "&Open...\tCtrl+O");
+  AddSubmenu(File, RecentMenu, "Open &recent");
+  AddSeparator(File);
+  AddItem(File, cmSave, "&Save\tCtrl+S");
+  AddItem(File, cmSaveAs, "Save &as...\tCtrl+Shift+S");
+  AddSeparator(File);
+  AddItem(File, cmTry, "&Try the menu\tF5");
+  AddSeparator(File);
+  AddItem(File, cmQuit, "&Quit\tCtrl+Q");
+  AddItem(EditMenu, cmUndo, "&Undo\tCtrl+Z");
+  AddItem(EditMenu, cmRedo, "&Redo\tCtrl+Shift+Z");
+  AddSeparator(EditMenu);
+  AddItem(EditMenu, cmAddButton, "&Add push button\tCtrl+N");
+  AddItem(EditMenu, cmAddClickArea, "Add &click area\tCtrl+Shift+N");
+  AddItem(EditMenu, cmDuplicate, "D&uplicate\tCtrl+D");
+  AddItem(EditMenu, cmDelete, "&Delete\tDel");
+  AddSeparator(EditMenu);
+  AddItem(EditMenu, cmSelectAll, "Select &all\tCtrl+A");
+  const char* const Arrangements[] = {"Align &left edges",
+                                      "Align &right edges",
+                                      "Align &top edges",
+                                      "Align &bottom edges",
+                                      "Align centres &vertically",
+                                      "Align centres &horizontally",
+                                      "Same &width",
+                                      "Same h&eight",
+                                      "Distribute &across",
+                                      "Distribute &down"};
+  for (int Index = arAlignLefts; Index <= arDistributeY; ++Index) {
+    if (Index == arSameWidth || Index == arDistributeX) AddSeparator(Arrange);
+    AddItem(Arrange, cmArrange + Index, Arrangements[Index]);
+  }
+  AddItem(View, cmActualSize, "&Actual size\tCtrl+1");
+  AddItem(View, cmTwiceTheSize, "&Twice the size\tCtrl+2");
+  AddItem(View, cmFit, "&Fit\tCtrl+0");
+  AddSubmenu(MenuBar, File, "&File");
+  AddSubmenu(MenuBar, EditMenu, "&Edit");
+  AddSubmenu(MenuBar, Arrange, "&Arrange");
+  AddSubmenu(MenuBar, View, "&View");
+}
+
+// The same shortcuts as the Linux designer's. While a text field has the focus, it
+// keeps the keys that edit text (Delete, Ctrl+A, Ctrl+Z) for itself.
+void TWin32Designer::BuildShortcuts() {
+  const BYTE Ctrl = FVIRTKEY | FCONTROL, CtrlShift = FVIRTKEY | FCONTROL | FSHIFT;
+  ACCEL Always[] = {
+      {Ctrl, 'O', cmOpen},
+      {Ctrl, 'S', cmSave},
+      {CtrlShift, 'S', cmSaveAs},
+      {FVIRTKEY, VK_F5, cmTry},
+      {Ctrl, 'Q', cmQuit},
+      {Ctrl, 'N', cmAddButton},
+      {CtrlShift, 'N', cmAddClickArea},
+      {Ctrl, 'D', cmDuplicate},
+      {Ctrl, '1', cmActualSize},
+      {Ctrl, '2', cmTwiceTheSize},
+      {Ctrl, '0', cmFit},
+  };
+  ACCEL Editing[] = {
+      {Ctrl, 'Z', cmUndo},      {CtrlShift, 'Z', cmRedo},
+      {Ctrl, 'Y', cmRedo},      {FVIRTKEY, VK_DELETE, cmDelete},
+      {Ctrl, 'A', cmSelectAll}, {FVIRTKEY, VK_ESCAPE, cmClearSelection},
+  };
+  std::vector<ACCEL> All(std::begin(Always), std::end(Always));
+  TypingShortcuts = CreateAcceleratorTableW(All.data(), static_cast<int>(All.size()));
+  All.insert(All.end(), std::begin(Editing), std::end(Editing));
+  Shortcuts = CreateAcceleratorTableW(All.data(), static_cast<int>(All.size()));
+}
+
+void TWin32Designer::BuildToolbar() {
+  Tools = {
+      {tiNew, cmNew, "New menu: an empty one in a folder you choose"},
+      {tiOpen, cmOpen, "Open the menu of another folder (Ctrl+O)"},
+      {tiSave, cmSave, "Save install.txt and install.ini (Ctrl+S)"},
+      {tiUndo, cmUndo, ""},
+      {tiRedo, cmRedo, ""},
+      {tiAddButton, cmAddButton, "Add a push button (Ctrl+N)"},
+      {tiAddClickArea, cmAddClickArea, "Add a click area (Ctrl+Shift+N)"},
+      {tiAlignLefts, cmArrange + arAlignLefts, "Align left edges"},
+      {tiAlignRights, cmArrange + arAlignRights, "Align right edges"},
+      {tiAlignTops, cmArrange + arAlignTops, "Align top edges"},
+      {tiAlignBottoms, cmArrange + arAlignBottoms, "Align bottom edges"},
+      {tiAlignCentresX, cmArrange + arAlignCentresX, "Align centres on a vertical line"},
+      {tiAlignCentresY, cmArrange + arAlignCentresY, "Align centres on a horizontal line"},
+      {tiSameWidth, cmArrange + arSameWidth, "Same width"},
+      {tiSameHeight, cmArrange + arSameHeight, "Same height"},
+      {tiDistributeX, cmArrange + arDistributeX, "Distribute evenly across"},
+      {tiDistributeY, cmArrange + arDistributeY, "Distribute evenly down"},
+      {tiTry, cmTry, "Try the menu as the launcher runs it, each action told (F5)"},
+  };
+  for (TTool& Tool : Tools) {
+    Tool.Button = CreateWindowExW(
+        0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 1, 1, Window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(Tool.Command)), Instance(), nullptr);
+    TOOLINFOW Info = {};
+    Info.cbSize = sizeof Info;
+    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Info.hwnd = Window;
+    Info.uId = reinterpret_cast<UINT_PTR>(Tool.Button);
+    Info.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(ToolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
+    SetToolTip(Tool.Button, Tool.Tip);
+  }
+}
+
+void TWin32Designer::SetToolTip(HWND Button, const std::string& Tip) {
+  const std::wstring Wide = Utf8ToWide(Tip);
+  TOOLINFOW Info = {};
+  Info.cbSize = sizeof Info;
+  Info.hwnd = Window;
+  Info.uId = reinterpret_cast<UINT_PTR>(Button);
+  Info.lpszText = const_cast<wchar_t*>(Wide.c_str());
+  SendMessageW(ToolTips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&Info));
+}
+
+// The chrome, its font and the menu's picture at the scale of a screen of Dpi.
+void TWin32Designer::SetScale(double NewScale) {
+  Scale = NewScale;
+  if (Font) DeleteObject(Font);
+  Font = ChromeFont(static_cast<UINT>(std::lround(Scale * UnitDpi)));
+  for (HWND Control : {FindingsList, Status})
+    SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+  Canvas->SetDisplayScale(Scale);
+  EverDrawn = false;
+}
+
+// The window as large as the menu at the display's scale with the chrome around it,
+// or as large as the screen's work area allows, the menu then fitted into the canvas.
+void TWin32Designer::SizeToContent() {
+  const auto Length = [this](int Units) { return ScaledLength(Scale, Units); };
+  RECT Outer = {0, 0, Length(ClientWidth) + 2 * Length(CanvasMargin) + Length(PanelWidth),
+                Length(ToolbarHeight) + Length(ClientHeight) + 2 * Length(CanvasMargin) +
+                    Length(FindingsHeight) + Length(StatusHeight)};
+  AdjustWindowRectEx(&Outer, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CONTROLPARENT);
+  MONITORINFO Monitor = {};
+  Monitor.cbSize = sizeof Monitor;
+  GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+  const RECT& Work = Monitor.rcWork;
+  const int Width = std::min<int>(Outer.right - Outer.left, Work.right - Work.left);
+  const int Height = std::min<int>(Outer.bottom - Outer.top, Work.bottom - Work.top);
+  if (Width < Outer.right - Outer.left || Height < Outer.bottom - Outer.top) Canvas->SetZoom(0);
+  SetWindowPos(Window, nullptr, Work.left + (Work.right - Work.left - Width) / 2,
+               Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout();
+}
+
+// A smaller window narrows the canvas and shortens the findings; the panel keeps its
+// size, so that its fields stay whole.
+void TWin32Designer::Layout() {
+  const auto Length = [this](int Units) { return ScaledLength(Scale, Units); };
+  RECT Client = {};
+  GetClientRect(Window, &Client);
+  int X = Length(ToolbarPadding);
+  for (const TTool& Tool : Tools) {
+    if (Tool.Icon == tiUndo || Tool.Icon == tiAddButton || Tool.Icon == tiAlignLefts ||
+        Tool.Icon == tiSameWidth || Tool.Icon == tiDistributeX || Tool.Icon == tiTry)
+      X += Length(ToolGroupGap);
+    MoveWindow(Tool.Button, X, Length(ToolbarPadding), Length(ToolButtonSize),
+               Length(ToolButtonSize), TRUE);
+    X += Length(ToolButtonSize);
+  }
+  const int Top = Length(ToolbarHeight);
+  const int PanelW = Length(PanelWidth), StatusH = Length(StatusHeight);
+  const int CanvasH = std::max(Length(60), Length(ClientHeight + 2 * CanvasMargin));
+  const int FindingsH =
+      std::max(Length(40), static_cast<int>(Client.bottom) - Top - CanvasH - StatusH);
+  const int MiddleH =
+      std::max(Length(60), static_cast<int>(Client.bottom) - Top - FindingsH - StatusH);
+  MoveWindow(Canvas->Handle(), 0, Top, std::max(1, static_cast<int>(Client.right) - PanelW),
+             MiddleH, TRUE);
+  MoveWindow(Properties->Handle(), Client.right - PanelW, Top, PanelW, MiddleH, TRUE);
+  Properties->Layout(Scale, Font);
+  MoveWindow(FindingsList, 0, Top + MiddleH, Client.right, FindingsH, TRUE);
+  MoveWindow(Status, Length(4), Client.bottom - StatusH + Length(4), Client.right - Length(8),
+             StatusH - Length(4), TRUE);
+  Canvas->Redraw();
+}
+
+bool TWin32Designer::Show() {
+  if (!Create()) return false;
+  ShowWindow(Window, SW_SHOW);
+  SetFocus(Canvas->Handle());
+  return true;
+}
+
+bool TWin32Designer::Run() {
+  if (!Show()) return false;
+  MSG Message = {};
+  while (IsWindow(Window) && GetMessageW(&Message, nullptr, 0, 0) > 0) {
+    if (TranslateKeys(Message) || IsDialogMessageW(Window, &Message)) continue;
+    TranslateMessage(&Message);
+    DispatchMessageW(&Message);
+  }
+  return true;
+}
+
+// The shortcuts, and Enter in a field of the panel, which applies it.
+bool TWin32Designer::TranslateKeys(MSG& Message) {
+  if (Message.hwnd != Window && !IsChild(Window, Message.hwnd)) return false;
+  // Keys that reach the window itself, where no control has the focus (as when the
+  // window was never activated), are the canvas's.
+  if (Message.hwnd == Window && Message.message == WM_KEYDOWN) Message.hwnd = Canvas->Handle();
+  const bool Typing = IsTextField(GetFocus());
+  if (TranslateAcceleratorW(Window, Typing ? TypingShortcuts : Shortcuts, &Message)) return true;
+  if (Typing && Message.message == WM_KEYDOWN && Message.wParam == VK_RETURN) {
+    Properties->ApplyFocused();
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK TWin32Designer::Procedure(HWND Window, UINT Message, WPARAM WParam,
+                                           LPARAM LParam) {
+  auto* Designer = reinterpret_cast<TWin32Designer*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Designer) return DefWindowProcW(Window, Message, WParam, LParam);
+  return Designer->Handle(Message, WParam, LParam);
+}
+
+LRESULT TWin32Designer::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+    case WM_COMMAND:
+      if (LOWORD(WParam) == cmFindings) {
+        if (HIWORD(WParam) == LBN_SELCHANGE) FindingChosen();
+      } else if (LOWORD(WParam) != IDOK && LOWORD(WParam) != IDCANCEL) {
+        Command(LOWORD(WParam));
+      }
+      return 0;
+    case WM_DRAWITEM:
+      DrawTool(*reinterpret_cast<const DRAWITEMSTRUCT*>(LParam));
+      return TRUE;
+    case WM_SIZE:
+      if (Canvas) Layout();
+      return 0;
+    case WM_DPICHANGED: {  // moved to a screen of another density, or its density changed
+      const RECT& Suggested = *reinterpret_cast<const RECT*>(LParam);
+      SetScale(ScaleOf(LOWORD(WParam)));
+      SetWindowPos(Window, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                   Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      Layout();
+      Edited();
+      return 0;
+    }
+    case WM_SETFOCUS:
+      SetFocus(Canvas->Handle());
+      return 0;
+    case WM_AFTERFRAME:
+      FindAndLoadBackground();
+      return 0;
+    case WM_CLOSE:  // as File Quit: a field being typed in counts first
+      Command(cmQuit);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+void TWin32Designer::DrawTool(const DRAWITEMSTRUCT& Item) {
+  const auto Tool = std::find_if(Tools.begin(), Tools.end(),
+                                 [&](const TTool& Each) { return Each.Button == Item.hwndItem; });
+  if (Tool == Tools.end()) return;
+  RECT Box = Item.rcItem;
+  FillRect(Item.hDC, &Box, GetSysColorBrush(COLOR_BTNFACE));
+  if (Item.itemState & ODS_SELECTED) DrawEdge(Item.hDC, &Box, BDR_SUNKENOUTER, BF_RECT);
+  const int Inset = (Box.right - Box.left) / 5;
+  InflateRect(&Box, -Inset, -Inset);
+  DrawToolIcon(Item.hDC, Tool->Icon, Box, !(Item.itemState & ODS_DISABLED));
+}
+
+void TWin32Designer::Command(int Id) {
+  // A field being typed in counts before anything else acts on the menu.
+  Properties->ApplyFocused();
+  TDesignModel& Model = Session.Model();
+  if (Id >= cmRecent && Id < cmRecent + static_cast<int>(MaxRecentFolders))
+    return OpenRecent(static_cast<std::size_t>(Id - cmRecent));
+  if (Id >= cmArrange && Id <= cmArrange + arDistributeY) {
+    Model.Arrange(static_cast<TArrangement>(Id - cmArrange));
+    return Edited();
+  }
+  switch (Id) {
+    case cmNew:
+      return NewMenu();
+    case cmOpen:
+      return OpenFolder();
+    case cmSave:
+      return Save();
+    case cmSaveAs:
+      return SaveAs();
+    case cmTry:
+      return Try();
+    case cmQuit:
+      return Quit();
+    case cmUndo:
+      Model.Undo();
+      break;
+    case cmRedo:
+      Model.Redo();
+      break;
+    case cmAddButton:
+      Model.AddPushButton();
+      break;
+    case cmAddClickArea:
+      Model.AddClickArea();
+      break;
+    case cmDuplicate:
+      Model.DuplicateSelection();
+      break;
+    case cmDelete:
+      Model.DeleteSelection();
+      break;
+    case cmSelectAll:
+      Model.SelectAll();
+      break;
+    case cmClearSelection:
+      Model.ClearSelection();
+      break;
+    case cmActualSize:
+      return Canvas->SetZoom(1);
+    case cmTwiceTheSize:
+      return Canvas->SetZoom(2);
+    case cmFit:
+      return Canvas->SetZoom(0);
+    default:
+      return;
+  }
+  Edited();
+}
+
+// After anything that may have changed the document or the selection: the menu is
+// drawn again only when the document changed.
+void TWin32Designer::Edited() {
+  if (!EverDrawn || !SameMenu(Drawn, Session.Model().Document())) Rebuild();
+  Properties->Refresh();
+  SetWindowTextW(Window, Utf8ToWide(Session.Title()).c_str());
+  NameUndoAndRedo();
+  ShowWhatCanBeDone();
+  ShowStatus();
+  Canvas->Redraw();
+}
+
+// The menu's picture at once; the findings and the background under moved controls
+// right after the frame that shows it, so that the designer opens as fast as the menu.
+void TWin32Designer::Rebuild() {
+  BuildNote.clear();
+  TMenuPictures Pictures = DrawMenu(Session, Scale, BuildNote);
+  if (Bare.Loaded && Bare.Path == Session.PicturePath()) Pictures.Bare = Bare.Picture;
+  Drawn = Pictures.Built;
+  EverDrawn = true;
+  Canvas->SetPictures(Pictures);
+  PostMessageW(Window, WM_AFTERFRAME, 0, 0);
+}
+
+void TWin32Designer::FindAndLoadBackground() {
+  Canvas->SetBare(BarePicture(Session.PicturePath(), Scale, Bare));
+  Findings = Session.Findings();
+  std::set<std::size_t> ErrorEntries;
+  for (const TDesignFinding& Found : Findings)
+    if (Found.Finding.IsError && Found.Entry >= 0) ErrorEntries.insert(Found.Entry);
+  Canvas->SetErrorEntries(ErrorEntries);
+  ShowFindings();
+}
+
+void TWin32Designer::ShowFindings() {
+  SendMessageW(FindingsList, LB_RESETCONTENT, 0, 0);
+  const auto Add = [this](const std::string& Line) {
+    SendMessageW(FindingsList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Line).c_str()));
+  };
+  for (const TDesignFinding& Found : Findings)
+    Add(Found.Finding.Where() + ": " + (Found.Finding.IsError ? "error: " : "warning: ") +
+        Found.Finding.Text);
+  if (Findings.empty()) Add("No findings: the menu is ready.");
+}
+
+void TWin32Designer::FindingChosen() {
+  const auto Line = SendMessageW(FindingsList, LB_GETCURSEL, 0, 0);
+  if (Line < 0 || Line >= static_cast<LRESULT>(Findings.size())) return;
+  const int Entry = Findings[static_cast<std::size_t>(Line)].Entry;
+  if (Entry < 0 || Entry >= static_cast<int>(Session.Model().Document().Entries.size())) return;
+  Session.Model().Select(static_cast<std::size_t>(Entry), false);
+  Properties->Refresh();
+  Canvas->Redraw();
+}
+
+void TWin32Designer::ShowStatus() {
+  const auto& Selection = Session.Model().Selection();
+  std::string Text = PointerText;
+  if (!Selection.Empty())
+    Text += (Text.empty() ? "" : "   ") + std::to_string(Selection.Count()) + " selected";
+  if (!BuildNote.empty()) Text += "   " + BuildNote;
+  // Said until the next change.
+  if (!SavedNote.empty() && !Session.IsModified()) Text += "   " + SavedNote;
+  SetWindowTextW(Status, Utf8ToWide(Text).c_str());
+}
+
+// "Undo Move", "Redo Delete": the Edit menu and the toolbar say what each would do.
+void TWin32Designer::NameUndoAndRedo() {
+  const TDesignModel& Model = Session.Model();
+  const std::string UndoName = Model.UndoName(), RedoName = Model.RedoName();
+  ModifyMenuW(EditMenu, cmUndo, MF_BYCOMMAND | MF_STRING, cmUndo,
+              Utf8ToWide("&Undo " + UndoName + "\tCtrl+Z").c_str());
+  ModifyMenuW(EditMenu, cmRedo, MF_BYCOMMAND | MF_STRING, cmRedo,
+              Utf8ToWide("&Redo " + RedoName + "\tCtrl+Shift+Z").c_str());
+  EnableMenuItem(EditMenu, cmUndo, Model.CanUndo() ? MF_ENABLED : MF_GRAYED);
+  EnableMenuItem(EditMenu, cmRedo, Model.CanRedo() ? MF_ENABLED : MF_GRAYED);
+  SetToolTip(Tools[3].Button,
+             Model.CanUndo() ? "Undo " + UndoName + " (Ctrl+Z)" : "Nothing to undo (Ctrl+Z)");
+  SetToolTip(Tools[4].Button, Model.CanRedo() ? "Redo " + RedoName + " (Ctrl+Shift+Z or Ctrl+Y)"
+                                              : "Nothing to redo (Ctrl+Shift+Z or Ctrl+Y)");
+}
+
+// The toolbar's buttons greyed where they would do nothing.
+void TWin32Designer::ShowWhatCanBeDone() {
+  const TDesignModel& Model = Session.Model();
+  const bool Several = Model.Selection().Count() >= 2;
+  for (const TTool& Tool : Tools) {
+    bool Active = true;
+    if (Tool.Command == cmUndo) Active = Model.CanUndo();
+    if (Tool.Command == cmRedo) Active = Model.CanRedo();
+    if (Tool.Command >= cmArrange && Tool.Command < cmRecent) Active = Several;
+    if (static_cast<bool>(IsWindowEnabled(Tool.Button)) != Active)
+      EnableWindow(Tool.Button, Active);
+  }
+}
+
+// The menu as the launcher will run it, each action told instead of done, until it is
+// closed; then back to the designer.
+void TWin32Designer::Try() {
+  if (Session.StoredBytes().empty())
+    return Alert(Window, "Not tried", "The menu cannot be written to try it.");
+  TSimulatingPlatform Platform = DesignPlatform(Session);
+  std::string Problem;
+  if (!TryMenu(Platform, Problem)) Alert(Window, "Not tried", Problem);
+  SetForegroundWindow(Window);
+}
+
+// Asks before overwriting files that someone else changed since they were read.
+void TWin32Designer::Save() {
+  if (Session.ChangedOnDisk() &&
+      !AskYesNo(Window, "Changed on disk",
+                "install.txt or install.ini in " + Session.Folder() +
+                    " changed on disk since the designer read it.\nOverwrite it with the menu "
+                    "as it stands here?"))
+    return;
+  std::string Problem;
+  if (Session.Save(Problem))
+    SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  else
+    Alert(Window, "Not saved", Problem);
+  Edited();
+}
+
+// False when the author cancels.
+bool TWin32Designer::SaveIfWanted() {
+  if (!Session.IsModified()) return true;
+  switch (AskToSave(Window, "The menu in " + Session.Folder() + " has unsaved changes.")) {
+    case saSave:
+      Save();
+      return !Session.IsModified();
+    case saDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The session goes on in Folder, drawn afresh; a folder that cannot be opened is said
+// and the menu open stays.
+void TWin32Designer::OpenIn(const std::string& Folder) {
+  std::string Problem;
+  if (!Session.Open(Folder, Problem)) return Alert(Window, "Not opened", Problem);
+  Bare = {};
+  EverDrawn = false;
+  SavedNote.clear();
+  Remember();
+  Edited();
+}
+
+// An empty menu in a folder the author picks; a folder with a menu already is opened
+// only when the author says so, so that New never replaces a menu.
+void TWin32Designer::NewMenu() {
+  if (!SaveIfWanted()) return;
+  const std::string Folder = ChooseFolder(Window, "Folder for the new menu", Session.Folder());
+  if (Folder.empty()) return;
+  if (TDesignSession::HoldsDescription(Folder) &&
+      !AskYesNo(Window, "A menu is there", Folder + " holds a menu already. Open it?"))
+    return;
+  OpenIn(Folder);
+}
+
+void TWin32Designer::OpenFolder() {
+  if (!SaveIfWanted()) return;
+  const std::string Folder = ChooseFolder(Window, "Menu folder to open", Session.Folder());
+  if (!Folder.empty()) OpenIn(Folder);
+}
+
+void TWin32Designer::OpenRecent(std::size_t Index) {
+  if (Index >= Recent.size() || !SaveIfWanted()) return;
+  OpenIn(Recent[Index]);
+}
+
+// Saves into another folder and goes on there, asking before replacing a menu in it.
+void TWin32Designer::SaveAs() {
+  const std::string Folder = ChooseFolder(Window, "Save the menu in the folder", Session.Folder());
+  if (Folder.empty()) return;
+  if (SameFile(Folder, Session.Folder())) return Save();
+  if (TDesignSession::HoldsDescription(Folder) &&
+      !AskYesNo(Window, "Replace the menu?",
+                Folder + " holds a menu already.\nReplace its install.txt and install.ini with "
+                         "this menu?"))
+    return;
+  std::string Problem;
+  const std::string From = Session.Folder();
+  if (!Session.SaveAs(Folder, Problem)) return Alert(Window, "Not saved", Problem);
+  SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  Remember();
+  Edited();
+  MessageBoxW(Window, Utf8ToWide(SavedAsReport(Session, From)).c_str(), L"Saved",
+              MB_OK | MB_ICONINFORMATION);
+}
+
+// The open folder first in the recent list, kept for the next run; a list that cannot
+// be written is only this run's.
+void TWin32Designer::Remember() {
+  Recent = WithRecentFolder(Recent, AbsolutePath(Session.Folder()));
+  std::string Problem;
+  const std::string File = RecentFoldersFile();
+  if (!File.empty()) WriteRecentFolders(File, Recent, Problem);
+  ShowRecent();
+}
+
+void TWin32Designer::ShowRecent() {
+  while (GetMenuItemCount(RecentMenu) > 0) DeleteMenu(RecentMenu, 0, MF_BYPOSITION);
+  for (std::size_t Index = 0; Index < Recent.size(); ++Index)
+    AppendMenuW(RecentMenu, MF_STRING, cmRecent + Index, MenuLabelOf(Recent[Index]).c_str());
+  if (Recent.empty()) AppendMenuW(RecentMenu, MF_STRING | MF_GRAYED, 0, L"(none)");
+}
+
+void TWin32Designer::Quit() {
+  if (SaveIfWanted()) DestroyWindow(Window);
+}
