@@ -219,3 +219,19 @@ bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
                       return SameEntry(One, Other) && SameStyle(One.Style, Other.Style);
                     });
 }
+
+bool ClimbsAboveRoot(const std::string& Path) {
+  int Depth = 0;
+  std::size_t Start = 0;
+  while (Start <= Path.size()) {
+    std::size_t End = std::min(Path.find_first_of("\\/", Start), Path.size());
+    std::string Component = Path.substr(Start, End - Start);
+    if (Component == "..")
+      --Depth;
+    else if (!Component.empty() && Component != ".")
+      ++Depth;
+    if (Depth < 0) return true;
+    Start = End + 1;
+  }
+  return false;
+}

@@ -103,3 +103,7 @@ void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>
 // Whether two menus say the same, styles included, the names and numbers of their
 // entries aside.
 bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second);
+
+// Whether a description's Path climbs above the medium's root with "..": Windows stays at
+// the drive's root there, while on Linux it would leave the medium.
+bool ClimbsAboveRoot(const std::string& Path);

@@ -116,3 +116,18 @@ bool TDescriptionText::ApplyStyles(const TDescriptionMenu& Menu, const TDescript
   Lines = std::move(Made);
   return true;
 }
+
+std::size_t TDescriptionText::LineOf(std::string_view Section, std::string_view Key) const {
+  bool InSection = false, WasSeen = false;
+  for (std::size_t Index = 0; Index < Lines.size(); ++Index) {
+    TIniLine Read = ReadIniLine(Lines[Index].Text);
+    if (Read.Kind == ilSection) {
+      if (InSection) return 0;
+      InSection = !WasSeen && SameIniName(Read.Name, Section);
+      WasSeen = WasSeen || InSection;
+    } else if (InSection && Read.Kind == ilKey && SameIniName(Read.Name, Key)) {
+      return Index + 1;
+    }
+  }
+  return 0;
+}

@@ -68,6 +68,8 @@ class TDescriptionText {
   // The 1-based line of the key of [MainForm] that the launcher reads by that name, or
   // 0 when there is none.
   std::size_t LineOf(std::string_view Key) const;
+  // The same for a key of the first section named Section.
+  std::size_t LineOf(std::string_view Section, std::string_view Key) const;
 
   // The 1-based line that holds the byte at Offset of Bytes().
   std::size_t LineAt(std::size_t Offset) const;

@@ -89,6 +89,8 @@ TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
   AddEntry(btRunByPlatform, "Tools", R"(\t\9x.exe)", R"(\t\nt.exe)");
   AddEntry(btOpenDocument, "@@@", R"(\readme.txt)", "");
   AddEntry(btExit, "Exit", "", "");
+  Info.Menu.Entries.back().Style.Hint = "Closes \x01it";
+  Info.Menu.Entries.back().Style.TextColor = 0x00FF7F;
 
   std::string Text = DescriptionText(ecBadButtonTop, Info);
   EXPECT_NE(Text.find("Result: -1102 (ecBadButtonTop)\nEncoding: Windows-1251 (CodePage=1251)\n"),
@@ -106,7 +108,7 @@ TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
             std::string::npos)
       << Text;
   EXPECT_NE(Text.find("[2] btExit          top 10 left 20 width 100 height 30  caption "
-                      "\"Exit\"\n"),
+                      "\"Exit\"\n      Hint \"Closes <01>it\"  TextColor #00FF7F\n"),
             std::string::npos)
       << Text;
 }
