@@ -43,6 +43,8 @@ bool TButtonPictureLoader::LoadOne(const std::string& DescriptionPath, int Width
   else if (LoadPicture(Path, std::max(Width, 1), std::max(Height, 1), Picture, Message))
     return Loaded.emplace(Key, Picture), true;
   FailedPaths.insert(Path);
+  // The report names the picture, which a message about its extension alone does not.
+  if (Message.find(Path) == std::string::npos) Message = Path + ": " + Message;
   FailureMessages.push_back(Message);
   return false;
 }

@@ -84,7 +84,7 @@ TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
   Info.Menu.Caption = "Caf\xC3\xA9\x01 ";
   Info.Encoding = {1251, esDeclared};
   auto AddEntry = [&](int32_t Type, const char* Caption, const char* Target, const char* NT) {
-    Info.Menu.Entries.push_back(TButtonInfo{Type, 10, 20, 100, 30, Caption, Target, NT, ""});
+    Info.Menu.Entries.push_back(TButtonInfo{Type, 10, 20, 100, 30, Caption, Target, NT, "", 0, {}});
   };
   AddEntry(btRunByPlatform, "Tools", R"(\t\9x.exe)", R"(\t\nt.exe)");
   AddEntry(btOpenDocument, "@@@", R"(\readme.txt)", "");
