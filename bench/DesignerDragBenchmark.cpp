@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "Application.h"
-#include "FDesigner.h"
 #include "Picture.h"
 #include "UDesignSession.h"
 #include "fltk_DesignLook.h"
+#include "fltk_Designer.h"
 #include "fltk_Widgets.h"
 
 // After the designer: Xlib names a type Status, as the designer names its status line.

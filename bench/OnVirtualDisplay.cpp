@@ -1,5 +1,5 @@
 // Runs a command on a virtual display of its own, the one menutool and the tests
-// start (UVirtualDisplay), of the size the tests use: scripts/bench.sh runs its
+// start (posix_VirtualDisplay), of the size the tests use: scripts/bench.sh runs its
 // measurements under it. Gives the command's exit status; 2 when the display or the
 // command cannot be started.
 //
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "UVirtualDisplay.h"
+#include "posix_VirtualDisplay.h"
 
 int main(int Count, char** Arguments) {
   if (Count < 2) {

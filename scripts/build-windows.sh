@@ -1,15 +1,16 @@
 #!/bin/sh
-# Cross-builds the Windows edition with MinGW-w64, each with its tests:
+# Cross-builds the Windows edition with MinGW-w64:
 # build-windows/x86_64/launcher.exe and menutool.exe, whose tests run under Wine (ctest
 # --test-dir build-windows/x86_64; menutool.exe's from the Linux build, labelled
 # windows_e2e), and build-windows/i686/launcher.exe and menutool.exe, for every
-# Windows, built only, as 32-bit programs cannot run here (its build still catches what
-# only 32-bit code gets wrong, such as a window procedure's calling convention). All
-# are static release builds with warnings as errors, each exe at most 1 MiB. Extra
-# arguments go to both configurations. The 64-bit build also zips menutool.exe with the
-# launchers for Windows authors (build-windows/x86_64/menutool-VERSION-windows.zip):
-# the 32-bit launcher.exe, and the Linux launchers (the script and a program per
-# machine) from the Linux build in build/ when there is one.
+# Windows, built only, without their tests, as 32-bit programs cannot run here (the
+# build still catches what only 32-bit code gets wrong, such as a window procedure's
+# calling convention). All are static release builds with warnings as errors, each exe
+# at most 1 MiB. Extra arguments go to both configurations. The 64-bit build also zips
+# menutool.exe with the launchers for Windows authors
+# (build-windows/x86_64/menutool-VERSION-windows.zip): the 32-bit launcher.exe, and the
+# Linux launchers (the script and a program per machine) from the Linux build in build/
+# when there is one.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -82,7 +83,8 @@ check_zip() {
 linux_folder=$ROOT/build/share/install-launcher
 [ -f "$linux_folder/launcher" ] || linux_folder=
 # The 32-bit build first: the zip's launcher.exe is its one, which every Windows runs.
-build i686 "$@"
+# 32-bit tests could not run here: the programs alone are built.
+build i686 -DLAUNCHER_TESTS=OFF "$@"
 build x86_64 -DLAUNCHER_LINUX_FOLDER="$linux_folder" \
   -DLAUNCHER_WINDOWS32_LAUNCHER="$WINDOWS_BUILD/i686/launcher.exe" "$@"
 check_zip

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, makes their seed corpora, and runs each target for
-# FUZZ_SECONDS seconds (default 60); FUZZ_TARGETS names targets to run alone.
+# FUZZ_SECONDS seconds (default 60), JOBS targets at once; FUZZ_TARGETS names targets
+# to run alone.
 # Exits non-zero when any target crashes, leaks, hangs or breaks one of its checks;
 # the input that did it is kept in build-fuzz/crashes/<target>/ and tried first on
 # every later run, until it passes and is removed. What each run learns is kept in
@@ -77,24 +78,43 @@ retry_crashes() {
   return 1
 }
 
-failed=""
-for target in ${FUZZ_TARGETS:-$(cat "$BUILD/fuzz/targets.txt")}; do
-  echo "== $target for ${SECONDS_EACH}s"
-  if ! retry_crashes "$target"; then
-    failed="$failed $target"
-    continue
-  fi
-  mkdir -p "$BUILD/corpus/$target" "$BUILD/crashes/$target" "$BUILD/seeds/$target"
+# fuzz_target TARGET: the kept inputs first, then FUZZ_SECONDS of fuzzing; false when
+# either finds a fault.
+fuzz_target() {
+  echo "== $1 for ${SECONDS_EACH}s"
+  retry_crashes "$1" || return 1
+  mkdir -p "$BUILD/corpus/$1" "$BUILD/crashes/$1" "$BUILD/seeds/$1"
   # shellcheck disable=SC2086
-  if ! "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" $LIMITS -print_final_stats=1 \
-         -artifact_prefix="$BUILD/crashes/$target/" \
-         "$BUILD/corpus/$target" "$BUILD/seeds/$target" >"$BUILD/$target.log" 2>&1; then
-    report_finding "$target" "$BUILD/$target.log"
-    failed="$failed $target"
-  else
-    grep -E "^stat::(number_of_executed_units|new_units_added)|^Done" "$BUILD/$target.log" || true
+  if ! "$BUILD/fuzz/$1" -max_total_time="$SECONDS_EACH" $LIMITS -print_final_stats=1 \
+         -artifact_prefix="$BUILD/crashes/$1/" \
+         "$BUILD/corpus/$1" "$BUILD/seeds/$1" >"$BUILD/$1.log" 2>&1; then
+    report_finding "$1" "$BUILD/$1.log"
+    return 1
+  fi
+  grep -E "^stat::(number_of_executed_units|new_units_added)|^Done" "$BUILD/$1.log" || true
+}
+
+# Each target is one process on one core: JOBS of them fuzz at once, and each one's
+# report is printed whole when its batch ends.
+failed=""
+running=""
+finish_batch() {
+  for entry in $running; do
+    if ! wait "${entry%%:*}"; then
+      failed="$failed ${entry#*:}"
+    fi
+    cat "$BUILD/${entry#*:}.report"
+  done
+  running=""
+}
+for target in ${FUZZ_TARGETS:-$(cat "$BUILD/fuzz/targets.txt")}; do
+  fuzz_target "$target" >"$BUILD/$target.report" 2>&1 &
+  running="$running $!:$target"
+  if [ "$(echo $running | wc -w)" -ge "$JOBS" ]; then
+    finish_batch
   fi
 done
+finish_batch
 
 if [ -n "$failed" ]; then
   echo "fuzzing found faults in:$failed (inputs in $BUILD/crashes/)"

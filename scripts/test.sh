@@ -13,20 +13,26 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
+# stage NAME: a heading with the minutes the run has taken so far, to see where they go.
+STARTED=$(date +%s)
+stage() {
+  echo "== $1 ($(( ($(date +%s) - STARTED) / 60 )) min in)"
+}
+
 scripts/install-deps.sh linux windows
 # Multiarch packages and qemu: a machine may be unable to install them.
 arm64=yes
 scripts/install-deps.sh arm64 || arm64=no
 
 if [ $arm64 = yes ]; then
-  echo "== arm64 launcher"
+  stage "arm64 launcher"
   JOBS="$JOBS" scripts/build-arm64.sh
 else
   echo "== arm64 launcher: SKIPPED: scripts/install-deps.sh arm64 could not install the" \
     "arm64 packages or qemu-user; media are made without launcher.aarch64"
 fi
 
-echo "== plain build"
+stage "plain build"
 # The benchmarks are built, not run, so that they keep compiling.
 build_linux build "" -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
 # The Windows launcher's end-to-end tests wait for the Windows build, below; the arm64
@@ -34,32 +40,33 @@ build_linux build "" -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$JOBS" -LE "windows_e2e|arm64_e2e"
 
 if [ $arm64 = yes ]; then
-  echo "== the arm64 launcher under qemu-aarch64"
+  stage "the arm64 launcher under qemu-aarch64"
   ctest --test-dir build --output-on-failure --no-tests=error -L arm64_e2e
 fi
 
-echo "== valgrind"
+stage "valgrind"
 BUILD=build scripts/valgrind.sh
 
-echo "== sanitizer build"
+stage "sanitizer build"
 build_linux build-sanitize "" -DLAUNCHER_TESTS=ON -DLAUNCHER_SANITIZE=ON
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE "windows_e2e|arm64_e2e"
 
-echo "== Windows builds"
+stage "Windows builds"
 JOBS="$JOBS" scripts/build-windows.sh
-echo "== Windows tests under Wine"
+stage "Windows tests under Wine"
 ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
 
-echo "== the Windows launcher and menutool.exe end to end under Wine"
+stage "the Windows launcher and menutool.exe end to end under Wine"
 # Media take launcher.exe in now that the Windows build has made it.
 cmake --build build -j"$JOBS" --target media_launchers
 ctest --test-dir build --output-on-failure --no-tests=error -L windows_e2e
 
-echo "== Debian package"
+stage "Debian package"
 BUILD=build scripts/package-test.sh
 
-echo "== fuzzing"
+stage "fuzzing"
 scripts/fuzz.sh
+stage "every stage passed"

@@ -7,7 +7,8 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 BUILD="${BUILD:-build-valgrind}"
-TESTS="unit_tests ini_tests picture_tests hostile_tests tool_tests system_tests"
+TESTS="description_tests platform_tests utilities_tests ini_tests picture_tests hostile_tests tool_tests
+       system_tests"
 
 build_linux "$BUILD" "$TESTS" -DLAUNCHER_TESTS=ON
 

@@ -37,7 +37,7 @@ const std::string CleanText =
     "; the buttons\r\n"
     "ButtonCount=3\r\n"
     "Button1=2,10,10,100,30,Install,\\setup\\setup.exe\r\n"
-    "Button2=3,50,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"
+    "Button2=3,50,10,130,30,Hilfe f\xFCr alle,\\readme.txt\r\n"
     "Button3=0,90,10,100,30,Exit\r\n"
     "Note=kept as written\r\n"
     "CodePage=1252\r\n";
@@ -305,7 +305,7 @@ TEST_F(TDesignSessionTest, SaveWritesBothThatLoadAndLintClean) {
   EXPECT_FALSE(Session.Model().IsModified());
   EXPECT_EQ(TextOf(Medium / "install.txt"), Session.TextBytes());
   EXPECT_EQ(ChangedLines(CleanText, TextOf(Medium / "install.txt")),
-            std::vector<std::string>{"Button2=3,60,10,100,30,Hilfe f\xFCr alle,\\readme.txt\r\n"});
+            std::vector<std::string>{"Button2=3,60,10,130,30,Hilfe f\xFCr alle,\\readme.txt\r\n"});
   EXPECT_TRUE(LoadsAs(Medium / "install.ini", Session.Model().Document()));
   for (const TLintFinding& Finding : LintMedium(Medium.Path().string()))
     ADD_FAILURE() << Finding.Where() << ": " << Finding.Text;
@@ -503,6 +503,191 @@ TEST_F(TDesignSessionTest, FindingsNameTheirEntries) {
   ASSERT_NE(Gone, Findings.end());
   EXPECT_EQ(Gone->Entry, 0);
   EXPECT_EQ(Session.Model().Document().Entries[0].Target, "\\gone.txt");
+}
+
+// --- Languages -------------------------------------------------------------------------
+
+// The clean menu in German, laid out as the default one; one in French on disk, stored
+// only.
+const std::string GermanText =
+    "[MainForm]\r\n"
+    "Caption=Einrichtung\r\n"
+    "BackGroundPic=\\back.png\r\n"
+    "ButtonCount=3\r\n"
+    "Button1=2,10,10,100,30,Installieren,\\setup\\setup.exe\r\n"
+    "Button2=3,50,10,130,30,Hilfe,\\readme.txt\r\n"
+    "Button3=0,90,10,100,30,Ende\r\n";
+
+class TDesignLanguagesTest : public TDesignSessionTest {
+ protected:
+  void OpenWithLanguages() {
+    WriteText(Medium / "install.de.txt", GermanText);
+    WriteStored(Medium / "install.fr.ini", "[MainForm]\r\nCaption=Menu\r\n");
+    OpenClean();
+  }
+  bool Choose(const std::string& Tag) {
+    std::string Problem;
+    const bool Chosen = Session.ChooseLanguage(Tag, Problem);
+    EXPECT_TRUE(Chosen) << Problem;
+    return Chosen;
+  }
+  // The findings' texts that say where the layout differs.
+  std::vector<std::string> LayoutTexts() {
+    std::vector<std::string> Texts;
+    for (const TDesignFinding& Found : Session.Findings())
+      if (Found.Finding.Text.find(" where install.txt") != std::string::npos)
+        Texts.push_back(Found.Finding.Where() + ": " + Found.Finding.Text);
+    return Texts;
+  }
+};
+
+TEST_F(TDesignLanguagesTest, EachLanguageKeepsItsOwnEditsAndHistory) {
+  OpenWithLanguages();
+  EXPECT_EQ(Session.Languages(), (std::vector<std::string>{"", "de", "fr"}));
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Setup 2"));
+  TDesignModel* const Model = &Session.Model();
+  ASSERT_TRUE(Choose("de"));
+  EXPECT_EQ(&Session.Model(), Model) << "a view keeps the model it was given";
+  EXPECT_EQ(Session.Language(), "de");
+  EXPECT_EQ(Session.Model().Document().Caption, "Einrichtung");
+  EXPECT_FALSE(Session.Model().CanUndo());
+  EXPECT_TRUE(Session.IsModified()) << "the default's edit is still unsaved";
+  EXPECT_EQ(Session.Title().substr(0, 1), "*");
+  EXPECT_NE(Session.Title().find("[de]"), std::string::npos) << Session.Title();
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Einrichtung 2"));
+
+  ASSERT_TRUE(Choose("fr"));
+  EXPECT_EQ(Session.Model().Document().Caption, "Menu");
+  ASSERT_TRUE(Choose(""));
+  EXPECT_EQ(Session.Model().Document().Caption, "Setup 2");
+  EXPECT_EQ(Session.Model().UndoName(), "Menu caption") << Session.Model().UndoName();
+  ASSERT_TRUE(Session.Model().Undo());
+  EXPECT_EQ(Session.Model().Document().Caption, "Setup");
+  ASSERT_TRUE(Choose("de"));
+  EXPECT_EQ(Session.Model().Document().Caption, "Einrichtung 2");
+
+  // Saving writes every language that changed, and only those.
+  std::string Problem;
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_FALSE(Session.IsModified());
+  EXPECT_TRUE(LoadsAs(Medium / "install.de.ini", Session.Model().Document()));
+  EXPECT_NE(TextOf(Medium / "install.de.txt").find("Caption=Einrichtung 2\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Medium / "install.fr.txt"));
+  EXPECT_EQ(Session.Language(), "de");
+}
+
+TEST_F(TDesignLanguagesTest, NewLanguageIsACopyOfTheDefaultSavedBesideIt) {
+  OpenWithLanguages();
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Setup 2"));
+  ASSERT_TRUE(Choose("fr"));
+  std::string Problem;
+  ASSERT_TRUE(Session.AddLanguage("PT-BR", Problem)) << Problem;
+  EXPECT_EQ(Session.Language(), "pt-br");
+  EXPECT_EQ(Session.Model().Document().Caption, "Setup 2") << "the default as it stands";
+  EXPECT_EQ(Session.Languages(), (std::vector<std::string>{"", "de", "fr", "pt-br"}));
+  EXPECT_TRUE(Session.IsModified());
+  EXPECT_TRUE(LayoutTexts().empty());
+
+  for (const char* Refused : {"de", "", "de_DE", "x/y", "..", "english language"}) {
+    EXPECT_FALSE(Session.AddLanguage(Refused, Problem)) << Refused;
+    EXPECT_FALSE(Problem.empty());
+  }
+  EXPECT_EQ(Session.Language(), "pt-br");
+
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Instalar"));
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_FALSE(Session.IsModified());
+  // The comments and the code page of the default's text come along.
+  const std::string Saved = TextOf(Medium / "install.pt-br.txt");
+  EXPECT_EQ(Saved.rfind("; Our product's menu\r\n", 0), 0u) << Saved;
+  EXPECT_NE(Saved.find("Caption=Instalar\r\n"), std::string::npos);
+  EXPECT_NE(Saved.find("Hilfe f\xFCr alle"), std::string::npos);
+  EXPECT_TRUE(LoadsAs(Medium / "install.pt-br.ini", Session.Model().Document()));
+  EXPECT_NE(TextOf(Medium / "install.txt").find("Caption=Setup 2\r\n"), std::string::npos);
+}
+
+TEST_F(TDesignLanguagesTest, LanguageThatDoesNotLoadKeepsTheOneEdited) {
+  WriteText(Medium / "install.de.txt", "[MainForm]\r\nButtonCount=1\r\nButton1=2,x\r\n");
+  OpenClean();
+  std::string Problem;
+  EXPECT_FALSE(Session.ChooseLanguage("de", Problem));
+  EXPECT_NE(Problem.find("install.de.txt does not load"), std::string::npos) << Problem;
+  EXPECT_EQ(Session.Language(), "");
+  EXPECT_EQ(Session.Model().Document().Caption, "Setup");
+}
+
+// The designer says where a language's menu is laid out otherwise than the default's as
+// it stands, at the language's entries, and the default's own findings say nothing of it.
+TEST_F(TDesignLanguagesTest, LayoutThatDiffersFromTheDefaultIsAFinding) {
+  OpenWithLanguages();
+  ASSERT_TRUE(Choose("de"));
+  EXPECT_TRUE(LayoutTexts().empty());
+  ASSERT_TRUE(Choose(""));
+  Session.Model().Select(1, false);
+  ASSERT_TRUE(Session.Model().MoveSelection(4, 0));
+  ASSERT_TRUE(Session.Model().DeleteSelection());
+  EXPECT_TRUE(LayoutTexts().empty());
+  ASSERT_TRUE(Choose("de"));
+  EXPECT_EQ(LayoutTexts(),
+            (std::vector<std::string>{
+                "install.de.txt: the menu has 3 controls where install.txt has 2: each "
+                "language's menu should offer the same controls",
+                "install.de.txt: Button2: is a push button that opens a document (kind 3) where "
+                "install.txt's Button2 is a push button that closes the menu (kind 0)"}));
+  for (const TDesignFinding& Found : Session.Findings())
+    EXPECT_TRUE(Found.Finding.Key != "Button2" || Found.Entry == 1) << Found.Finding.Text;
+
+  ASSERT_TRUE(Choose(""));
+  ASSERT_TRUE(Session.Model().Undo());
+  ASSERT_TRUE(Choose("de"));
+  EXPECT_EQ(LayoutTexts(), (std::vector<std::string>{
+                               "install.de.txt: Button2: is at left 10, top 50, 130 x 30 where "
+                               "install.txt's Button2 is at left 14, top 50, 130 x 30: each "
+                               "language's menu should lay out its controls alike"}));
+}
+
+// Saved as another folder's menu, every language goes along, those never opened too.
+TEST_F(TDesignLanguagesTest, SaveAsTakesEveryLanguage) {
+  OpenWithLanguages();
+  ASSERT_TRUE(Choose("de"));
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Neu"));
+  TTempFolder Other;
+  std::string Problem;
+  ASSERT_TRUE(Session.SaveAs(Other.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Session.Language(), "de");
+  EXPECT_FALSE(Session.IsModified());
+  for (const char* Name : {"install.txt", "install.ini", "install.de.txt", "install.de.ini",
+                           "install.fr.txt", "install.fr.ini"})
+    EXPECT_TRUE(fs::exists(Other / Name)) << Name;
+  EXPECT_TRUE(LoadsAs(Other / "install.de.ini", Session.Model().Document()));
+  EXPECT_EQ(TextOf(Medium / "install.de.txt"), GermanText);
+}
+
+// Saved as another folder's menu, the pictures of every language that it lacks come
+// along, folders and all; one there already is kept, and programs and documents stay.
+TEST_F(TDesignLanguagesTest, SaveAsCopiesThePicturesTheFolderLacks) {
+  std::string German = GermanText;
+  German.replace(German.find("\\back.png"), 9, "\\bilder\\hinten.png");
+  WriteText(Medium / "install.de.txt", German);
+  fs::create_directories(Medium / "bilder");
+  WriteBytes(Medium / "bilder/hinten.png", EncodePng(MakeQuadrants(535, 336, {1, 2, 3, 4})));
+  OpenClean();
+  TTempFolder Other;
+  std::string Problem;
+  ASSERT_TRUE(Session.SaveAs(Other.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Session.CopiedPictures(),
+            (std::vector<std::string>{"\\back.png", "\\bilder\\hinten.png"}));
+  EXPECT_TRUE(Session.PicturesNotCopied().empty());
+  EXPECT_EQ(ReadBytes(Other / "bilder/hinten.png"), ReadBytes(Medium / "bilder/hinten.png"));
+  EXPECT_EQ(ReadBytes(Other / "back.png"), ReadBytes(Medium / "back.png"));
+  EXPECT_FALSE(fs::exists(Other / "setup")) << "programs stay where they are";
+  EXPECT_FALSE(fs::exists(Other / "readme.txt"));
+
+  // Back into the first folder: its pictures are there and stay as they are.
+  WriteText(Medium / "back.png", "kept");
+  ASSERT_TRUE(Session.SaveAs(Medium.Path().string(), Problem)) << Problem;
+  EXPECT_TRUE(Session.CopiedPictures().empty());
+  EXPECT_EQ(TextOf(Medium / "back.png"), "kept");
 }
 
 }  // namespace

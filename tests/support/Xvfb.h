@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "UVirtualDisplay.h"
+#include "posix_VirtualDisplay.h"
 
 class TXvfb {
  public:

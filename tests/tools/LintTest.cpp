@@ -682,7 +682,7 @@ const TLanguageCase LanguageCases[] = {
      {{"install.de.ini", DraftText([](TMediumDraft& M) {
          M.Set("ButtonCount", "4");
          M.Set("Button1", "2,10,10,100,30,@@@,\\setup\\setup.exe");
-         M.Set("Button3", "0,90,10,100,30,Schliessen");
+         M.Set("Button3", "0,90,10,100,30,Ende");
        })}},
      {"install.de.ini: Button5: warning: lies past ButtonCount (4): the launcher never reads it",
       "install.de.ini: warning: the menu has 4 controls where install.ini has 5: each "
@@ -691,6 +691,25 @@ const TLanguageCase LanguageCases[] = {
       "install.ini's Button1 is a push button that runs a program (kind 2)",
       "install.de.ini: Button3: warning: is a push button that closes the menu (kind 0) where "
       "install.ini's Button3 is a push button that opens a document (kind 3)"}},
+    // A longer caption may want a wider button, but then every language should have it:
+    // a menu that moves between languages looks like another menu.
+    {"ControlPlacedOrSizedOtherwise",
+     [](TMediumDraft&) {},
+     {{"install.de.ini", DraftText([](TMediumDraft& M) {
+         M.Set("Button3", "3,90,10,140,30,Lies mich,\\readme.txt");
+       })}},
+     {"install.de.ini: Button3: warning: is at left 10, top 90, 140 x 30 where install.ini's "
+      "Button3 is at left 10, top 90, 100 x 30: each language's menu should lay out its controls "
+      "alike"}},
+    // A translation longer than the default caption is cut off by the launcher.
+    {"CaptionWiderThanItsButtonInALanguage",
+     [](TMediumDraft&) {},
+     {{"install.de.ini", DraftText([](TMediumDraft& M) {
+         M.Set("Button3", "3,90,10,100,30,Bitte zuerst diese Datei lesen,\\readme.txt");
+       })}},
+     {"install.de.ini: Button3: warning: the caption 'Bitte zuerst diese Datei lesen' is 259 in "
+      "the Windows launcher's font, wider than the room inside the push button (94 of its "
+      "width 100): the launcher cuts it off; widen the button or shorten the caption"}},
     {"LanguagesCodePageIsAGuess",
      [](TMediumDraft&) {},
      {{"install.ru.ini", DraftText([](TMediumDraft& M) { M.Set("Caption", RussianCp1251); })}},

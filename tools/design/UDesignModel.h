@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "HitTesting.h"
 #include "UAlignment.h"
 #include "UDesignDocument.h"
 #include "UDesignGeometry.h"
-#include "UHitTest.h"
 #include "USelection.h"
 #include "USnapping.h"
 #include "UUndoStack.h"

@@ -1,12 +1,15 @@
 #include "UDesignSession.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include "DrivePath.h"
 #include "FileSystem.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
 #include "UFileBeside.h"
+#include "ULayoutDifferences.h"
 #include "UPacking.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
@@ -51,17 +54,29 @@ std::string Unpacked(std::vector<uint8_t> Contents) {
   return std::string(Contents.begin(), Contents.end());
 }
 
-// Why the menu text read from Name cannot be opened in the designer, or "". Menu gets
-// its texts as the launcher shows them, in UTF-8.
-std::string LoadProblem(const std::string& Name, const TDescriptionText& Text,
-                        TDescriptionMenu& Menu) {
-  const int32_t Result = Text.GetDecodedMenu(Text.Encoding(), Menu);
+// Why the menu text read from Name, of the language Tag, cannot be opened in the
+// designer, or "". Menu gets its texts as the launcher shows them, in UTF-8.
+std::string LoadProblem(const std::string& Name, const std::string& Tag,
+                        const TDescriptionText& Text, TDescriptionMenu& Menu) {
+  const int32_t Result = Text.GetDecodedMenu(Text.Encoding(Tag), Menu);
   if (Result == ecOk) return "";
   std::string Problem = Name + " does not load: " + CodeText(Result);
   if (NamesEntryField(Result))
     Problem += std::string(", the ") + EntryFieldName(Result) + " of the entry after the " +
                std::to_string(Menu.Entries.size()) + " loaded";
   return Problem + "; correct it in a text editor ('menutool lint' says more)";
+}
+
+// Document written into Saved, the text it was read from, and read back: its entries
+// numbered as a save would number them.
+TDescriptionMenu WrittenMenu(TDescriptionText Saved, const TDescriptionMenu& Document) {
+  std::string Problem;
+  Saved.SetDecodedMenu(Document, Saved.Encoding(), Problem);
+  TDescriptionText Written;
+  Written.Read(Saved.Bytes());
+  TDescriptionMenu Menu;
+  Written.GetMenu(Menu);
+  return Menu;
 }
 
 // The index of the entry of Menu that Key names, or -1.
@@ -87,12 +102,53 @@ std::vector<std::string> PathParts(const std::string& Path) {
   return Parts;
 }
 
-// Reads Folder's description as text: install.txt, else install.ini unpacked, else the
-// new menu's. Name is the file's name as found, for problems.
-bool ReadDescription(const std::string& Folder, std::string& Name, std::string& Text,
-                     std::string& Problem) {
-  const std::string Readable = JoinToFolder(Folder, ReadableDescriptionName);
-  const std::string Stored = DescriptionFileIn(Folder);
+std::string ReadablePathIn(const std::string& Folder, const std::string& Tag) {
+  return JoinToFolder(Folder, ReadableDescriptionNameOf(Tag));
+}
+
+std::string StoredPathIn(const std::string& Folder, const std::string& Tag) {
+  return Tag.empty() ? DescriptionFileIn(Folder)
+                     : JoinToFolder(Folder, StoredDescriptionNameOf(Tag));
+}
+
+// The names of a description's path ("\pics\back.jpg"), which either slash parts.
+std::vector<std::string> DescriptionPathNames(const std::string& Path) {
+  std::vector<std::string> Names(1);
+  for (char Character : Path) {
+    if (Character != '\\' && Character != '/')
+      Names.back() += Character;
+    else if (!Names.back().empty())
+      Names.emplace_back();
+  }
+  if (Names.back().empty()) Names.pop_back();
+  return Names;
+}
+
+// Copies the file Source to Parts, a path of names under Folder, making the folders on
+// the way; nothing is ever replaced, and no name may climb out of Folder.
+bool CopyInto(const std::string& Folder, const std::vector<std::string>& Parts,
+              const std::string& Source, std::string& Problem) {
+  std::string Path = Folder;
+  for (std::size_t Index = 0; Index < Parts.size(); ++Index) {
+    if (Parts[Index] == "." || Parts[Index] == "..") {
+      Problem = "its path leaves the medium's folder";
+      return false;
+    }
+    Path = JoinPath(Path, Parts[Index]);
+    if (Index + 1 < Parts.size() && KindOf(Path) == TPathKind::Missing &&
+        !MakeFolder(Path, Problem))
+      return false;
+  }
+  return CopyFileTo(Source, Path, Problem);
+}
+
+// Reads the description of the language Tag in Folder as text: install.txt, else
+// install.ini unpacked, else the new menu's. Name is the file's name as found, for
+// problems.
+bool ReadDescription(const std::string& Folder, const std::string& Tag, std::string& Name,
+                     std::string& Text, std::string& Problem) {
+  const std::string Readable = ReadablePathIn(Folder, Tag);
+  const std::string Stored = StoredPathIn(Folder, Tag);
   std::vector<uint8_t> Contents;
   if (IsFile(Readable)) {
     Name = StoredNameOf(Readable);
@@ -111,7 +167,7 @@ bool ReadDescription(const std::string& Folder, std::string& Name, std::string& 
     else
       Text = Unpacked(std::move(Contents));
   } else {
-    Name = ReadableDescriptionName;
+    Name = ReadableDescriptionNameOf(Tag);
   }
   if (Text.empty()) Text = NewMenuText;
   return Problem.empty();
@@ -120,11 +176,27 @@ bool ReadDescription(const std::string& Folder, std::string& Name, std::string& 
 }  // namespace
 
 std::string TDesignSession::ReadablePath() const {
-  return JoinToFolder(MediumFolder, ReadableDescriptionName);
+  return ReadablePathIn(MediumFolder, Chosen.Tag);
 }
 
 std::string TDesignSession::StoredDescriptionPath() const {
-  return DescriptionFileIn(MediumFolder);
+  return StoredPathIn(MediumFolder, Chosen.Tag);
+}
+
+// Reads the description of Chosen's language in MediumFolder into Chosen.
+bool TDesignSession::ReadChosen(std::string& Problem) {
+  std::string Name, Bytes;
+  if (!ReadDescription(MediumFolder, Chosen.Tag, Name, Bytes, Problem)) return false;
+  TDescriptionText Text;
+  Text.Read(Bytes);
+  TDescriptionMenu Menu;
+  Problem = LoadProblem(Name, Chosen.Tag, Text, Menu);
+  if (!Problem.empty()) return false;
+  Chosen.SavedText = Text;
+  Chosen.Edit = TDesignModel(Menu);
+  Chosen.OnDisk = ReadDiskState();
+  Chosen.Unwritten = false;
+  return true;
 }
 
 bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
@@ -138,36 +210,105 @@ bool TDesignSession::Open(const std::string& Folder, std::string& Problem) {
     Problem = "cannot read the folder " + Quoted(Folder);
     return false;
   }
-  std::string Name, Bytes;
-  if (!ReadDescription(Folder, Name, Bytes, Problem)) return false;
-  TDescriptionText Text;
-  Text.Read(Bytes);
-  TDescriptionMenu Menu;
-  Problem = LoadProblem(Name, Text, Menu);
-  if (!Problem.empty()) return false;
+  std::string KeptFolder = std::move(MediumFolder);
+  TLanguageEdit Kept = std::move(Chosen);
   MediumFolder = Folder;
-  SavedText = Text;
-  Edit = TDesignModel(Menu);
-  OnDisk = ReadDiskState();
+  Chosen = TLanguageEdit();
+  if (!ReadChosen(Problem)) {
+    MediumFolder = std::move(KeptFolder);
+    Chosen = std::move(Kept);
+    return false;
+  }
+  Others.clear();
   return true;
 }
 
 std::string TDesignSession::Title() const {
-  return (Edit.IsModified() ? "*" : "") + MediumFolder + " - menu designer";
+  const std::string Language = Chosen.Tag.empty() ? "" : " [" + Chosen.Tag + "]";
+  return (IsModified() ? "*" : "") + MediumFolder + Language + " - menu designer";
+}
+
+bool TDesignSession::IsModified() const {
+  if (Chosen.Edit.IsModified() || Chosen.Unwritten) return true;
+  for (const auto& [Tag, Language] : Others)
+    if (Language.Edit.IsModified() || Language.Unwritten) return true;
+  return false;
+}
+
+std::vector<std::string> TDesignSession::Languages() const {
+  std::vector<std::string> Tags = DescriptionLanguagesIn(MediumFolder);
+  for (const std::string& Opened : {Chosen.Tag})
+    if (!Opened.empty()) Tags.push_back(Opened);
+  for (const auto& [Tag, Language] : Others)
+    if (!Tag.empty()) Tags.push_back(Tag);
+  std::sort(Tags.begin(), Tags.end());
+  Tags.erase(std::unique(Tags.begin(), Tags.end()), Tags.end());
+  Tags.insert(Tags.begin(), "");
+  return Tags;
+}
+
+// Makes the opened language Tag the chosen one, the chosen one kept among the others.
+// The model's object stays where it is: its contents are swapped.
+void TDesignSession::SwitchTo(const std::string& Tag) {
+  if (Tag == Chosen.Tag) return;
+  TLanguageEdit& Next = Others[Tag];
+  std::swap(Chosen, Next);
+  Others[Next.Tag] = std::move(Next);
+  Others.erase(Tag);
+}
+
+bool TDesignSession::ChooseLanguage(const std::string& Tag, std::string& Problem) {
+  if (Tag == Chosen.Tag) return true;
+  if (Others.count(Tag)) {
+    SwitchTo(Tag);
+    return true;
+  }
+  const std::string Kept = Chosen.Tag;
+  Others[Kept] = std::move(Chosen);
+  Chosen = TLanguageEdit();
+  Chosen.Tag = Tag;
+  if (ReadChosen(Problem)) return true;
+  Chosen = std::move(Others[Kept]);
+  Others.erase(Kept);
+  return false;
+}
+
+bool TDesignSession::AddLanguage(const std::string& Typed, std::string& Problem) {
+  std::string Tag;
+  if (!DescriptionLanguageOf(ReadableDescriptionNameOf(Typed), ".txt", Tag) || Tag.empty()) {
+    Problem = Quoted(Typed) + " is not a language tag: write a language (de) or a language " +
+              "and its region (pt-br)";
+    return false;
+  }
+  const std::vector<std::string> Tags = Languages();
+  if (std::find(Tags.begin(), Tags.end(), Tag) != Tags.end()) {
+    Problem = "the menu has the language " + Tag + " already";
+    return false;
+  }
+  SwitchTo("");
+  TLanguageEdit Copy;
+  Copy.Tag = Tag;
+  Copy.SavedText = Chosen.SavedText;
+  Copy.Edit = TDesignModel(Chosen.Edit.Document());
+  Copy.Unwritten = true;
+  Others[Tag] = std::move(Copy);
+  SwitchTo(Tag);
+  return true;
 }
 
 bool TDesignSession::WrittenText(TDescriptionText& Text, std::string& Problem) const {
-  Text = SavedText;
-  return Text.SetDecodedMenu(Edit.Document(), SavedText.Encoding(), Problem);
+  Text = Chosen.SavedText;
+  return Text.SetDecodedMenu(Chosen.Edit.Document(), Chosen.SavedText.Encoding(Chosen.Tag),
+                             Problem);
 }
 
 bool TDesignSession::Apply(std::string& Problem) const {
-  return Writable(Edit.Document(), Problem);
+  return Writable(Chosen.Edit.Document(), Problem);
 }
 
 bool TDesignSession::Writable(const TDescriptionMenu& Menu, std::string& Problem) const {
-  TDescriptionText Text = SavedText;
-  return Text.SetDecodedMenu(Menu, SavedText.Encoding(), Problem);
+  TDescriptionText Text = Chosen.SavedText;
+  return Text.SetDecodedMenu(Menu, Chosen.SavedText.Encoding(Chosen.Tag), Problem);
 }
 
 std::string TDesignSession::TextBytes() const {
@@ -188,22 +329,43 @@ std::vector<uint8_t> TDesignSession::StoredBytes() const {
 
 std::vector<TDesignFinding> TDesignSession::Findings() {
   const std::string Text = TextBytes();
+  const std::string Name = ReadableDescriptionNameOf(Chosen.Tag);
   std::vector<TDesignFinding> Found;
   std::string Problem;
-  if (!Apply(Problem)) Found.push_back({{ReadableDescriptionName, 0, "", true, Problem}, -1});
+  if (!Apply(Problem)) Found.push_back({{Name, 0, "", true, Problem}, -1});
   const std::vector<TLintFinding> Findings =
-      LintMedium(MediumFolder, TReadableInMemory{ReadableDescriptionName, Text});
+      LintMedium(MediumFolder, TReadableInMemory{Name, Text, Chosen.Tag});
   TDescriptionText Written;
   Written.Read(Text);
   TDescriptionMenu Numbered;
   Written.GetMenu(Numbered);
   for (const TLintFinding& Finding : Findings)
     Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbered)});
+  for (const TLintFinding& Finding : LayoutFindings(Written, Numbered))
+    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbered)});
   return Found;
 }
 
+// Where the chosen language's menu, Written as Numbered, is laid out otherwise than the
+// default description as it stands.
+std::vector<TLintFinding> TDesignSession::LayoutFindings(const TDescriptionText& Written,
+                                                         const TDescriptionMenu& Numbered) const {
+  const auto Default = Others.find("");
+  if (Chosen.Tag.empty() || Default == Others.end()) return {};
+  const TDescriptionMenu DefaultMenu =
+      WrittenMenu(Default->second.SavedText, Default->second.Edit.Document());
+  std::vector<TLintFinding> Findings;
+  for (const TLayoutDifference& Difference :
+       LayoutDifferences(DefaultMenu.Entries, Numbered.Entries, ReadableDescriptionName)) {
+    const std::string LineKey = Difference.Key.empty() ? ButtonCountKey : Difference.Key;
+    Findings.push_back({ReadableDescriptionNameOf(Chosen.Tag), Written.LineOf(LineKey),
+                        Difference.Key, false, Difference.Text});
+  }
+  return Findings;
+}
+
 std::string TDesignSession::PicturePath() const {
-  const std::string& Picture = Edit.Document().BackGroundPic;
+  const std::string& Picture = Chosen.Edit.Document().BackGroundPic;
   return Picture.empty() ? "" : JoinToFolder(MediumFolder, Picture);
 }
 
@@ -215,10 +377,30 @@ TDesignSession::TDiskState TDesignSession::ReadDiskState() const {
 }
 
 bool TDesignSession::ChangedOnDisk() const {
-  return !(ReadDiskState() == OnDisk);
+  return !(ReadDiskState() == Chosen.OnDisk);
 }
 
 bool TDesignSession::Save(std::string& Problem) {
+  return SaveLanguages(false, Problem);
+}
+
+bool TDesignSession::SaveLanguages(bool Every, std::string& Problem) {
+  const std::string Kept = Chosen.Tag;
+  std::vector<std::string> Tags = {Kept};
+  for (const auto& [Tag, Language] : Others)
+    if (Every || Language.Edit.IsModified() || Language.Unwritten) Tags.push_back(Tag);
+  for (const std::string& Tag : Tags) {
+    SwitchTo(Tag);
+    if (!SaveChosen(Problem)) {
+      SwitchTo(Kept);
+      return false;
+    }
+  }
+  SwitchTo(Kept);
+  return true;
+}
+
+bool TDesignSession::SaveChosen(std::string& Problem) {
   TDescriptionText Text;
   if (!WrittenText(Text, Problem)) return false;
   const std::string Bytes = Text.Bytes();
@@ -253,9 +435,10 @@ bool TDesignSession::Save(std::string& Problem) {
       return false;
     }
   }
-  SavedText = Text;
-  Edit.MarkSaved();
-  OnDisk = ReadDiskState();
+  Chosen.SavedText = Text;
+  Chosen.Edit.MarkSaved();
+  Chosen.Unwritten = false;
+  Chosen.OnDisk = ReadDiskState();
   return true;
 }
 
@@ -264,13 +447,48 @@ bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
     Problem = Quoted(Folder) + " is not a folder";
     return false;
   }
+  // Every language comes along: those not yet opened are opened first.
+  const std::string Kept = Chosen.Tag;
+  for (const std::string& Tag : Languages())
+    if (!ChooseLanguage(Tag, Problem)) {
+      ChooseLanguage(Kept, Problem);
+      return false;
+    }
+  ChooseLanguage(Kept, Problem);
+  std::map<std::string, TDiskState> KeptDisk = {{Chosen.Tag, Chosen.OnDisk}};
+  for (const auto& [Tag, Language] : Others) KeptDisk[Tag] = Language.OnDisk;
   const std::string KeptFolder = MediumFolder;
-  const TDiskState KeptDisk = OnDisk;
   MediumFolder = Folder;
-  if (Save(Problem)) return true;
+  if (SaveLanguages(true, Problem)) {
+    CopyPictures(KeptFolder);
+    return true;
+  }
   MediumFolder = KeptFolder;
-  OnDisk = KeptDisk;
+  Chosen.OnDisk = KeptDisk[Chosen.Tag];
+  for (auto& [Tag, Language] : Others) Language.OnDisk = KeptDisk[Tag];
   return false;
+}
+
+// The pictures of every language that the new folder lacks come from the one left,
+// each to the same path; nothing there is replaced. Programs and documents stay: a
+// program's folder may hold what it needs beside it, which no description names.
+void TDesignSession::CopyPictures(const std::string& From) {
+  std::set<std::string> Pictures = {Chosen.Edit.Document().BackGroundPic};
+  for (const auto& [Tag, Language] : Others)
+    Pictures.insert(Language.Edit.Document().BackGroundPic);
+  Copied.clear();
+  NotCopied.clear();
+  for (const std::string& Picture : Pictures) {
+    const std::string Source = JoinToFolder(From, Picture);
+    if (Picture.empty() || KindOf(JoinToFolder(MediumFolder, Picture)) != TPathKind::Missing ||
+        !IsFile(Source))
+      continue;
+    std::string Problem;
+    if (CopyInto(MediumFolder, DescriptionPathNames(Picture), Source, Problem))
+      Copied.push_back(Picture);
+    else
+      NotCopied.push_back(Picture + ": " + Problem);
+  }
 }
 
 bool TDesignSession::HoldsDescription(const std::string& Folder) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,31 @@ class TDesignSession {
   // not one (the designer then says so and does not open); the session keeps what it
   // had. Called again on the same folder, it reads the folder afresh.
   bool Open(const std::string& Folder, std::string& Problem);
-  TDesignModel& Model() { return Edit; }
-  const TDesignModel& Model() const { return Edit; }
+  // The model of the language being edited. Its object stays the same when another
+  // language is chosen (its contents are that language's), so a view may keep it.
+  TDesignModel& Model() { return Chosen.Edit; }
+  const TDesignModel& Model() const { return Chosen.Edit; }
   const std::string& Folder() const { return MediumFolder; }
-  // "FOLDER - menu designer", with a leading "*" while there are unsaved changes.
+  // "FOLDER - menu designer" ("FOLDER [de] - ..." for a language), with a leading "*"
+  // while any language has unsaved changes.
   std::string Title() const;
+  // Whether any language has changes not yet saved.
+  bool IsModified() const;
+
+  // The languages of the folder's menu: "" for the default description (install.txt),
+  // then the tags of its install.<tag>.txt and install.<tag>.ini and of those added
+  // since it was opened, sorted.
+  std::vector<std::string> Languages() const;
+  // The language being edited, "" for the default description.
+  const std::string& Language() const { return Chosen.Tag; }
+  // Edits the description of the language Tag from now on: each language keeps its own
+  // edits and undo history while another is edited. False with Problem set when Tag's
+  // description cannot be opened; the session stays with the language it had.
+  bool ChooseLanguage(const std::string& Tag, std::string& Problem);
+  // Adds the language Tag ("de", "pt-br"), a copy of the default description as it
+  // stands, and chooses it; the next Save writes it. False with Problem set when Tag is
+  // not a language tag or the menu has that language already.
+  bool AddLanguage(const std::string& Tag, std::string& Problem);
 
   // Whether the model's document can be written into install.txt so that it reads back
   // the same; false with Problem set when it cannot (a comma in a caption or path, a
@@ -58,7 +79,8 @@ class TDesignSession {
   std::vector<uint8_t> StoredBytes() const;
   // Lint's findings for the menu as it stands (in memory, against the folder's files),
   // each with the index of its entry where it has one (-1 for the menu). A document
-  // that cannot be written adds Apply's Problem as an error of the menu.
+  // that cannot be written adds Apply's Problem as an error of the menu. A language's
+  // findings add where its layout differs from the default description's as it stands.
   std::vector<TDesignFinding> Findings();
   // The background picture's path on this machine, as the launcher finds it, or "" when
   // the menu names none.
@@ -70,13 +92,22 @@ class TDesignSession {
   // Writes install.txt and install.ini, each whole or not at all; marks the model saved.
   // install.txt is written even when the folder had install.ini only, so that the
   // author has the readable text. Nothing else is left in Folder, on failure neither.
+  // Every other language with unsaved changes is written alike (install.<tag>.txt and
+  // install.<tag>.ini); the first failure stops, with the file named in Problem.
   bool Save(std::string& Problem);
 
   // Saves the menu into Folder, another medium's folder, as Save does, and goes on
   // there: its install.txt and install.ini are replaced (the view asks first, where
-  // HoldsDescription says there are some). The pictures and programs stay where they
-  // are. False with Problem set, and the session still in its own folder, on failure.
+  // HoldsDescription says there are some), and so are those of every language. The
+  // menu's pictures that Folder lacks are copied there too (CopiedPictures); its
+  // programs and documents are not, since what a program needs beside it is named
+  // nowhere: the findings in Folder list those missing there. False with Problem set,
+  // and the session still in its own folder, on failure.
   bool SaveAs(const std::string& Folder, std::string& Problem);
+  // The pictures the last SaveAs copied, as the menu names them, and those it could
+  // not ("\back.jpg: why").
+  const std::vector<std::string>& CopiedPictures() const { return Copied; }
+  const std::vector<std::string>& PicturesNotCopied() const { return NotCopied; }
   // Whether Folder holds a description that opening it would read.
   static bool HoldsDescription(const std::string& Folder);
 
@@ -96,11 +127,28 @@ class TDesignSession {
     bool operator==(const TDiskState&) const = default;
   };
 
-  std::string MediumFolder;
-  TDescriptionText SavedText;  // install.txt as opened or last saved
-  TDesignModel Edit;
-  TDiskState OnDisk;
+  // One language's description as it is edited.
+  struct TLanguageEdit {
+    std::string Tag;             // "" for the default description
+    TDescriptionText SavedText;  // its install.txt as opened or last saved
+    TDesignModel Edit;
+    TDiskState OnDisk;
+    bool Unwritten = false;  // added in the designer, not yet saved
+  };
 
+  std::string MediumFolder;
+  TLanguageEdit Chosen;
+  std::map<std::string, TLanguageEdit> Others;  // the other languages opened, as left
+  std::vector<std::string> Copied, NotCopied;
+
+  bool ReadChosen(std::string& Problem);
+  void CopyPictures(const std::string& From);
+  void SwitchTo(const std::string& Tag);
+  bool SaveChosen(std::string& Problem);
+  // Saves the chosen language and the others with unsaved changes, or Every one.
+  bool SaveLanguages(bool Every, std::string& Problem);
+  std::vector<TLintFinding> LayoutFindings(const TDescriptionText& Written,
+                                           const TDescriptionMenu& Numbered) const;
   TDiskState ReadDiskState() const;
   std::string ReadablePath() const;
   std::string StoredDescriptionPath() const;

@@ -1,4 +1,4 @@
-#include "UHitTest.h"
+#include "HitTesting.h"
 
 #include <cstdlib>
 

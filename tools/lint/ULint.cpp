@@ -11,12 +11,14 @@
 #include "IniFile.h"
 #include "Picture.h"
 #include "ProgramFiles.h"
+#include "UCaptionWidth.h"
 #include "UDescriptionEncoding.h"
 #include "UDescriptionReport.h"
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UErrorCode.h"
 #include "UFileNames.h"
+#include "ULayoutDifferences.h"
 #include "ULintStyle.h"
 #include "ULintWindows.h"
 #include "UMainFormInfo.h"
@@ -529,6 +531,12 @@ void CheckEncoding(TLintContext& Context) {
                     "save it as UTF-8");
 }
 
+void CheckCaptionWidths(TLintContext& Context) {
+  for (const TCaptionTooWide& Found :
+       CaptionsTooWide(Context.Info.Menu.Entries, LauncherCaptionMeasures()))
+    Context.Warning(Found.Key, Found.Text);
+}
+
 void CheckStyles(TLintContext& Context) {
   for (const TStyleFinding& Found : LintStyles(Context.Ini, Context.Info.Menu, Context.Medium))
     Context.AddAt(Found.IsError, Found.Key, Context.Document.LineOf(StyleSection, Found.Key),
@@ -547,7 +555,8 @@ const TCheckEntry Checks[] = {
     {CheckEntryKeys, false},  {CheckLongValues, false},       {CheckBackgroundPicture, true},
     {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
     {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
-    {CheckEncoding, false},   {CheckWindowsPrograms, true},   {CheckStyles, true},
+    {CheckEncoding, false},   {CheckWindowsPrograms, true},   {CheckCaptionWidths, true},
+    {CheckStyles, true},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {
@@ -560,35 +569,14 @@ std::size_t ErrorCount(const std::vector<TLintFinding>& Findings) {
                     [](const TLintFinding& Finding) { return Finding.IsError; }));
 }
 
-// "a push button that runs a program (kind 2)".
-std::string ControlKind(const TButtonInfo& Entry) {
-  const TButtonTypeNames* Names = NamesOfButtonType(Entry.ButtonType);
-  return std::string(IsClickArea(Entry) ? "a click area" : "a push button") +
-         (Names ? std::string(" that ") + Names->Action : "") + " (kind " +
-         std::to_string(Entry.ButtonType) + ")";
-}
-
 // A language's menu offers what the default one does, in its own words: the same
-// controls, in the same order, of the same kinds.
+// controls, in the same order, of the same kinds, in the same places.
 void CompareControls(const TLintContext& Default, TLintContext& Language) {
   if (Default.LoadResult != ecOk || Language.LoadResult != ecOk) return;
-  const auto& Ours = Language.Info.Menu.Entries;
-  const auto& Theirs = Default.Info.Menu.Entries;
-  const std::string DefaultName = Default.Source->Name();
-  if (Ours.size() != Theirs.size())
-    Language.Add(false, "",
-                 "the menu has " + Plural(Ours.size(), "control") + " where " + DefaultName +
-                     " has " + std::to_string(Theirs.size()) +
-                     ": each language's menu should offer the same controls",
-                 ButtonCountKey);
-  for (std::size_t Index = 0; Index < std::min(Ours.size(), Theirs.size()); ++Index) {
-    if (IsClickArea(Ours[Index]) == IsClickArea(Theirs[Index]) &&
-        Ours[Index].ButtonType == Theirs[Index].ButtonType)
-      continue;
-    Language.Warning(EntryKeyAt(Language, Index),
-                     "is " + ControlKind(Ours[Index]) + " where " + DefaultName + "'s " +
-                         EntryKeyAt(Default, Index) + " is " + ControlKind(Theirs[Index]));
-  }
+  for (const TLayoutDifference& Difference : LayoutDifferences(
+           Default.Info.Menu.Entries, Language.Info.Menu.Entries, Default.Source->Name()))
+    Language.Add(false, Difference.Key, Difference.Text,
+                 Difference.Key.empty() ? ButtonCountKey : "");
 }
 
 std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,

@@ -244,6 +244,124 @@ TEST_F(TDesignerTest, RemembersTheFoldersOpened) {
   EXPECT_EQ(Listed(), Other.Path().string() + "\n" + Folder.Path().string() + "\n");
 }
 
+// Where the toolbar's language chooser lies at 96 dpi: after the toolbar's buttons.
+constexpr int LanguageChooserX = 700, LanguageChooserY = 44;
+
+// Picks the item Steps below the one shown in the language chooser.
+void PickLanguage(const std::string& Window, int Steps) {
+  ClickWindowAt(Window, LanguageChooserX, LanguageChooserY);
+  std::this_thread::sleep_for(300ms);
+  std::string Downs;
+  for (int Step = 0; Step < Steps; ++Step) Downs += " Down";
+  Output("xdotool key --delay 80" + Downs + " Return");
+}
+
+// German beside the default menu: chosen in the toolbar, moved there and saved, it is
+// its own file, and lint then says that its layout differs; a new language starts as a
+// copy of the default menu and is saved beside it.
+TEST_F(TDesignerTest, LanguagesAreEditedEachInItsOwnFile) {
+  std::string German = Original;
+  German.replace(German.find("Setup"), 5, "Einrichten");
+  WriteText(Folder / "install.de.txt", German);
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+
+  PickLanguage(Window, 1);
+  ASSERT_FALSE(WindowNamed(Folder.Path().string() + " \\[de\\] - menu designer").empty())
+      << "German was not chosen";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  DragInWindow(Window, CanvasX + 120, CanvasY + 60, CanvasX + 144, CanvasY + 76);
+  Keys(Window, "ctrl+s");
+  std::string Expected = German;
+  Expected.replace(Expected.find("2,40,40,"), 8, "2,56,64,");
+  EXPECT_EQ(WaitForChange(Folder / "install.de.txt", German), Expected);
+  EXPECT_EQ(ReadText(Folder / "install.txt"), Original);
+  const TRun Lint = RunMenuTool({"lint", Folder.Path().string()});
+  EXPECT_NE(Lint.Out.find("install.de.txt:6: Button1: warning: is at left 64, top 56, 160 x 40 "
+                          "where install.txt's Button1 is at left 40, top 40, 160 x 40"),
+            std::string::npos)
+      << Lint.Out;
+
+  // The items: install.txt, de, then New language.
+  PickLanguage(Window, 1);
+  const std::string Question = WindowNamed("New language");
+  ASSERT_FALSE(Question.empty()) << "no question for the new language's tag";
+  Output("xdotool mousemove --window " + Question + " 10 10 type --delay 80 fr");
+  Output("xdotool key Return");
+  ASSERT_FALSE(WindowNamed("\\*" + Folder.Path().string() + " \\[fr\\] - menu designer").empty())
+      << "French was not added";
+  Keys(Window, "ctrl+s");
+  EXPECT_EQ(WaitForChange(Folder / "install.fr.txt", ""), Original);
+  EXPECT_TRUE(std::filesystem::exists(Folder / "install.fr.ini"));
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " \\[fr\\] - menu designer"));
+}
+
+// A path typed quickly into the folder chooser is taken as typed, nothing completed
+// into it as the keys arrive, and the folder it names opens.
+TEST_F(TDesignerTest, FolderTypedIntoTheChooserOpensAsTyped) {
+  TTempFolder Other;
+  std::filesystem::create_directories(Other / "menus/second");
+  // Names that a completing chooser would extend: "menus" beside "menu-old".
+  std::filesystem::create_directories(Other / "menu-old");
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  Keys(Window, "ctrl+o");
+  const std::string Chooser = WindowNamed("Menu folder to open");
+  ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
+  const std::string Typed = Other / "menus/second";
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Typed + "'");
+  Output("xdotool key Return");
+  ASSERT_FALSE(WindowNamed(Typed + " - menu designer").empty()) << "the folder typed did not open";
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Typed + " - menu designer"));
+}
+
+// On a display, lint measures a caption in the Linux launcher's font too, by the
+// launcher's own window code, beside the estimate of the Windows launcher's font.
+TEST_F(TDesignerTest, LintMeasuresCaptionsInBothLaunchersFonts) {
+  std::string Long = Original;
+  Long.replace(Long.find("Setup,"), 5, "Set up the product and its tools");
+  WriteText(Folder / "install.txt", Long);
+  const TRun Lint = RunMenuTool({"lint", Folder.Path().string()});
+  EXPECT_NE(Lint.Out.find("install.txt:6: Button1: warning: the caption 'Set up the product and "
+                          "its tools' is "),
+            std::string::npos)
+      << Lint.Out;
+  EXPECT_NE(Lint.Out.find(" in the Windows launcher's font and "), std::string::npos) << Lint.Out;
+  EXPECT_NE(Lint.Out.find(" in the Linux launcher's font, wider than the room inside the push "
+                          "button (154 of its width 160)"),
+            std::string::npos)
+      << Lint.Out;
+}
+
+// Save As into an empty folder: the menu and its picture go there, the program does
+// not, and the designer says so before going on there.
+TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {
+  TTempFolder Other;
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  Keys(Window, "ctrl+shift+s");
+  const std::string Chooser = WindowNamed("Save the menu in the folder");
+  ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Other.Path().string() + "'");
+  Output("xdotool key Return");
+  const std::string Said = WindowNamed("Saved");
+  ASSERT_FALSE(Said.empty()) << "Save As said nothing";
+  EXPECT_EQ(ReadText(Other / "install.txt"), Original);
+  EXPECT_EQ(ReadText(Other / "back.bmp"), ReadText(Folder / "back.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(Other / "setup.sh"));
+  Output("xdotool mousemove --window " + Said + " 10 10 key Return");
+  ASSERT_FALSE(WindowNamed(Other.Path().string() + " - menu designer").empty());
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Other.Path().string() + " - menu designer"));
+}
+
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.
 class TDesignerAtScaleTest : public TDesignerTest {
  protected:

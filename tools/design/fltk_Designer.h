@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "FDesignCanvas.h"
-#include "FDesignProperties.h"
 #include "UDesignSession.h"
+#include "fltk_DesignCanvas.h"
 #include "fltk_DesignLook.h"
+#include "fltk_DesignProperties.h"
+#include "fltk_LanguageChooser.h"
 
 // The menu's background picture alone, as last loaded.
 struct TBarePicture {
@@ -53,6 +54,8 @@ class TFormDesigner : public Fl_Double_Window {
   // Zoom 1 shows the menu as the launcher does on this display, 2 twice as large; 0 fits.
   void SetZoom(double Zoom);
   void FindingChosen();
+  void ChooseLanguage(const std::string& Tag);
+  void AddLanguage();
 
  private:
   TDesignSession& Session;
@@ -62,6 +65,7 @@ class TFormDesigner : public Fl_Double_Window {
   TToolButton* RedoButton = nullptr;
   std::string UndoTip, RedoTip;
   std::vector<TToolButton*> ArrangeButtons;
+  TLanguageChooser* Languages = nullptr;
   std::string UndoLabel, RedoLabel;
   std::string SavedNote;  // what the last save wrote
   Fl_Scroll* CanvasArea;
@@ -84,6 +88,8 @@ class TFormDesigner : public Fl_Double_Window {
   void BuildMenuBar();
   void OpenIn(const std::string& Folder);
   void Remember();
+  void LanguageShown();
+  std::string SavedNoteText() const;
   void ShowRecent();
   int BuildToolbar(int Top);
   void FitToScreen();

@@ -4,7 +4,7 @@
 
 #include "DisplayScale.h"
 #include "UScreenshotDisplay.h"
-#include "UVirtualDisplay.h"
+#include "posix_VirtualDisplay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UVirtualDisplay.h"
+#include "posix_VirtualDisplay.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -24,10 +24,12 @@ std::vector<std::string> DescriptionLanguagesIn(const std::string& MediumFolder)
 std::string ChooseDescriptionLanguage(const std::vector<std::string>& Languages,
                                       const std::string& Language);
 
-// A readable description held in memory (an editor's), and the name it is known by.
+// A readable description held in memory (an editor's), the name it is known by, and
+// its language ("" for the default description).
 struct TReadableInMemory {
   std::string Name;
   std::string Text;
+  std::string Language;
 };
 
 class TMediumDescription {
@@ -35,7 +37,7 @@ class TMediumDescription {
   // ReadableFile, when set, is taken as the folder's install.txt.
   explicit TMediumDescription(const std::string& MediumFolder,
                               const std::string& ReadableFile = "");
-  // Readable is taken as the folder's install.txt.
+  // Readable is taken as the folder's install.txt, or its language's install.<tag>.txt.
   TMediumDescription(const std::string& MediumFolder, const TReadableInMemory& Readable);
   // The description of the language LanguageTag ("de", "pt-br"; "" for the default
   // one): install.<tag>.txt when the folder has one, else install.<tag>.ini.

@@ -72,7 +72,11 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
 
 TMediumDescription::TMediumDescription(const std::string& MediumFolder,
                                        const TReadableInMemory& Readable)
-    : IsGiven(true), StoredPath(DescriptionFileIn(MediumFolder)) {
+    : LanguageTag(Readable.Language),
+      IsGiven(true),
+      StoredPath(LanguageTag.empty()
+                     ? DescriptionFileIn(MediumFolder)
+                     : JoinToFolder(MediumFolder, StoredDescriptionNameOf(LanguageTag))) {
   ReadablePath = Readable.Name;
   TakeReadable(Readable.Text);
 }

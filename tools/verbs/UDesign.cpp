@@ -1,11 +1,11 @@
 #include "UDesign.h"
 
 #include "Application.h"
-#include "FDesigner.h"
 #include "Picture.h"
 #include "UDesignSession.h"
 #include "UToolOutput.h"
 #include "fltk_DesignLook.h"
+#include "fltk_Designer.h"
 #include "fltk_Widgets.h"
 
 // Unlike a screenshot, the designer is worked by hand: without a display it stops,
@@ -17,6 +17,10 @@ int Design(const std::string& Folder) {
   if (!Application().Initialize()) return Failed("design", "no display to show the designer on");
   Application().Title = LauncherTitle;
   // The menu, its findings and the background under moved controls load one picture.
+  // They load it deep inside code the launcher shares (the menu window, lint), which
+  // would each have to carry a cache to be handed one; the designer is the whole
+  // process and wants the picture kept everywhere for as long as it runs, so the one
+  // process-wide switch is set here, once, before the first load.
   KeepLastPicture(true);
   const TChromeScale Scale(FltkDisplayScale());
   ApplyDesignLook(Scale);

@@ -1,4 +1,4 @@
-#include "FDesignProperties.h"
+#include "fltk_DesignProperties.h"
 
 #include <FL/Fl_File_Chooser.H>
 #include <FL/fl_ask.H>

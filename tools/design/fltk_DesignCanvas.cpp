@@ -1,4 +1,4 @@
-#include "FDesignCanvas.h"
+#include "fltk_DesignCanvas.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

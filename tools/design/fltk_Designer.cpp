@@ -1,13 +1,13 @@
-#include "FDesigner.h"
+#include "fltk_Designer.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_File_Chooser.H>
 #include <FL/fl_ask.H>
 
 #include <algorithm>
 #include <set>
 
 #include "Application.h"
+#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "FMain.h"
 #include "FileSystem.h"
@@ -15,6 +15,7 @@
 #include "UPreviewPlatform.h"
 #include "URecentFolders.h"
 #include "WindowPicture.h"
+#include "fltk_FolderChooser.h"
 
 namespace {
 
@@ -27,12 +28,13 @@ constexpr int StatusHeight = 24;
 constexpr int PanelWidth = 330;
 constexpr int FindingsHeight = 100;
 constexpr int CanvasMargin = 10;
+constexpr int LanguageWidth = 180;
 constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
 
 // The launcher's platform over the designer's folder, its description the menu as it
 // stands in the designer; nothing is started, each action says what it would do.
 TSimulatingPlatform DesignPlatform(TDesignSession& Session) {
-  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), ""},
+  return TSimulatingPlatform(Session.Folder(), {"", Session.StoredBytes(), Session.Language()},
                              [](const std::string& Text) { ShowMessage(Text); });
 }
 
@@ -144,6 +146,7 @@ TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
   FitToScreen();
   Recent = ReadRecentFolders(RecentFoldersFile());
   Remember();
+  LanguageShown();
   Edited();
 }
 
@@ -192,6 +195,11 @@ int TFormDesigner::BuildToolbar(int Top) {
     if (Tool.Icon >= tiAlignLefts && Tool.Icon <= tiDistributeY) ArrangeButtons.push_back(Button);
     X += Button->w();
   }
+  X += Scale(ToolGroupGap);
+  Languages = new TLanguageChooser(X, Top + Scale(ToolbarPadding) + Scale(2), Scale(LanguageWidth),
+                                   Scale(ToolButtonSize - 4), Scale);
+  Languages->OnChosen = [this](const std::string& Tag) { ChooseLanguage(Tag); };
+  Languages->OnNew = [this] { AddLanguage(); };
   Bar->resizable(nullptr);
   Bar->end();
   return Top + Bar->h();
@@ -343,7 +351,7 @@ void TFormDesigner::ShowStatus() {
         (StatusText.empty() ? "" : "   ") + std::to_string(Selection.Count()) + " selected";
   if (!BuildNote.empty()) StatusText += "   " + BuildNote;
   // Said until the next change.
-  if (!SavedNote.empty() && !Session.Model().IsModified()) StatusText += "   " + SavedNote;
+  if (!SavedNote.empty() && !Session.IsModified()) StatusText += "   " + SavedNote;
   Status->label(StatusText.c_str());
   Status->redraw();
 }
@@ -442,7 +450,8 @@ void TFormDesigner::Save() {
   }
   std::string Problem;
   if (Session.Save(Problem)) {
-    SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+    SavedNote = SavedNoteText();
+    LanguageShown();
   } else {
     fl_message_title("Not saved");
     fl_alert("%s", Problem.c_str());
@@ -452,13 +461,13 @@ void TFormDesigner::Save() {
 
 // False when the author cancels.
 bool TFormDesigner::SaveIfWanted() {
-  if (!Session.Model().IsModified()) return true;
+  if (!Session.IsModified()) return true;
   fl_message_title("Unsaved changes");
   switch (fl_choice("The menu in %s has unsaved changes.", "&Cancel", "&Save", "&Discard",
                     Session.Folder().c_str())) {
     case 1:
       Save();
-      return !Session.Model().IsModified();
+      return !Session.IsModified();
     case 2:
       return true;
     default:
@@ -468,13 +477,17 @@ bool TFormDesigner::SaveIfWanted() {
 
 namespace {
 
-// A folder the author picks, without the separator the chooser ends it with; "" when
-// the chooser is cancelled.
-std::string ChooseFolder(const char* Title, const std::string& Start) {
-  const char* Chosen = fl_dir_chooser(Title, Start.c_str(), 0);
-  std::string Folder = Chosen ? Chosen : "";
-  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
-  return Folder;
+// What Save As wrote and copied into the session's new folder, and what it left in From,
+// said plainly: the author has a medium to complete.
+std::string SavedAsText(const TDesignSession& Session, const std::string& From) {
+  std::string Text = "The menu is saved in " + Session.Folder() + ": install.txt and install.ini";
+  if (Session.Languages().size() > 1) Text += ", and those of each language";
+  for (const std::string& Picture : Session.CopiedPictures())
+    Text += ",\nits picture " + Picture + ", copied";
+  for (const std::string& NotCopied : Session.PicturesNotCopied())
+    Text += ",\nbut not its picture " + NotCopied;
+  return Text + ".\n\nThe programs and documents it names were not copied from " + From +
+         ":\ncopy them, with what they need beside them. The findings list those missing.";
 }
 
 // A folder's name as a menu item shows it: FLTK reads "&" as the mark of a shortcut.
@@ -498,14 +511,57 @@ void TFormDesigner::OpenIn(const std::string& Folder) {
   EverDrawn = false;
   SavedNote.clear();
   Remember();
+  LanguageShown();
   Edited();
+}
+
+// The chooser shows the languages as they are now, the one edited chosen.
+void TFormDesigner::LanguageShown() {
+  Languages->Show(Session.Languages(), Session.Language());
+}
+
+void TFormDesigner::ChooseLanguage(const std::string& Tag) {
+  std::string Problem;
+  if (!Session.ChooseLanguage(Tag, Problem)) {
+    fl_message_title("Not opened");
+    fl_alert("%s", Problem.c_str());
+  }
+  SavedNote.clear();
+  EverDrawn = false;  // the findings name the language's file, whatever its menu
+  LanguageShown();
+  Edited();
+}
+
+// A new language starts as a copy of the default menu as it stands.
+void TFormDesigner::AddLanguage() {
+  fl_message_title("New language");
+  const char* Typed = fl_input(
+      "The new language's tag: a language (de) or a language and its region (pt-br).\n"
+      "It starts as a copy of the default menu, saved as install.<tag>.txt.",
+      "");
+  if (!Typed) return;
+  std::string Problem;
+  if (!Session.AddLanguage(Typed, Problem)) {
+    fl_message_title("No new language");
+    return fl_alert("%s", Problem.c_str());
+  }
+  SavedNote.clear();
+  EverDrawn = false;  // the findings name the language's file, whatever its menu
+  LanguageShown();
+  Edited();
+}
+
+std::string TFormDesigner::SavedNoteText() const {
+  const std::string& Tag = Session.Language();
+  return "Saved " + ReadableDescriptionNameOf(Tag) + " and " + StoredDescriptionNameOf(Tag) +
+         " in " + Session.Folder();
 }
 
 // An empty menu in a folder the author picks; a folder with a menu already is opened
 // only when the author says so, so that New never replaces a menu.
 void TFormDesigner::NewMenu() {
   if (!SaveIfWanted()) return;
-  const std::string Folder = ChooseFolder("Folder for the new menu", Session.Folder());
+  const std::string Folder = ChooseFolderIn("Folder for the new menu", Session.Folder(), Scale);
   if (Folder.empty()) return;
   if (TDesignSession::HoldsDescription(Folder)) {
     fl_message_title("A menu is there");
@@ -517,7 +573,7 @@ void TFormDesigner::NewMenu() {
 
 void TFormDesigner::OpenFolder() {
   if (!SaveIfWanted()) return;
-  const std::string Folder = ChooseFolder("Menu folder to open", Session.Folder());
+  const std::string Folder = ChooseFolderIn("Menu folder to open", Session.Folder(), Scale);
   if (!Folder.empty()) OpenIn(Folder);
 }
 
@@ -528,7 +584,7 @@ void TFormDesigner::OpenRecent(std::size_t Index) {
 
 // Saves into another folder and goes on there, asking before replacing a menu in it.
 void TFormDesigner::SaveAs() {
-  const std::string Folder = ChooseFolder("Save the menu in the folder", Session.Folder());
+  const std::string Folder = ChooseFolderIn("Save the menu in the folder", Session.Folder(), Scale);
   if (Folder.empty()) return;
   if (SameFile(Folder, Session.Folder())) return Save();
   if (TDesignSession::HoldsDescription(Folder)) {
@@ -539,13 +595,18 @@ void TFormDesigner::SaveAs() {
       return;
   }
   std::string Problem;
+  const std::string From = Session.Folder();
   if (!Session.SaveAs(Folder, Problem)) {
     fl_message_title("Not saved");
     return fl_alert("%s", Problem.c_str());
   }
-  SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  SavedNote = SavedNoteText();
+  EverDrawn = false;  // the findings are the new folder's
   Remember();
+  LanguageShown();
   Edited();
+  fl_message_title("Saved");
+  fl_message("%s", SavedAsText(Session, From).c_str());
 }
 
 // The open folder first in the recent list, kept for the next run; a list that cannot
