@@ -105,6 +105,9 @@ std::vector<std::vector<uint8_t>> PictureFiles() {
   TBitmap Rgba = Rgb;
   Rgba.Depth = 4;
   Rgba.Pixels = PixelBytes(Pattern(16, 8, 0xFFFFFFFF), 4);
+  TBitmap ButtonRgba = MakeQuadrants(24, 6, Four);
+  ButtonRgba.Depth = 4;
+  ButtonRgba.Pixels = PixelBytes(Pattern(24, 6, 0x80FFFFFF), 4);
   const std::vector<uint8_t> Gray(16 * 8, 0x80);
   std::vector<uint8_t> Cmyk(16 * 8 * 4, 0x40);
   auto Tagged = [](uint8_t Reader, std::vector<uint8_t> File) {
@@ -135,6 +138,8 @@ std::vector<std::vector<uint8_t>> PictureFiles() {
       Tagged(3, MakeIco({{8, 8, 4, MakeDib(IconDib(8, 4, Sixteen))},
                          {4, 4, 32, MakeDib(IconDib(4, 32))}})),
       Tagged(3, MakeIco({{16, 8, 32, EncodePng(Rgba)}})),
+      // A button picture: small, wide and partly transparent.
+      Tagged(2, EncodePng(ButtonRgba)),
   };
   // Run-length pictures of millions of pixels by two, in a few bytes, as fuzzing found
   // them: each once took long enough to fail the run, as resampling a row again for
@@ -155,6 +160,13 @@ std::vector<TSeed> Seeds() {
   Result.push_back({"LoadInfoFuzz",
                     "[MainForm]\r\nCaption=Caf\xe9\r\nButtonCount=1\r\n"
                     "Button1=1,-5,$10,100,30, Ru\xb2n ,\\w95.exe\xb2\xfb\xff\xff.exe\r\n"s});
+  // The entries' look: keys of every kind, good and bad, for entries there and not.
+  Result.push_back({"LoadInfoFuzz",
+                    "[MainForm]\r\nButtonCount=2\r\nButton1=2,10,10,100,30,Go,\\go.exe\r\n"
+                    "Button2=3,50,10,100,30,@@@,\\doc.txt\r\n[Style]\r\nHint1=\"Starts it\"\r\n"
+                    "Picture1=\\b\\go.png\r\nHoverPicture1=\\..\\x.png\r\n"
+                    "PressedPicture01=\\p.png\r\nTextColor1=#1F3a93\r\nFontSize1=$10\r\n"
+                    "TextColor2=#12345\r\nFontSize2=73\r\nHint9=none\r\n"s});
   // The first byte of a token seed is the length of its delimiter set.
   for (const std::string& Text : {"\x01,,,1,,2,"s, "\x01,2,10,20,100,30,Go,\\a.exe"s,
                                   "\x02, a b, c"s, "\0no delimiters"s, "\x03,;:x;y:z,,"s})

@@ -67,6 +67,31 @@ make_medium() {
 make_medium "$WORK/demo" "$DEMO/$PICTURE"
 make_medium "$WORK/big" "$BIG_PICTURE"
 
+# make_buttons_medium FOLDER [pictures]: the demo medium with a menu of 20 push buttons,
+# 4 across and 5 down, over its picture; with "pictures", each drawn from half-transparent
+# pictures of its three states.
+make_buttons_medium() {
+  make_medium "$1" "$DEMO/$PICTURE"
+  mkdir -p "$1/b"
+  convert -size 120x40 xc:'#3060c0c0' "PNG32:$1/b/normal.png"
+  convert -size 120x40 xc:'#4080e0c0' "PNG32:$1/b/hover.png"
+  convert -size 120x40 xc:'#204080c0' "PNG32:$1/b/pressed.png"
+  # The texts go through the environment: awk -v would take their backslashes as escapes.
+  MENU_CAPTION=$CAPTION MENU_PICTURE=$(echo "$PICTURE" | tr '/' '\\') awk -v pictures="${2:-}" 'BEGIN {
+    printf "[MainForm]\nCaption=%s\nBackGroundPic=\\%s\nButtonCount=20\n", ENVIRON["MENU_CAPTION"],
+      ENVIRON["MENU_PICTURE"]
+    for (i = 0; i < 20; i++)
+      printf "Button%d=0,%d,%d,120,40,Button %d\n", i + 1, 40 + int(i / 4) * 55, 20 + (i % 4) * 128, i + 1
+    if (pictures == "") exit
+    print "[Style]"
+    for (i = 1; i <= 20; i++)
+      printf "Picture%d=\\b\\normal.png\nHoverPicture%d=\\b\\hover.png\nPressedPicture%d=\\b\\pressed.png\n", i, i, i
+  }' >"$1/install.txt"
+  "$BUILD/tools/menutool" pack "$1/install.txt" "$1/install.ini"
+}
+make_buttons_medium "$WORK/plain20"
+make_buttons_medium "$WORK/pictures20" pictures
+
 # A menu folder for the designer, on a volume of its own: 200 controls, push buttons
 # and click areas by turns, 20 across and 10 down, over the 24-megapixel picture, as
 # readable text (which the designer and the preview both take).
@@ -136,6 +161,8 @@ run() {
       ;;
     launcher) (cd "$WORK/demo" && probe "$2" launcher ./launcher) ;;
     big) (cd "$WORK/big" && probe "$2" big ./launcher) ;;
+    plain20) (cd "$WORK/plain20" && probe "$2" plain20 ./launcher) ;;
+    pictures20) (cd "$WORK/pictures20" && probe "$2" pictures20 ./launcher) ;;
     design) probe "$2" design sh -c "$QUIET" sh "$BUILD/tools/menutool" design "$DESIGN" ;;
     preview) probe "$2" preview sh -c "$QUIET" sh "$BUILD/tools/menutool" preview "$DESIGN" ;;
     # Wine takes the Unix root as drive Z:.
@@ -167,7 +194,8 @@ EOF
 }
 
 WINDOWS_MENUTOOL=$WINDOWS_BUILD/x86_64/menutool.exe
-PROGRAMS="launcher floor xlib_floor yad big design preview wine_launcher wine_floor wine_design wine_preview"
+PROGRAMS="launcher floor xlib_floor yad big plain20 pictures20 design preview wine_launcher wine_floor
+  wine_design wine_preview"
 echo "== settled frames of each program (pictures in $WORK)"
 for program in $PROGRAMS; do
   run "$program" save >/dev/null
@@ -263,6 +291,8 @@ FLOOR=$(median floor 2)
 XLIB_FLOOR=$(median xlib_floor 2)
 YAD=$(median yad 2)
 BIG=$(median big 2)
+PLAIN20=$(median plain20 2)
+PICTURES20=$(median pictures20 2)
 LAUNCHER_KB=$(median launcher 3)
 BIG_KB=$(median big 3)
 WINE_LAUNCHER=$(median wine_launcher 2)
@@ -295,6 +325,8 @@ figure "Start-up: launcher / Xlib window" "$(pair "$LAUNCHER" "$XLIB_FLOOR" ms 1
 figure "Start-up: launcher / yad" "$(pair "$LAUNCHER" "$YAD" ms 1)" "$(ratio "$LAUNCHER" "$YAD")" "<" 1
 figure "Start-up: 24 MP background / demo picture" "$(pair "$BIG" "$LAUNCHER" ms 1)" \
   "$(ratio "$BIG" "$LAUNCHER")" "<=" 2
+figure "Start-up: 20 picture buttons / 20 plain" "$(pair "$PICTURES20" "$PLAIN20" ms 1)" \
+  "$(ratio "$PICTURES20" "$PLAIN20")" "<=" 1.2
 figure "Start-up under Wine: launcher / Win32 window" "$(pair "$WINE_LAUNCHER" "$WINE_FLOOR" ms 1)" \
   "$(ratio "$WINE_LAUNCHER" "$WINE_FLOOR")" "<=" 1.2
 for arch in x86_64 i686; do

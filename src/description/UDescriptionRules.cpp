@@ -48,8 +48,11 @@ std::string EntryKey(int32_t Number) {
 }
 
 int64_t EntryKeyNumber(std::string_view Key, bool& NonCanonical) {
+  return NumberedKeyNumber(Key, EntryKeyPrefix, NonCanonical);
+}
+
+int64_t NumberedKeyNumber(std::string_view Key, std::string_view Prefix, bool& NonCanonical) {
   NonCanonical = false;
-  const std::string_view Prefix = EntryKeyPrefix;
   if (Key.size() <= Prefix.size() || !SameIniName(Key.substr(0, Prefix.size()), Prefix)) return 0;
   std::string_view Digits = Key.substr(Prefix.size());
   if (!std::all_of(Digits.begin(), Digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -185,11 +188,13 @@ int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNum
     int32_t Result = ParseEntry(Value, Entry);
     if (Result != ecOk) {
       FailedNumber = Number;
+      ReadStyles(Ini, Menu);
       return Result;
     }
     Entry.Number = Number;
     Menu.Entries.push_back(std::move(Entry));
   }
+  ReadStyles(Ini, Menu);
   return ecOk;
 }
 
@@ -200,11 +205,33 @@ void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>
     Change(Entry.Caption);
     Change(Entry.Target);
     Change(Entry.TargetNT);
+    Change(Entry.Style.Hint);
+    Change(Entry.Style.Picture);
+    Change(Entry.Style.HoverPicture);
+    Change(Entry.Style.PressedPicture);
   }
 }
 
 bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second) {
   return First.Caption == Second.Caption && First.BackGroundPic == Second.BackGroundPic &&
          std::equal(First.Entries.begin(), First.Entries.end(), Second.Entries.begin(),
-                    Second.Entries.end(), SameEntry);
+                    Second.Entries.end(), [](const TButtonInfo& One, const TButtonInfo& Other) {
+                      return SameEntry(One, Other) && SameStyle(One.Style, Other.Style);
+                    });
+}
+
+bool ClimbsAboveRoot(const std::string& Path) {
+  int Depth = 0;
+  std::size_t Start = 0;
+  while (Start <= Path.size()) {
+    std::size_t End = std::min(Path.find_first_of("\\/", Start), Path.size());
+    std::string Component = Path.substr(Start, End - Start);
+    if (Component == "..")
+      --Depth;
+    else if (!Component.empty() && Component != ".")
+      ++Depth;
+    if (Depth < 0) return true;
+    Start = End + 1;
+  }
+  return false;
 }

@@ -38,6 +38,9 @@ std::string EntryKey(int32_t Number);
 // "Button01", "Button0" or one of more than ten digits.
 int64_t EntryKeyNumber(std::string_view Key, bool& NonCanonical);
 
+// The same for keys named Prefix + n, such as the style keys Hint1, Picture2, ...
+int64_t NumberedKeyNumber(std::string_view Key, std::string_view Prefix, bool& NonCanonical);
+
 // ButtonCount's value as the loader takes it: 0 when it is not a number.
 int32_t ButtonCountOf(const std::string& Value);
 
@@ -78,7 +81,7 @@ const char* ButtonTypeName(int32_t ButtonType);
 // Whether the entry makes an invisible click area rather than a push button.
 bool IsClickArea(const TButtonInfo& Entry);
 
-// Whether two entries say the same, the name of their control and their number aside.
+// Whether two entries' [MainForm] values say the same: their name, number and style aside.
 bool SameEntry(const TButtonInfo& First, const TButtonInfo& Second);
 
 // Whether ButtonType is one of the action kinds, btExit to btOpenDocument.
@@ -89,14 +92,18 @@ std::vector<std::pair<std::string, std::string>> TargetsOf(const TButtonInfo& En
 
 // Reads the menu from a description's INI text as the launcher does: the caption, the
 // picture, then each entry Button1..ButtonN (N the ButtonCount) that has a value, in
-// number order, each with its number, added to Menu's entries. Returns ecOk or the code
-// of the first bad entry, whose number is then in FailedNumber; those before it were
-// added.
+// number order, each with its number and its style, added to Menu's entries. Returns ecOk or the
+// code of the first bad entry, whose number is then in FailedNumber; those before it were added.
 int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNumber);
 
-// Calls Change on each text of Menu: its caption, its picture, each entry's caption and
-// paths.
+// Calls Change on each text of Menu: its caption, its picture, each entry's caption,
+// paths, hint and pictures.
 void ForEachText(TDescriptionMenu& Menu, const std::function<void(std::string&)>& Change);
 
-// Whether two menus say the same, the names and numbers of their entries aside.
+// Whether two menus say the same, styles included, the names and numbers of their
+// entries aside.
 bool SameMenu(const TDescriptionMenu& First, const TDescriptionMenu& Second);
+
+// Whether a description's Path climbs above the medium's root with "..": Windows stays at
+// the drive's root there, while on Linux it would leave the medium.
+bool ClimbsAboveRoot(const std::string& Path);

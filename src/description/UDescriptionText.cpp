@@ -17,21 +17,6 @@ namespace {
 constexpr std::size_t None = std::string::npos;
 const char* const DefaultLineEnd = "\r\n";
 
-// The text to write after "Key=" so that the reader gives Value back: as it is, or in
-// quotation marks where blanks at its ends or marks around it would otherwise go.
-bool WrittenValue(const std::string& Value, std::string& Written) {
-  if (Value.find_first_of(std::string_view("\r\n\0", 3)) != None) return false;
-  for (const std::string& Candidate : {Value, "\"" + Value + "\"", "'" + Value + "'"}) {
-    const std::string Line = "Key=" + Candidate;
-    TIniLine Read = ReadIniLine(Line);
-    if (Read.Kind == ilKey && Read.Value == Value) {
-      Written = Candidate;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool WrittenEntry(const TButtonInfo& Entry, std::string& Written) {
   const std::string Value = FormatEntry(Entry);
   TButtonInfo Back;
@@ -105,6 +90,19 @@ bool EncodedText(std::string& Text, const TTextEncoding& Encoding, std::string& 
 }
 
 }  // namespace
+
+bool WrittenValue(const std::string& Value, std::string& Written) {
+  if (Value.find_first_of(std::string_view("\r\n\0", 3)) != None) return false;
+  for (const std::string& Candidate : {Value, "\"" + Value + "\"", "'" + Value + "'"}) {
+    const std::string Line = "Key=" + Candidate;
+    TIniLine Read = ReadIniLine(Line);
+    if (Read.Kind == ilKey && Read.Value == Value) {
+      Written = Candidate;
+      return true;
+    }
+  }
+  return false;
+}
 
 void TDescriptionText::Read(const std::string& Text) {
   Lines.clear();
@@ -227,7 +225,9 @@ std::size_t TDescriptionText::IndexOf(std::string_view Key) const {
 
 bool TDescriptionText::SetMenu(const TDescriptionMenu& Menu, std::string& Problem) {
   const std::vector<TLine> Before = Lines;
-  if (Apply(Menu, Problem)) {
+  TDescriptionMenu Old;
+  GetMenu(Old);
+  if (Apply(Menu, Problem) && ApplyStyles(Menu, Old, Problem)) {
     TDescriptionMenu Back;
     if (GetMenu(Back) == ecOk && SameMenu(Back, Menu)) return true;
     Problem = "the text would not read back as the menu";

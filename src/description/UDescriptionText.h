@@ -10,7 +10,8 @@
 //   if (Text.SetMenu(Menu, Problem)) Save(Text.Bytes());
 //
 // Bytes() gives back the text read, byte for byte, until SetMenu changes it, and then
-// differs from it only in the lines the change needs: comments, blank lines, unknown
+// differs from it only in the lines the change needs ([MainForm]'s, and [Style]'s for
+// the entries' looks): comments, blank lines, unknown
 // keys and sections, the order of the lines, spacing and the bytes of any code page stay
 // as they were. New lines take the text's own line end.
 //
@@ -67,6 +68,8 @@ class TDescriptionText {
   // The 1-based line of the key of [MainForm] that the launcher reads by that name, or
   // 0 when there is none.
   std::size_t LineOf(std::string_view Key) const;
+  // The same for a key of the first section named Section.
+  std::size_t LineOf(std::string_view Section, std::string_view Key) const;
 
   // The 1-based line that holds the byte at Offset of Bytes().
   std::size_t LineAt(std::size_t Offset) const;
@@ -83,4 +86,12 @@ class TDescriptionText {
   std::size_t SectionEnd(std::size_t Start) const;
   std::size_t IndexOf(std::string_view Key) const;  // the line index of Key, or npos
   bool Apply(const TDescriptionMenu& Menu, std::string& Problem);
+  // Writes the entries' styles into [Style] once Apply has numbered them; the keys of
+  // the entries Old had go where Menu's lack them (UDescriptionStyleText.cpp).
+  bool ApplyStyles(const TDescriptionMenu& Menu, const TDescriptionMenu& Old, std::string& Problem);
 };
+
+// The text to write after "Key=" so that the reader gives Value back: as it is, or in
+// quotation marks where blanks at its ends or marks around it would otherwise go. False
+// for a value no line can hold (a line break).
+bool WrittenValue(const std::string& Value, std::string& Written);

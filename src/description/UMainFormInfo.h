@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UButtonStyle.h"
 #include "UDescriptionEncoding.h"
 
 // The action kind of an entry.
@@ -35,6 +36,7 @@ struct TButtonInfo {
   // The number of the entry's key (Button<Number>) where it was read from a description;
   // 0 for an entry made otherwise. Entries are written back numbered in their order.
   int32_t Number = 0;
+  TButtonStyle Style;  // from [Style], by Number
 };
 
 // The menu as a value: what the launcher shows.

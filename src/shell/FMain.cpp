@@ -86,9 +86,15 @@ void TFormMain::FormCreate() {
 void TFormMain::BuildMenu() {
   Form->SetCaption(FormInfo->Menu.Caption);
   if (!LoadBackground()) return;
+  TButtonPictureLoader Pictures(
+      [this](const std::string& Path) { return Platform.JoinToDrive(Path); });
+  ButtonPictures = &Pictures;
   for (std::size_t Index = 0; Index < FormInfo->Menu.Entries.size(); ++Index)
     CreateControl(FormInfo->Menu.Entries[Index], static_cast<int>(Index));
+  ButtonPictures = nullptr;
   MenuBuilt = true;
+  // Buttons whose pictures failed are plain ones; the report names each picture once.
+  if (!Pictures.Failures().empty()) Tell(mkErrorReport, Pictures.Failures());
 }
 
 // A picture that cannot be loaded goes to the error report and leaves the window
@@ -124,7 +130,17 @@ std::unique_ptr<TButton> TFormMain::CreatePushButton(TButtonInfo& Entry, int Ind
   Button->SetName("Button" + std::to_string(Index));
   Entry.ControlName = Button->Name();
   Button->SetHint(HintFor(Entry));
+  ApplyStyle(*Button, Entry);
   return Button;
+}
+
+void TFormMain::ApplyStyle(TButton& Button, const TButtonInfo& Entry) {
+  Button.SetTextStyle(Entry.Style.TextColor, Entry.Style.FontSize);
+  const double Scale = Form->Scale();
+  TButtonPictures Pictures;
+  if (ButtonPictures && ButtonPictures->Load(Entry.Style, ScaledLength(Scale, Entry.Width),
+                                             ScaledLength(Scale, Entry.Height), Pictures))
+    Button.SetPictures(std::move(Pictures));
 }
 
 std::unique_ptr<TImage> TFormMain::CreateClickArea(TButtonInfo& Entry, int Index) {
@@ -138,8 +154,10 @@ std::unique_ptr<TImage> TFormMain::CreateClickArea(TButtonInfo& Entry, int Index
   return Area;
 }
 
-// Only entries that name a single program or document show it.
+// The author's hint where there is one; otherwise only entries that name a single
+// program or document show it.
 std::string TFormMain::HintFor(const TButtonInfo& Entry) {
+  if (!Entry.Style.Hint.empty()) return Entry.Style.Hint;
   if (Entry.ButtonType != btRunProgram && Entry.ButtonType != btOpenDocument) return "";
   return Platform.JoinToDrive(Entry.Target);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ButtonPictures.h"
 #include "Dialogs.h"
 #include "Platform.h"
 #include "UCenterForm.h"
@@ -76,6 +77,7 @@ class TFormMain : public TCenterForm {
   TMessageAnswerer Messages;
   const TLauncherTexts* ChosenTexts = &EnglishTexts;
   bool MenuBuilt = false;
+  TButtonPictureLoader* ButtonPictures = nullptr;  // while BuildMenu makes the controls
 
   void FormCreate();
   void CreateBackground();
@@ -83,6 +85,7 @@ class TFormMain : public TCenterForm {
   bool LoadBackground();
   void CreateControl(TButtonInfo& Entry, int Index);
   std::unique_ptr<TButton> CreatePushButton(TButtonInfo& Entry, int Index);
+  void ApplyStyle(TButton& Button, const TButtonInfo& Entry);
   std::unique_ptr<TImage> CreateClickArea(TButtonInfo& Entry, int Index);
   std::string HintFor(const TButtonInfo& Entry);
   void PerformActionOf(const TControl& Control);

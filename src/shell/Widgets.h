@@ -66,11 +66,26 @@ class TControl {
   std::string ControlName;
 };
 
+// The pictures a push button is drawn as, each stretched over its whole area: Normal,
+// and where they have pixels, Hover under the pointer and Pressed while held down.
+struct TButtonPictures {
+  TBitmap Normal;
+  TBitmap Hover;
+  TBitmap Pressed;
+};
+
 // A push button in the window's font. Push buttons take the keyboard focus in the
 // order they were created.
 class TButton : public TControl {
  public:
   void SetCaption(const std::string& Caption);
+  // Draws the button as Pictures instead of a system button, without its caption; the
+  // keyboard focus shows as a dotted line inside its edge. A backend that draws no
+  // pictures keeps the system button.
+  virtual void SetPictures(TButtonPictures /*Pictures*/) {}
+  // The caption in Color (0xRRGGBB; NoTextColor: the look's own) at FontHeight
+  // (description units; 0: the window's font).
+  virtual void SetTextStyle(int32_t /*Color*/, int /*FontHeight*/) {}
   // Enter (default) or Escape (cancel) presses it from anywhere in its window.
   virtual void SetDefault(bool Default) = 0;
   virtual void SetCancel(bool Cancel) = 0;

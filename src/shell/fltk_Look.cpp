@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "fltk_ButtonPictures.h"
 #include "fltk_Widgets.h"
 
 namespace {
@@ -104,6 +105,21 @@ TLookButton::TLookButton(int X, int Y, int W, int H, const char* Label)
   down_box(RoundedBox());
 }
 
+TLookButton::~TLookButton() = default;
+
+void TLookButton::SetPictures(std::unique_ptr<TFltkButtonPictures> NewPictures) {
+  Pictures = std::move(NewPictures);
+  box(FL_NO_BOX);
+  down_box(FL_NO_BOX);
+  redraw();
+}
+
+void TLookButton::SetCaptionColour(Fl_Color Colour) {
+  HasCaptionColour = true;
+  CaptionColour = Colour;
+  redraw();
+}
+
 void TLookButton::SetDefault(bool IsDefault) {
   Default = IsDefault;
   redraw();
@@ -114,21 +130,33 @@ TButtonState TLookButton::State() {
 }
 
 int TLookButton::handle(int Event) {
+  const TButtonState Before = State();
   if (Event == FL_ENTER || Event == FL_LEAVE) {
     Hovered = Event == FL_ENTER;
     redraw();
   }
-  return Fl_Button::handle(Event);
+  const int Used = Fl_Button::handle(Event);
+  // A picture may be transparent: what lies beneath is drawn again before it.
+  const TButtonState After = State();
+  const bool Changed = Before.Hovered != After.Hovered || Before.Pressed != After.Pressed ||
+                       Before.Focused != After.Focused;
+  if (Pictures && Changed && window()) window()->damage(FL_DAMAGE_ALL, x(), y(), w(), h());
+  return Used;
 }
 
 void TLookButton::draw() {
   const TButtonState Now = State();
+  if (Pictures) {
+    Pictures->Draw(Now, x(), y(), w(), h());
+    return;
+  }
   const Fl_Color Fill = FillOf(Now);
   if (Now.Focused)
     DrawFocusRing(x(), y(), w(), h(), Fill);
   else
     draw_box(RoundedBox(), Fill);
-  DrawLabelIn(*this, Now.Default ? FL_WHITE : TextColour, x(), y(), w(), h());
+  const Fl_Color Caption = Now.Default ? FL_WHITE : TextColour;
+  DrawLabelIn(*this, HasCaptionColour ? CaptionColour : Caption, x(), y(), w(), h());
 }
 
 TLookRadioButton::TLookRadioButton(int X, int Y, int W, int H, const char* Label)

@@ -7,6 +7,10 @@
 #include <FL/Enumerations.H>
 #include <FL/Fl_Button.H>
 
+#include <memory>
+
+class TFltkButtonPictures;
+
 // The colours of the look.
 constexpr Fl_Color LookRgb(unsigned Red, unsigned Green, unsigned Blue) {
   return static_cast<Fl_Color>(Red << 24 | Green << 16 | Blue << 8);
@@ -35,9 +39,16 @@ class TLookButton : public Fl_Button {
  public:
   TLookButton(int X, int Y, int W, int H, const char* Label = nullptr);
 
+  ~TLookButton() override;
+
   // Marked with the accent colour, as the button that Enter presses.
   void SetDefault(bool Default);
   TButtonState State();
+  // Drawn as these pictures instead of the look, without a box, so that the window
+  // shows through where they are transparent.
+  void SetPictures(std::unique_ptr<TFltkButtonPictures> Pictures);
+  // The caption's colour instead of the look's.
+  void SetCaptionColour(Fl_Color Colour);
 
   int handle(int Event) override;
 
@@ -47,6 +58,9 @@ class TLookButton : public Fl_Button {
  private:
   bool Hovered = false;
   bool Default = false;
+  bool HasCaptionColour = false;
+  Fl_Color CaptionColour = 0;
+  std::unique_ptr<TFltkButtonPictures> Pictures;
 };
 
 // A radio button drawn in the look: a round indicator, filled with the accent colour

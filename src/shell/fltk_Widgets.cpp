@@ -15,6 +15,8 @@
 
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
+#include "UButtonStyle.h"
+#include "fltk_ButtonPictures.h"
 #include "fltk_Look.h"
 
 namespace {
@@ -322,6 +324,14 @@ class TFltkButton final : public TFltkControl<TButton, TCursorWidget<TLookButton
     Widget_->SetDefault(Default);
   }
   void SetCancel(bool Cancel) override { SetKey(Cancel, FL_Escape); }
+  void SetPictures(TButtonPictures Pictures) override {
+    Widget_->SetPictures(std::make_unique<TFltkButtonPictures>(std::move(Pictures)));
+  }
+  void SetTextStyle(int32_t Color, int FontHeight) override {
+    if (Color != NoTextColor)
+      Widget_->SetCaptionColour(LookRgb(Color >> 16 & 0xFF, Color >> 8 & 0xFF, Color & 0xFF));
+    if (FontHeight > 0) Widget_->labelsize(ScaledLength(Scale, FontHeight));
+  }
 
  protected:
   void ShowCaption(const std::string& Caption) override { Widget_->copy_label(Caption.c_str()); }

@@ -79,8 +79,10 @@ class TMenuWindowContract : public TMenuMedium {
     WriteBytes(Medium.File("back.bmp"), MakeBmp(MakeQuadrants(8, 8, {0xFF0000, 0xFF00, 0xFF, 0})));
   }
 
-  void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup") {
-    WriteMenu(MenuText(Caption, "\\back.bmp", Entries));
+  // Style: lines of [Style] after the menu.
+  void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup",
+                const std::string& Style = "") {
+    WriteMenu(MenuText(Caption, "\\back.bmp", Entries) + "[Style]\n" + Style);
     FormMain = CreateCentred<TFormMain>(Platform);
     ASSERT_EQ(FormMain->FormInfo->Menu.Entries.size(), Entries.size());
     TProbe::Show(*FormMain);
@@ -161,6 +163,34 @@ TYPED_TEST_P(TMenuWindowContract, BuildsOneControlPerEntryWithItsNamePlaceLabelA
     EXPECT_EQ(TypeParam::Label(Control), Want.Label);
     EXPECT_EQ(TypeParam::Hint(Form, Control), Want.Hint);
   }
+}
+
+// The author's hint on a control of any kind, and the path where there is none.
+TYPED_TEST_P(TMenuWindowContract, AuthorsHintIsShownInsteadOfThePath) {
+  this->OpenMenu({"2,10,20,100,30,Run,\\setup\\setup.exe", "3,50,60,70,40,@@@,\\readme.txt",
+                  "0,100,110,120,50,Exit", "2,150,20,100,30,Plain,\\plain.exe"},
+                 "Setup", "Hint1=Installs it\nHint2=Opens the read-me\nHint3=Closes the menu\n");
+  TFormMain& Form = *this->FormMain;
+  EXPECT_EQ(TypeParam::Hint(Form, *this->Button(0)), "Installs it");
+  EXPECT_EQ(TypeParam::Hint(Form, *this->Area(0)), "Opens the read-me");
+  EXPECT_EQ(TypeParam::Hint(Form, *this->Button(1)), "Closes the menu");
+  EXPECT_EQ(TypeParam::Hint(Form, *this->Button(2)), this->Root() + "/plain.exe");
+}
+
+// A button picture that does not load leaves a plain button with its caption, and the
+// error report names the picture once however many buttons name it.
+TYPED_TEST_P(TMenuWindowContract, ButtonPictureThatFailsGivesThePlainButtonAndOneReport) {
+  WriteBytes(this->Medium.File("broken.png"), {0x89, 'P', 'N', 'G'});
+  this->OpenMenu({"0,10,20,100,30,Exit", "0,50,20,100,30,Quit"}, "Setup",
+                 "Picture1=\\gone.png\nPicture2=\\gone.png\nHoverPicture2=\\broken.png\n");
+  ASSERT_EQ(this->Messages.size(), 1u);
+  const std::string& Report = this->Messages[0].Text;
+  EXPECT_NE(Report.find("gone.png"), std::string::npos) << Report;
+  EXPECT_EQ(Report.find("gone.png"), Report.rfind("gone.png")) << Report;
+  EXPECT_NE(Report.find("broken.png"), std::string::npos) << Report;
+  EXPECT_EQ(TypeParam::Label(*this->Button(0)), "Exit");
+  EXPECT_EQ(TypeParam::Label(*this->Button(1)), "Quit");
+  EXPECT_TRUE(this->FormMain->ShowsMenu());
 }
 
 // Picture first, then the click areas, then the push buttons, whatever the entry
@@ -325,4 +355,6 @@ REGISTER_TYPED_TEST_SUITE_P(TMenuWindowContract, WindowHasItsFixedLayoutAndTheDe
                             BuildsOneControlPerEntryWithItsNamePlaceLabelAndHint,
                             ClickAreasLieAbovePictureAndBeneathEveryButton,
                             KeysMoveTheFocusInEntryOrderAndPressWhatHasIt,
-                            ClickAreaShowsAFocusRingAfterTabOnly);
+                            ClickAreaShowsAFocusRingAfterTabOnly,
+                            AuthorsHintIsShownInsteadOfThePath,
+                            ButtonPictureThatFailsGivesThePlainButtonAndOneReport);

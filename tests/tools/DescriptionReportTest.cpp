@@ -84,11 +84,13 @@ TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
   Info.Menu.Caption = "Caf\xC3\xA9\x01 ";
   Info.Encoding = {1251, esDeclared};
   auto AddEntry = [&](int32_t Type, const char* Caption, const char* Target, const char* NT) {
-    Info.Menu.Entries.push_back(TButtonInfo{Type, 10, 20, 100, 30, Caption, Target, NT, ""});
+    Info.Menu.Entries.push_back(TButtonInfo{Type, 10, 20, 100, 30, Caption, Target, NT, "", 0, {}});
   };
   AddEntry(btRunByPlatform, "Tools", R"(\t\9x.exe)", R"(\t\nt.exe)");
   AddEntry(btOpenDocument, "@@@", R"(\readme.txt)", "");
   AddEntry(btExit, "Exit", "", "");
+  Info.Menu.Entries.back().Style.Hint = "Closes \x01it";
+  Info.Menu.Entries.back().Style.TextColor = 0x00FF7F;
 
   std::string Text = DescriptionText(ecBadButtonTop, Info);
   EXPECT_NE(Text.find("Result: -1102 (ecBadButtonTop)\nEncoding: Windows-1251 (CodePage=1251)\n"),
@@ -106,7 +108,7 @@ TEST(DescriptionTextTest, ShowsEachEntryWithKindRectangleCaptionAndTargets) {
             std::string::npos)
       << Text;
   EXPECT_NE(Text.find("[2] btExit          top 10 left 20 width 100 height 30  caption "
-                      "\"Exit\"\n"),
+                      "\"Exit\"\n      Hint \"Closes <01>it\"  TextColor #00FF7F\n"),
             std::string::npos)
       << Text;
 }

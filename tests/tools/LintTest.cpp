@@ -75,6 +75,12 @@ struct TMediumDraft {
     Lines.push_back(Key + "=" + Value);
   }
 
+  // Adds Key=Value to [Style], which follows [MainForm].
+  void Style(const std::string& Key, const std::string& Value) {
+    if (std::find(Lines.begin(), Lines.end(), "[Style]") == Lines.end()) Lines.push_back("[Style]");
+    Lines.push_back(Key + "=" + Value);
+  }
+
   std::string Text() const {
     std::string Text;
     for (const std::string& Line : Lines) Text += Line + "\r\n";
@@ -136,6 +142,24 @@ std::string Describe(const std::vector<TLintFinding>& Findings) {
 TEST(LintTest, CleanMediumHasNoFindings) {
   TTempFolder Medium;
   TMediumDraft().Write(Medium);
+  auto Findings = Lint(Medium.Path().string());
+  EXPECT_TRUE(Findings.empty()) << Describe(Findings);
+}
+
+// Pictures of their button's size, or of twice it for high-DPI screens, and every key
+// that reads.
+TEST(LintTest, StyledMediumIsClean) {
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Draft.Files["b/normal.png"] = {PngOfSize(100, 30)};
+  Draft.Files["b/hover.png"] = {PngOfSize(200, 60)};
+  Draft.Style("Hint1", "Installs it");
+  Draft.Style("Picture1", "\\B\\Normal.png");
+  Draft.Style("HoverPicture1", "\\b\\hover.png");
+  Draft.Style("TextColor3", "#1f3a93");
+  Draft.Style("FontSize3", "16");
+  Draft.Style("Hint5", "Opens the read-me");
+  Draft.Write(Medium);
   auto Findings = Lint(Medium.Path().string());
   EXPECT_TRUE(Findings.empty()) << Describe(Findings);
 }
@@ -372,6 +396,58 @@ const TDefectCase DefectCases[] = {
      "",
      false,
      {"no control at all"}},
+    // The entries' look: what the launcher would ignore or fall back from.
+    {"ButtonPictureMissing",
+     [](TMediumDraft& M) { M.Style("Picture1", "\\b\\gone.png"); },
+     ": Picture1",
+     true,
+     {"'\\b\\gone.png'", "plain button"}},
+    {"ButtonPictureDamaged",
+     [](TMediumDraft& M) {
+       M.Files["b/bad.png"] = {BytesOf("\x89PNG\r\n\x1a\ntruncated")};
+       M.Style("HoverPicture1", "\\b\\bad.png");
+     },
+     ": HoverPicture1",
+     true,
+     {"'\\b\\bad.png'", "plain button"}},
+    {"ButtonPictureOfAnotherSize",
+     [](TMediumDraft& M) {
+       M.Files["b/small.png"] = {PngOfSize(50, 20)};
+       M.Style("PressedPicture3", "\\b\\small.png");
+     },
+     ": PressedPicture3",
+     false,
+     {"50 x 20", "stretched to its button's 100 x 30"}},
+    {"ButtonPictureAboveTheRoot",
+     [](TMediumDraft& M) { M.Style("Picture1", "\\..\\back.png"); },
+     ": Picture1",
+     true,
+     {"climbs above the medium's root"}},
+    {"ButtonPictureOnAClickArea",
+     [](TMediumDraft& M) { M.Style("Picture5", "\\back.png"); },
+     ": Picture5",
+     false,
+     {"click area draws no picture"}},
+    {"TextColourThatDoesNotRead",
+     [](TMediumDraft& M) { M.Style("TextColor2", "red"); },
+     ": TextColor2",
+     true,
+     {"'red' is not a colour", "#1F3A93"}},
+    {"FontSizeOutOfBounds",
+     [](TMediumDraft& M) { M.Style("FontSize4", "100"); },
+     ": FontSize4",
+     true,
+     {"'100' is not a font size from 6 to 72"}},
+    {"StyleKeyOfNoEntry",
+     [](TMediumDraft& M) { M.Style("Hint9", "Nothing"); },
+     ": Hint9",
+     false,
+     {"no entry Button9"}},
+    {"StyleKeyOfNoKind",
+     [](TMediumDraft& M) { M.Style("Tooltip1", "Installs"); },
+     ": Tooltip1",
+     false,
+     {"does not know this key of [Style]"}},
 };
 
 void PrintTo(const TDefectCase& Case, std::ostream* Out) {

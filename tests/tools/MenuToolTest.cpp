@@ -237,6 +237,19 @@ TEST_F(MenuToolTest, CheckJsonShowsEverythingLoaded) {
        R"("Target":"","TargetNT":""},)"
        R"({"ButtonType":3,"Top":5,"Left":6,"Width":7,"Height":8,"Caption":"Doc",)"
        R"("Target":"\\d.txt","TargetNT":""}]})"},
+      // The look of the author's, by the key's name without the entry's number.
+      {"styles",
+       "[MainForm]\nButtonCount=2\nButton1=0,1,2,3,4,Exit\nButton2=3,5,6,7,8,Doc,\\d.txt\n"
+       "[Style]\nHint2=Opens \"it\"\nPicture2=\\p.png\nTextColor2=#1f3a93\nFontSize2=$10\n",
+       0,
+       R"({"Result":0,"ResultName":"ecOk","Encoding":"UTF-8","Caption":"",)"
+       R"("BackGroundPic":"",)"
+       R"("Entries":[)"
+       R"({"ButtonType":0,"Top":1,"Left":2,"Width":3,"Height":4,"Caption":"Exit",)"
+       R"("Target":"","TargetNT":""},)"
+       R"({"ButtonType":3,"Top":5,"Left":6,"Width":7,"Height":8,"Caption":"Doc",)"
+       R"("Target":"\\d.txt","TargetNT":"","Style":{"Hint":"Opens \"it\"","Picture":"\\p.png",)"
+       R"("TextColor":"#1F3A93","FontSize":16}}]})"},
       // Neither UTF-8 nor of a code page named: Windows-1252, written out as UTF-8.
       {"bytes above 127",
        "[MainForm]\nCaption=Caf\xE9 \"Pro\" \xFF\nBackGroundPic=\\b\xE4r.jpg\n"

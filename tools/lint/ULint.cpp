@@ -19,6 +19,7 @@
 #include "UErrorCode.h"
 #include "UFileNames.h"
 #include "ULayoutDifferences.h"
+#include "ULintStyle.h"
 #include "ULintWindows.h"
 #include "UMainFormInfo.h"
 #include "UMediumDescription.h"
@@ -260,24 +261,6 @@ void CheckStoredBeside(TLintContext& Context) {
   if (!Context.Source->HasStored()) return;
   const std::string Note = Context.Source->StoredNote();
   if (!Note.empty()) Context.Warning("", Note);
-}
-
-// Whether Path climbs above the root with "..": Windows stays at the drive's root
-// there, while on Linux it leaves the medium.
-bool ClimbsAboveRoot(const std::string& Path) {
-  int Depth = 0;
-  std::size_t Start = 0;
-  while (Start <= Path.size()) {
-    std::size_t End = std::min(Path.find_first_of("\\/", Start), Path.size());
-    std::string Component = Path.substr(Start, End - Start);
-    if (Component == "..")
-      --Depth;
-    else if (!Component.empty() && Component != ".")
-      ++Depth;
-    if (Depth < 0) return true;
-    Start = End + 1;
-  }
-  return false;
 }
 
 // Reports Path, the What of the description at Key, when it climbs above the root.
@@ -554,6 +537,12 @@ void CheckCaptionWidths(TLintContext& Context) {
     Context.Warning(Found.Key, Found.Text);
 }
 
+void CheckStyles(TLintContext& Context) {
+  for (const TStyleFinding& Found : LintStyles(Context.Ini, Context.Info.Menu, Context.Medium))
+    Context.AddAt(Found.IsError, Found.Key, Context.Document.LineOf(StyleSection, Found.Key),
+                  Found.Text);
+}
+
 struct TCheckEntry {
   TCheck Check;
   bool NeedsLoad;  // runs only on a description the launcher loads
@@ -567,6 +556,7 @@ const TCheckEntry Checks[] = {
     {CheckHasControls, true}, {CheckPlacement, true},         {CheckTargets, true},
     {CheckOverlaps, true},    {CheckCoveredClickAreas, true}, {CheckClickAreaCaptions, true},
     {CheckEncoding, false},   {CheckWindowsPrograms, true},   {CheckCaptionWidths, true},
+    {CheckStyles, true},
 };
 
 std::string Plural(std::size_t Count, const std::string& Word) {

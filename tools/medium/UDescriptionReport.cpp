@@ -50,7 +50,26 @@ std::string JsonMember(const char* Name, const std::string& JsonValue) {
   return JsonQuoted(Name) + ":" + JsonValue;
 }
 
+// The style keys an entry has, each as Member gives it from the key's name and value.
+std::string StyleMembers(const TButtonStyle& Style, const std::string& Separator,
+                         std::string (*Member)(const char*, const std::string&, TStyleKey)) {
+  std::string Members;
+  for (int32_t Kind = 0; Kind < skCount; ++Kind) {
+    const std::string Value = StyleValue(Style, static_cast<TStyleKey>(Kind));
+    if (Value.empty()) continue;
+    if (!Members.empty()) Members += Separator;
+    Members +=
+        Member(StyleKeyPrefix(static_cast<TStyleKey>(Kind)), Value, static_cast<TStyleKey>(Kind));
+  }
+  return Members;
+}
+
+std::string StyleJsonMember(const char* Name, const std::string& Value, TStyleKey Kind) {
+  return JsonMember(Name, Kind == skFontSize ? Value : JsonQuoted(Value));
+}
+
 std::string EntryJson(const TButtonInfo& Entry) {
+  const std::string Style = StyleMembers(Entry.Style, ",", StyleJsonMember);
   return "{" + JsonMember("ButtonType", std::to_string(Entry.ButtonType)) + "," +
          JsonMember("Top", std::to_string(Entry.Top)) + "," +
          JsonMember("Left", std::to_string(Entry.Left)) + "," +
@@ -58,7 +77,8 @@ std::string EntryJson(const TButtonInfo& Entry) {
          JsonMember("Height", std::to_string(Entry.Height)) + "," +
          JsonMember("Caption", JsonQuoted(Entry.Caption)) + "," +
          JsonMember("Target", JsonQuoted(Entry.Target)) + "," +
-         JsonMember("TargetNT", JsonQuoted(Entry.TargetNT)) + "}";
+         JsonMember("TargetNT", JsonQuoted(Entry.TargetNT)) +
+         (Style.empty() ? "" : "," + JsonMember("Style", "{" + Style + "}")) + "}";
 }
 
 // Text between quotation marks, each control character as <XX>.
@@ -85,7 +105,12 @@ std::string EntryLine(std::size_t Index, const TButtonInfo& Entry) {
   std::string Line = Head;
   Line += "  caption " + Shown(Entry.Caption);
   if (IsClickArea(Entry)) Line += " (click area)";
-  return Line + EntryTargets(Entry) + "\n";
+  Line += EntryTargets(Entry) + "\n";
+  const std::string Style = StyleMembers(
+      Entry.Style, "  ", [](const char* Name, const std::string& Value, TStyleKey Kind) {
+        return std::string(Name) + " " + (IsStyleText(Kind) ? Shown(Value) : Value);
+      });
+  return Style.empty() ? Line : Line + "      " + Style + "\n";
 }
 
 }  // namespace
