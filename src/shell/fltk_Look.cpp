@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "fltk_Widgets.h"
+#include "fltk_Text.h"
 
 namespace {
 
