@@ -26,7 +26,7 @@
 #include "UDesignSession.h"
 #include "fltk_DesignLook.h"
 #include "fltk_Designer.h"
-#include "fltk_Widgets.h"
+#include "fltk_DisplayScale.h"
 
 // After the designer: Xlib names a type Status, as the designer names its status line.
 #include <FL/x.H>

@@ -1,3 +1,5 @@
+#include "fltk_Dialogs.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Window.H>
@@ -7,8 +9,9 @@
 
 #include "DisplayScale.h"
 #include "UCenterForm.h"
+#include "fltk_DisplayScale.h"
 #include "fltk_Look.h"
-#include "fltk_Widgets.h"
+#include "fltk_Text.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "fltk_DisplayScale.h"
+
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "DisplayScale.h"
-#include "fltk_Widgets.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "fltk_ButtonPictures.h"
-#include "fltk_Widgets.h"
+#include "fltk_Text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Dialogs.h"
 #include "Screen.h"
 #include "Xvfb.h"
-#include "fltk_Widgets.h"
+#include "fltk_Dialogs.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "MenuWindowContract.h"
 #include "PictureWriters.h"
 #include "Xvfb.h"
+#include "fltk_DisplayScale.h"
 
 // The Xft font that fl_font() opened last: FLTK's header declares it for the library's
 // own use only.

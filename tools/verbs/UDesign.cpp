@@ -6,7 +6,7 @@
 #include "UToolOutput.h"
 #include "fltk_DesignLook.h"
 #include "fltk_Designer.h"
-#include "fltk_Widgets.h"
+#include "fltk_DisplayScale.h"
 
 // Unlike a screenshot, the designer is worked by hand: without a display it stops,
 // rather than start a virtual one that nobody could see.
