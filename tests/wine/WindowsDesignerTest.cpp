@@ -212,7 +212,8 @@ TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
 
 // German beside the default menu, both packed: German chosen in the toolbar's box, its
 // Install dragged and saved, install.de.ini loads with it moved and its German caption,
-// and the default menu's files are as they were.
+// and the default menu's files are as they were. A language added there starts as a
+// copy of the default menu and is saved beside it.
 TEST_F(TWindowsDesignerTest, AControlMovedInALanguageIsSavedInThatLanguageOnly) {
   std::string German = TextOf(Medium() + "/install.txt");
   German.replace(German.find(",Install,"), 9, ",Installieren,");
@@ -240,6 +241,22 @@ TEST_F(TWindowsDesignerTest, AControlMovedInALanguageIsSavedInThatLanguageOnly) 
   EXPECT_NEAR(Menu.Entries[0].Top, InstallTop + 16, 4);
   EXPECT_EQ(TextOf(Medium() + "/install.ini"), Default);
   EXPECT_EQ(TextOf(Medium() + "/install.txt").find("Installieren"), std::string::npos);
+
+  // The items: install.txt, de, then New language, which asks for the tag.
+  PickLanguage(1);
+  const std::string Question =
+      WaitFor("xdotool search --onlyvisible --name '^New language$' | head -n 1", Patience);
+  ASSERT_FALSE(Question.empty()) << "no question for the new language's tag";
+  Output("xdotool mousemove --window " + Question + " 10 10 type --delay 80 fr");
+  Output("xdotool key Return");
+  ASSERT_FALSE(
+      WaitFor("xdotool search --onlyvisible --name ' \\[fr\\] - menu designer$'", Patience).empty())
+      << "French was not added";
+  Output("xdotool mousemove --window " + Window + " 20 20 key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.fr.ini")) << "French was not saved";
+  EXPECT_EQ(LoadedMenu(Medium(), "install.fr.ini").Entries.at(0).Caption, "Install")
+      << "French is not a copy of the default menu";
+  EXPECT_EQ(TextOf(Medium() + "/install.ini"), Default);
 }
 
 // At 144 dpi the chrome and the menu on the canvas are drawn half as large again: the
