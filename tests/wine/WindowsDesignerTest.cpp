@@ -1,7 +1,8 @@
 // menutool.exe design as a Windows author meets it: the real program under Wine's X11
 // driver on a private Xvfb, worked with the real pointer and keyboard through xdotool.
-// A control of the demo menu dragged and saved loads in its new place; at 144 dpi the
-// window and the menu on its canvas are drawn half as large again.
+// A control of the demo menu dragged and saved loads in its new place, in the language
+// chosen in the toolbar; at 144 dpi the window and the menu on its canvas are drawn
+// half as large again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -38,6 +39,9 @@ constexpr int DesignerWidth = 885;
 
 // The demo's Install button: left, top, width, height in units.
 constexpr int InstallLeft = 345, InstallTop = 64, InstallWidth = 170, InstallHeight = 36;
+// The toolbar's language box, in units from the canvas's top left corner: after the
+// toolbar's buttons, above the canvas.
+constexpr int LanguageBoxX = 700, LanguageBoxY = -18;
 
 struct TBox {
   int Left = -1, Top = -1, Width = 0, Height = 0;
@@ -73,15 +77,23 @@ std::string TextOf(const std::string& Path) {
   return std::string(Bytes.begin(), Bytes.end());
 }
 
-// The entries that install.ini in Folder loads, through the launcher's loader.
-TDescriptionMenu LoadedMenu(const std::string& Folder) {
-  Output(std::string(MENUTOOL_PATH) + " unpack '" + Folder + "/install.ini' '" + Folder +
+// The entries that Stored (install.ini) in Folder loads, through the launcher's loader.
+TDescriptionMenu LoadedMenu(const std::string& Folder, const std::string& Stored = "install.ini") {
+  Output(std::string(MENUTOOL_PATH) + " unpack '" + Folder + "/" + Stored + "' '" + Folder +
          "/unpacked.txt'");
   TDescriptionText Text;
   Text.Read(TextOf(Folder + "/unpacked.txt"));
   TDescriptionMenu Menu;
   EXPECT_EQ(Text.GetMenu(Menu), ecOk) << "install.ini does not load";
   return Menu;
+}
+
+// Polls until Path's text differs from Before; gives whether it did.
+bool WaitForChange(const std::string& Path, const std::string& Before) {
+  const auto End = std::chrono::steady_clock::now() + Patience;
+  while (TextOf(Path) == Before && std::chrono::steady_clock::now() < End)
+    std::this_thread::sleep_for(100ms);
+  return TextOf(Path) != Before;
 }
 
 bool WaitForFile(const std::string& Path) {
@@ -146,6 +158,27 @@ class TWindowsDesignerTest : public ::testing::Test {
     return Canvas.Top + static_cast<int>(std::lround((CanvasMargin + Y) * Scale));
   }
 
+  // Drags the Install button by (24, 16) units at 96 dpi and saves with Ctrl+S.
+  void DragInstallAndSave() {
+    const int FromX = WindowX(1, InstallLeft + InstallWidth / 2);
+    const int FromY = WindowY(1, InstallTop + InstallHeight / 2);
+    const std::string At = "mousemove --window " + Window + " ";
+    Output("xdotool " + At + std::to_string(FromX) + " " + std::to_string(FromY) +
+           " sleep 0.2 mousedown 1 sleep 0.2 " + At + std::to_string(FromX + 12) + " " +
+           std::to_string(FromY + 8) + " sleep 0.2 " + At + std::to_string(FromX + 24) + " " +
+           std::to_string(FromY + 16) + " sleep 0.2 mouseup 1 sleep 0.3 key ctrl+s");
+  }
+
+  // Picks the item Steps below the one shown in the toolbar's language box.
+  void PickLanguage(int Steps) {
+    std::string Downs;
+    for (int Step = 0; Step < Steps; ++Step) Downs += " Down";
+    Output("xdotool mousemove --window " + Window + " " +
+           std::to_string(Canvas.Left + LanguageBoxX) + " " +
+           std::to_string(Canvas.Top + LanguageBoxY) + " click 1 sleep 0.5 key --delay 100" +
+           Downs + " Return");
+  }
+
   std::string Medium() const { return Work.File("medium"); }
 
   TTempFolder Work;
@@ -164,13 +197,7 @@ std::unique_ptr<TWinePrefix> TWindowsDesignerTest::Prefix;
 // and the other controls where they were.
 TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
   StartDesigner();
-  const int FromX = WindowX(1, InstallLeft + InstallWidth / 2);
-  const int FromY = WindowY(1, InstallTop + InstallHeight / 2);
-  const std::string At = "mousemove --window " + Window + " ";
-  Output("xdotool " + At + std::to_string(FromX) + " " + std::to_string(FromY) +
-         " sleep 0.2 mousedown 1 sleep 0.2 " + At + std::to_string(FromX + 12) + " " +
-         std::to_string(FromY + 8) + " sleep 0.2 " + At + std::to_string(FromX + 24) + " " +
-         std::to_string(FromY + 16) + " sleep 0.2 mouseup 1 sleep 0.3 key ctrl+s");
+  DragInstallAndSave();
   ASSERT_TRUE(WaitForFile(Medium() + "/install.ini")) << "nothing was saved";
 
   const TDescriptionMenu Menu = LoadedMenu(Medium());
@@ -181,6 +208,55 @@ TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
   EXPECT_EQ(Menu.Entries[1].Left, InstallLeft) << "a control that was not dragged moved";
   EXPECT_EQ(Menu.Entries[1].Top, 110);
   EXPECT_NE(TextOf(Medium() + "/install.txt").find("Button1=2,"), std::string::npos);
+}
+
+// German beside the default menu, both packed: German chosen in the toolbar's box, its
+// Install dragged and saved, install.de.ini loads with it moved and its German caption,
+// and the default menu's files are as they were. A language added there starts as a
+// copy of the default menu and is saved beside it.
+TEST_F(TWindowsDesignerTest, AControlMovedInALanguageIsSavedInThatLanguageOnly) {
+  std::string German = TextOf(Medium() + "/install.txt");
+  German.replace(German.find(",Install,"), 9, ",Installieren,");
+  WriteText(Medium() + "/install.de.txt", German);
+  for (const std::string Tag : {"", ".de"})
+    Output(std::string(MENUTOOL_PATH) + " pack '" + Medium() + "/install" + Tag + ".txt' '" +
+           Medium() + "/install" + Tag + ".ini'");
+  const std::string Default = TextOf(Medium() + "/install.ini");
+  const std::string GermanStored = TextOf(Medium() + "/install.de.ini");
+  ASSERT_FALSE(Default.empty());
+  ASSERT_FALSE(GermanStored.empty());
+
+  StartDesigner();
+  PickLanguage(1);
+  ASSERT_FALSE(
+      WaitFor("xdotool search --onlyvisible --name ' \\[de\\] - menu designer$'", Patience).empty())
+      << "German was not chosen";
+  DragInstallAndSave();
+  ASSERT_TRUE(WaitForChange(Medium() + "/install.de.ini", GermanStored)) << "German was not saved";
+
+  const TDescriptionMenu Menu = LoadedMenu(Medium(), "install.de.ini");
+  ASSERT_EQ(Menu.Entries.size(), 6u);
+  EXPECT_EQ(Menu.Entries[0].Caption, "Installieren");
+  EXPECT_NEAR(Menu.Entries[0].Left, InstallLeft + 24, 4);
+  EXPECT_NEAR(Menu.Entries[0].Top, InstallTop + 16, 4);
+  EXPECT_EQ(TextOf(Medium() + "/install.ini"), Default);
+  EXPECT_EQ(TextOf(Medium() + "/install.txt").find("Installieren"), std::string::npos);
+
+  // The items: install.txt, de, then New language, which asks for the tag.
+  PickLanguage(1);
+  const std::string Question =
+      WaitFor("xdotool search --onlyvisible --name '^New language$' | head -n 1", Patience);
+  ASSERT_FALSE(Question.empty()) << "no question for the new language's tag";
+  Output("xdotool mousemove --window " + Question + " 10 10 type --delay 80 fr");
+  Output("xdotool key Return");
+  ASSERT_FALSE(
+      WaitFor("xdotool search --onlyvisible --name ' \\[fr\\] - menu designer$'", Patience).empty())
+      << "French was not added";
+  Output("xdotool mousemove --window " + Window + " 20 20 key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.fr.ini")) << "French was not saved";
+  EXPECT_EQ(LoadedMenu(Medium(), "install.fr.ini").Entries.at(0).Caption, "Install")
+      << "French is not a copy of the default menu";
+  EXPECT_EQ(TextOf(Medium() + "/install.ini"), Default);
 }
 
 // At 144 dpi the chrome and the menu on the canvas are drawn half as large again: the

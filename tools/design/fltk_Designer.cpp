@@ -7,10 +7,10 @@
 #include <set>
 
 #include "Application.h"
-#include "DescriptionLanguage.h"
 #include "Dialogs.h"
 #include "FMain.h"
 #include "FileSystem.h"
+#include "ULanguageNames.h"
 #include "UMenuPictures.h"
 #include "UPreview.h"
 #include "UPreviewPlatform.h"
@@ -406,7 +406,7 @@ void TFormDesigner::Save() {
   }
   std::string Problem;
   if (Session.Save(Problem)) {
-    SavedNote = SavedNoteText();
+    SavedNote = SavedNoteOf(Session);
     LanguageShown();
   } else {
     fl_message_title("Not saved");
@@ -494,12 +494,6 @@ void TFormDesigner::AddLanguage() {
   Edited();
 }
 
-std::string TFormDesigner::SavedNoteText() const {
-  const std::string& Tag = Session.Language();
-  return "Saved " + ReadableDescriptionNameOf(Tag) + " and " + StoredDescriptionNameOf(Tag) +
-         " in " + Session.Folder();
-}
-
 // An empty menu in a folder the author picks; a folder with a menu already is opened
 // only when the author says so, so that New never replaces a menu.
 void TFormDesigner::NewMenu() {
@@ -543,7 +537,7 @@ void TFormDesigner::SaveAs() {
     fl_message_title("Not saved");
     return fl_alert("%s", Problem.c_str());
   }
-  SavedNote = SavedNoteText();
+  SavedNote = SavedNoteOf(Session);
   EverDrawn = false;  // the findings are the new folder's
   Remember();
   LanguageShown();

@@ -82,7 +82,6 @@ class TFormDesigner : public Fl_Double_Window {
   void OpenIn(const std::string& Folder);
   void Remember();
   void LanguageShown();
-  std::string SavedNoteText() const;
   void ShowRecent();
   int BuildToolbar(int Top);
   void FitToScreen();

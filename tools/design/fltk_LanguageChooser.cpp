@@ -1,17 +1,6 @@
 #include "fltk_LanguageChooser.h"
 
-#include "DescriptionLanguage.h"
-
-namespace {
-
-// "install.txt (default)", "de: install.de.txt". Tags are letters, digits and hyphens,
-// nothing that FLTK reads as a submenu or a shortcut.
-std::string ItemLabel(const std::string& Tag) {
-  if (Tag.empty()) return std::string(ReadableDescriptionName) + " (default)";
-  return Tag + ": " + ReadableDescriptionNameOf(Tag);
-}
-
-}  // namespace
+#include "ULanguageNames.h"
 
 TLanguageChooser::TLanguageChooser(int X, int Y, int W, int H, const TChromeScale& Scale)
     : TLookChoice(X, Y, W, H, nullptr, Scale) {
@@ -25,7 +14,7 @@ void TLanguageChooser::Show(const std::vector<std::string>& Languages, const std
   clear();
   Tags = Languages;
   Shown = Chosen;
-  for (const std::string& Tag : Tags) add(ItemLabel(Tag).c_str());
+  for (const std::string& Tag : Tags) add(LanguageItemLabel(Tag).c_str());
   add("New language...");
   for (std::size_t Index = 0; Index < Tags.size(); ++Index)
     if (Tags[Index] == Chosen) value(static_cast<int>(Index));

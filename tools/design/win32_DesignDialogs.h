@@ -16,6 +16,9 @@ enum TSaveAnswer { saSave, saDiscard, saCancel };
 // Whether to save changes before they would be lost.
 TSaveAnswer AskToSave(HWND Owner, const std::string& Text);
 
+// A line the author types in answer to Prompt, under Title; false when cancelled.
+bool AskLine(HWND Owner, const std::string& Title, const std::string& Prompt, std::string& Line);
+
 // A folder the author picks, starting at Start; "" when cancelled.
 std::string ChooseFolder(HWND Owner, const std::string& Title, const std::string& Start);
 

@@ -8,6 +8,7 @@
 #include "DisplayScale.h"
 #include "FileSystem.h"
 #include "UDescriptionRules.h"
+#include "ULanguageNames.h"
 #include "UPreview.h"
 #include "URecentFolders.h"
 #include "USavedAsReport.h"
@@ -28,6 +29,8 @@ constexpr int ToolbarHeight = ToolButtonSize + 2 * ToolbarPadding;
 constexpr int StatusHeight = 24;
 constexpr int PanelWidth = 330;
 constexpr int FindingsHeight = 100;
+constexpr int LanguageWidth = 180;
+constexpr int LanguageListHeight = 200;  // the box's list, when dropped
 constexpr int CanvasMargin = 10;
 
 // Asks for the findings and the background once the frame with the menu is shown.
@@ -54,6 +57,7 @@ enum TCommandId {
   cmTwiceTheSize,
   cmFit,
   cmFindings,
+  cmLanguage,
 };
 // Ranges of commands: each arrangement, each recent folder.
 constexpr int cmArrange = 200;  // + TArrangement
@@ -149,6 +153,7 @@ bool TWin32Designer::Create() {
   SizeToContent();
   Recent = ReadRecentFolders(RecentFoldersFile());
   Remember();
+  ShowLanguages();
   Edited();
   return true;
 }
@@ -253,15 +258,25 @@ void TWin32Designer::BuildToolbar() {
     Tool.Button = CreateWindowExW(
         0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 1, 1, Window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(Tool.Command)), Instance(), nullptr);
-    TOOLINFOW Info = {};
-    Info.cbSize = sizeof Info;
-    Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    Info.hwnd = Window;
-    Info.uId = reinterpret_cast<UINT_PTR>(Tool.Button);
-    Info.lpszText = const_cast<wchar_t*>(L"");
-    SendMessageW(ToolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
-    SetToolTip(Tool.Button, Tool.Tip);
+    AddToolTip(Tool.Button, Tool.Tip);
   }
+  LanguageBox = CreateWindowExW(
+      0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0,
+      1, 1, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(cmLanguage)), Instance(), nullptr);
+  AddToolTip(LanguageBox,
+             "The language edited: the default description, install.txt, or a language's "
+             "install.<tag>.txt, each with its own undo history and findings");
+}
+
+void TWin32Designer::AddToolTip(HWND Control, const std::string& Tip) {
+  TOOLINFOW Info = {};
+  Info.cbSize = sizeof Info;
+  Info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  Info.hwnd = Window;
+  Info.uId = reinterpret_cast<UINT_PTR>(Control);
+  Info.lpszText = const_cast<wchar_t*>(L"");
+  SendMessageW(ToolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&Info));
+  SetToolTip(Control, Tip);
 }
 
 void TWin32Designer::SetToolTip(HWND Button, const std::string& Tip) {
@@ -279,7 +294,7 @@ void TWin32Designer::SetScale(double NewScale) {
   Scale = NewScale;
   if (Font) DeleteObject(Font);
   Font = ChromeFont(static_cast<UINT>(std::lround(Scale * UnitDpi)));
-  for (HWND Control : {FindingsList, Status})
+  for (HWND Control : {LanguageBox, FindingsList, Status})
     SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
   Canvas->SetDisplayScale(Scale);
   EverDrawn = false;
@@ -321,6 +336,8 @@ void TWin32Designer::Layout() {
                Length(ToolButtonSize), TRUE);
     X += Length(ToolButtonSize);
   }
+  MoveWindow(LanguageBox, X + Length(ToolGroupGap), Length(ToolbarPadding + 4),
+             Length(LanguageWidth), Length(LanguageListHeight), TRUE);
   const int Top = Length(ToolbarHeight);
   const int PanelW = Length(PanelWidth), StatusH = Length(StatusHeight);
   const int CanvasH = std::max(Length(60), Length(ClientHeight + 2 * CanvasMargin));
@@ -362,8 +379,11 @@ bool TWin32Designer::TranslateKeys(MSG& Message) {
   // Keys that reach the window itself, where no control has the focus (as when the
   // window was never activated), are the canvas's.
   if (Message.hwnd == Window && Message.message == WM_KEYDOWN) Message.hwnd = Canvas->Handle();
-  const bool Typing = IsTextField(GetFocus());
-  if (TranslateAcceleratorW(Window, Typing ? TypingShortcuts : Shortcuts, &Message)) return true;
+  const HWND Focus = GetFocus();
+  const bool Typing = IsTextField(Focus);
+  // The language box uses Escape to close its list, as a field uses Delete.
+  const bool KeepsKeys = Typing || Focus == LanguageBox;
+  if (TranslateAcceleratorW(Window, KeepsKeys ? TypingShortcuts : Shortcuts, &Message)) return true;
   if (Typing && Message.message == WM_KEYDOWN && Message.wParam == VK_RETURN) {
     Properties->ApplyFocused();
     return true;
@@ -383,6 +403,12 @@ LRESULT TWin32Designer::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_COMMAND:
       if (LOWORD(WParam) == cmFindings) {
         if (HIWORD(WParam) == LBN_SELCHANGE) FindingChosen();
+      } else if (LOWORD(WParam) == cmLanguage) {
+        // Chosen with the list closed, or where the list that was dropped closes on it:
+        // not each item that the keys pass on the way.
+        const bool Dropped = SendMessageW(LanguageBox, CB_GETDROPPEDSTATE, 0, 0) != 0;
+        if (HIWORD(WParam) == CBN_SELENDOK || (HIWORD(WParam) == CBN_SELCHANGE && !Dropped))
+          LanguagePicked();
       } else if (LOWORD(WParam) != IDOK && LOWORD(WParam) != IDCANCEL) {
         Command(LOWORD(WParam));
       }
@@ -596,6 +622,57 @@ void TWin32Designer::Try() {
   SetForegroundWindow(Window);
 }
 
+// The box lists the languages as they are now, the one edited chosen.
+void TWin32Designer::ShowLanguages() {
+  LanguageTags = Session.Languages();
+  SendMessageW(LanguageBox, CB_RESETCONTENT, 0, 0);
+  const auto Add = [this](const std::string& Label) {
+    SendMessageW(LanguageBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Label).c_str()));
+  };
+  for (const std::string& Tag : LanguageTags) Add(LanguageItemLabel(Tag));
+  Add("New language...");
+  const auto Chosen = std::find(LanguageTags.begin(), LanguageTags.end(), Session.Language());
+  SendMessageW(LanguageBox, CB_SETCURSEL, static_cast<WPARAM>(Chosen - LanguageTags.begin()), 0);
+}
+
+void TWin32Designer::LanguagePicked() {
+  const auto Index = SendMessageW(LanguageBox, CB_GETCURSEL, 0, 0);
+  if (Index < 0) return;
+  if (static_cast<std::size_t>(Index) < LanguageTags.size()) {
+    const std::string& Tag = LanguageTags[static_cast<std::size_t>(Index)];
+    if (Tag != Session.Language()) ChooseLanguage(Tag);
+  } else {
+    // The box shows the language edited again until the new one is made.
+    ShowLanguages();
+    AddLanguage();
+  }
+}
+
+void TWin32Designer::ChooseLanguage(const std::string& Tag) {
+  std::string Problem;
+  if (!Session.ChooseLanguage(Tag, Problem)) Alert(Window, "Not opened", Problem);
+  SavedNote.clear();
+  EverDrawn = false;  // the findings name the language's file, whatever its menu
+  ShowLanguages();
+  Edited();
+}
+
+// A new language starts as a copy of the default menu as it stands.
+void TWin32Designer::AddLanguage() {
+  std::string Typed;
+  if (!AskLine(Window, "New language",
+               "The new language's tag: a language (de) or a language and its region (pt-br). "
+               "It starts as a copy of the default menu, saved as install.<tag>.txt.",
+               Typed))
+    return;
+  std::string Problem;
+  if (!Session.AddLanguage(Typed, Problem)) return Alert(Window, "No new language", Problem);
+  SavedNote.clear();
+  EverDrawn = false;  // the findings name the language's file, whatever its menu
+  ShowLanguages();
+  Edited();
+}
+
 // Asks before overwriting files that someone else changed since they were read.
 void TWin32Designer::Save() {
   if (Session.ChangedOnDisk() &&
@@ -606,9 +683,10 @@ void TWin32Designer::Save() {
     return;
   std::string Problem;
   if (Session.Save(Problem))
-    SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+    SavedNote = SavedNoteOf(Session);
   else
     Alert(Window, "Not saved", Problem);
+  ShowLanguages();
   Edited();
 }
 
@@ -635,6 +713,7 @@ void TWin32Designer::OpenIn(const std::string& Folder) {
   EverDrawn = false;
   SavedNote.clear();
   Remember();
+  ShowLanguages();
   Edited();
 }
 
@@ -674,8 +753,10 @@ void TWin32Designer::SaveAs() {
   std::string Problem;
   const std::string From = Session.Folder();
   if (!Session.SaveAs(Folder, Problem)) return Alert(Window, "Not saved", Problem);
-  SavedNote = "Saved install.txt and install.ini in " + Session.Folder();
+  SavedNote = SavedNoteOf(Session);
+  EverDrawn = false;  // the findings are the new folder's
   Remember();
+  ShowLanguages();
   Edited();
   MessageBoxW(Window, Utf8ToWide(SavedAsReport(Session, From)).c_str(), L"Saved",
               MB_OK | MB_ICONINFORMATION);

@@ -48,6 +48,8 @@ class TWin32Designer {
   HACCEL TypingShortcuts = nullptr;  // those that a text field does not use itself
   HWND ToolTips = nullptr;
   std::vector<TTool> Tools;
+  HWND LanguageBox = nullptr;
+  std::vector<std::string> LanguageTags;  // the box's items' languages, in their order
   std::unique_ptr<TWin32DesignCanvas> Canvas;
   std::unique_ptr<TWin32DesignProperties> Properties;
   HWND FindingsList = nullptr;
@@ -82,6 +84,7 @@ class TWin32Designer {
   void ShowStatus();
   void NameUndoAndRedo();
   void ShowWhatCanBeDone();
+  void AddToolTip(HWND Control, const std::string& Tip);
   void SetToolTip(HWND Button, const std::string& Tip);
 
   void NewMenu();
@@ -92,6 +95,10 @@ class TWin32Designer {
   void SaveAs();
   bool SaveIfWanted();
   void Try();
+  void ShowLanguages();
+  void LanguagePicked();
+  void ChooseLanguage(const std::string& Tag);
+  void AddLanguage();
   void Quit();
   void Remember();
   void ShowRecent();
