@@ -84,6 +84,31 @@ std::string StyleValue(const TButtonStyle& Style, TStyleKey Kind) {
   }
 }
 
+bool SetStyleValue(TButtonStyle& Style, TStyleKey Kind, const std::string& Value) {
+  switch (Kind) {
+    case skHint:
+      Style.Hint = Value;
+      return true;
+    case skPicture:
+      Style.Picture = Value;
+      return true;
+    case skHoverPicture:
+      Style.HoverPicture = Value;
+      return true;
+    case skPressedPicture:
+      Style.PressedPicture = Value;
+      return true;
+    case skTextColor:
+      if (Value.empty()) Style.TextColor = NoTextColor;
+      return Value.empty() || ParseTextColor(Value, Style.TextColor);
+    case skFontSize:
+      if (Value.empty()) Style.FontSize = 0;
+      return Value.empty() || ParseFontSize(Value, Style.FontSize);
+    default:
+      return false;
+  }
+}
+
 bool IsStyleText(TStyleKey Kind) {
   return Kind != skTextColor && Kind != skFontSize;
 }

@@ -60,6 +60,10 @@ bool ParseFontSize(const std::string& Value, int32_t& Size);
 // The value of Kind in Style as it is written, "" where it has none.
 std::string StyleValue(const TButtonStyle& Style, TStyleKey Kind);
 
+// Sets Kind in Style from a value as it is written ("" clears it): false, with Style
+// as it was, for a colour or font size that is not one.
+bool SetStyleValue(TButtonStyle& Style, TStyleKey Kind, const std::string& Value);
+
 // Whether Kind's value holds a text (decoded with the description's encoding) rather
 // than a number or colour.
 bool IsStyleText(TStyleKey Kind);
