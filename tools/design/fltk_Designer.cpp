@@ -27,7 +27,7 @@ constexpr int ToolbarPadding = 3;
 constexpr int ToolGroupGap = 12;
 constexpr int StatusHeight = 24;
 constexpr int PanelWidth = 330;
-constexpr int FindingsHeight = 100;
+constexpr int FindingsHeight = 150;
 constexpr int CanvasMargin = 10;
 constexpr int LanguageWidth = 180;
 constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
@@ -82,11 +82,13 @@ TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
   Canvas->OnDragged = [this] { Properties->Refresh(); };
   CanvasArea->end();
 
-  FindingsList =
-      new Fl_Hold_Browser(0, CanvasY + CanvasH, w(), h() - CanvasY - CanvasH - Scale(StatusHeight));
+  FindingsList = new Fl_Hold_Browser(0, CanvasY + CanvasH, CanvasW,
+                                     h() - CanvasY - CanvasH - Scale(StatusHeight));
   StyleBrowser(*FindingsList, Scale);
   FindingsList->callback(Call<&TFormDesigner::FindingChosen>);
-  Properties = new TDesignProperties(CanvasW, CanvasY, w() - CanvasW, CanvasH, Session, Scale);
+  // The panel goes down beside the findings too: its fields need more than the canvas's height.
+  Properties = new TDesignProperties(CanvasW, CanvasY, w() - CanvasW,
+                                     h() - CanvasY - Scale(StatusHeight), Session, Scale);
   Properties->OnEdited = [this] { Edited(); };
   Status = new Fl_Box(0, h() - Scale(StatusHeight), w(), Scale(StatusHeight));
   StyleLabel(*Status, Scale);
