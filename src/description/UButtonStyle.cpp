@@ -26,6 +26,13 @@ bool SameStyle(const TButtonStyle& First, const TButtonStyle& Second) {
          First.FontSize == Second.FontSize;
 }
 
+const std::string& PictureIn(const TButtonStyle& Style, TPictureState State) {
+  if (Style.Picture.empty()) return Style.Picture;
+  if (State == psPressed && !Style.PressedPicture.empty()) return Style.PressedPicture;
+  if (State != psNormal && !Style.HoverPicture.empty()) return Style.HoverPicture;
+  return Style.Picture;
+}
+
 const char* StyleKeyPrefix(TStyleKey Kind) {
   return Prefixes[Kind];
 }

@@ -39,6 +39,13 @@ struct TButtonStyle {
   int32_t FontSize = 0;             // 0: the window's font
 };
 
+// The states a push button is drawn in.
+enum TPictureState { psNormal, psHover, psPressed };
+
+// The picture a picture button shows in State: the hover picture under the pointer, the
+// pressed one while held down, each falling back as the keys say; "" for a plain button.
+const std::string& PictureIn(const TButtonStyle& Style, TPictureState State);
+
 bool SameStyle(const TButtonStyle& First, const TButtonStyle& Second);
 
 // The name of a style key without its number: "Hint", "HoverPicture", ...

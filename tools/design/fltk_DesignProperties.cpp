@@ -26,8 +26,8 @@ const TLookField LookFields[skCount] = {
     {"Button picture",
      "Draws the push button as this picture, as a path from the medium's root "
      "(\\buttons\\install.png); empty: a plain button"},
-    {"Hover picture", "The button's picture under the mouse; empty: the button picture"},
-    {"Pressed picture",
+    {"Hover", "The button's picture under the mouse; empty: the button picture"},
+    {"Pressed",
      "The button's picture while it is held down; empty: the hover picture, else the button "
      "picture"},
     {"Text colour",

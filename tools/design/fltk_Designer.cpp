@@ -49,6 +49,11 @@ void ArrangeBy(Fl_Widget* Widget, void*) {
   static_cast<TFormDesigner*>(Widget->window())->Arrange(Arrangement);
 }
 
+template <TPictureState State>
+void PreviewIn(Fl_Widget* Widget, void*) {
+  static_cast<TFormDesigner*>(Widget->window())->SetPreview(State);
+}
+
 template <int Percent>
 void ZoomTo(Fl_Widget* Widget, void*) {
   static_cast<TFormDesigner*>(Widget->window())->SetZoom(Percent / 100.0);
@@ -207,7 +212,11 @@ void TFormDesigner::BuildMenuBar() {
   MenuBar->add("&Arrange/Distribute &down", 0, ArrangeBy<arDistributeY>);
   MenuBar->add("&View/&Actual size", FL_CTRL + '1', ZoomTo<100>);
   MenuBar->add("&View/&Twice the size", FL_CTRL + '2', ZoomTo<200>);
-  MenuBar->add("&View/&Fit", FL_CTRL + '0', ZoomTo<0>);
+  MenuBar->add("&View/&Fit", FL_CTRL + '0', ZoomTo<0>, nullptr, FL_MENU_DIVIDER);
+  MenuBar->add("&View/&Normal buttons", 0, PreviewIn<psNormal>, nullptr,
+               FL_MENU_RADIO | FL_MENU_VALUE);
+  MenuBar->add("&View/Preview &hover", 0, PreviewIn<psHover>, nullptr, FL_MENU_RADIO);
+  MenuBar->add("&View/Preview &pressed", 0, PreviewIn<psPressed>, nullptr, FL_MENU_RADIO);
 }
 
 void TFormDesigner::Run() {
@@ -253,7 +262,7 @@ void TFormDesigner::Edited() {
 // right after the frame that shows it, so that the designer opens as fast as the menu.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote);
+  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote, Preview);
   const std::string PicturePath = Session.PicturePath();
   if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
   Drawn = Pictures.Built;
@@ -375,6 +384,12 @@ void TFormDesigner::AddClickArea() {
 void TFormDesigner::Arrange(TArrangement Arrangement) {
   Session.Model().Arrange(Arrangement);
   Edited();
+}
+
+void TFormDesigner::SetPreview(TPictureState State) {
+  Preview = State;
+  Rebuild();
+  Canvas->redraw();
 }
 
 void TFormDesigner::SetZoom(double Zoom) {
