@@ -26,6 +26,13 @@ bool SameStyle(const TButtonStyle& First, const TButtonStyle& Second) {
          First.FontSize == Second.FontSize;
 }
 
+const std::string& PictureIn(const TButtonStyle& Style, TPictureState State) {
+  if (Style.Picture.empty()) return Style.Picture;
+  if (State == psPressed && !Style.PressedPicture.empty()) return Style.PressedPicture;
+  if (State != psNormal && !Style.HoverPicture.empty()) return Style.HoverPicture;
+  return Style.Picture;
+}
+
 const char* StyleKeyPrefix(TStyleKey Kind) {
   return Prefixes[Kind];
 }
@@ -81,6 +88,31 @@ std::string StyleValue(const TButtonStyle& Style, TStyleKey Kind) {
       return Style.FontSize == 0 ? "" : std::to_string(Style.FontSize);
     default:
       return "";
+  }
+}
+
+bool SetStyleValue(TButtonStyle& Style, TStyleKey Kind, const std::string& Value) {
+  switch (Kind) {
+    case skHint:
+      Style.Hint = Value;
+      return true;
+    case skPicture:
+      Style.Picture = Value;
+      return true;
+    case skHoverPicture:
+      Style.HoverPicture = Value;
+      return true;
+    case skPressedPicture:
+      Style.PressedPicture = Value;
+      return true;
+    case skTextColor:
+      if (Value.empty()) Style.TextColor = NoTextColor;
+      return Value.empty() || ParseTextColor(Value, Style.TextColor);
+    case skFontSize:
+      if (Value.empty()) Style.FontSize = 0;
+      return Value.empty() || ParseFontSize(Value, Style.FontSize);
+    default:
+      return false;
   }
 }
 

@@ -39,6 +39,13 @@ struct TButtonStyle {
   int32_t FontSize = 0;             // 0: the window's font
 };
 
+// The states a push button is drawn in.
+enum TPictureState { psNormal, psHover, psPressed };
+
+// The picture a picture button shows in State: the hover picture under the pointer, the
+// pressed one while held down, each falling back as the keys say; "" for a plain button.
+const std::string& PictureIn(const TButtonStyle& Style, TPictureState State);
+
 bool SameStyle(const TButtonStyle& First, const TButtonStyle& Second);
 
 // The name of a style key without its number: "Hint", "HoverPicture", ...
@@ -59,6 +66,10 @@ bool ParseFontSize(const std::string& Value, int32_t& Size);
 
 // The value of Kind in Style as it is written, "" where it has none.
 std::string StyleValue(const TButtonStyle& Style, TStyleKey Kind);
+
+// Sets Kind in Style from a value as it is written ("" clears it): false, with Style
+// as it was, for a colour or font size that is not one.
+bool SetStyleValue(TButtonStyle& Style, TStyleKey Kind, const std::string& Value);
 
 // Whether Kind's value holds a text (decoded with the description's encoding) rather
 // than a number or colour.

@@ -192,4 +192,25 @@ TEST(ButtonStyleTextTest, ASectionIsMadeWhereNoneIsAndLineBreaksAreRefused) {
   EXPECT_EQ(Text.Bytes(), Before);
 }
 
+// Each state's picture falls back to the hover picture, then the picture; without a
+// picture the button is a plain one whatever the others say.
+TEST(ButtonStyleStateTest, EachStateShowsItsPictureOrTheOneBefore) {
+  struct TCase {
+    const char *Hover, *Pressed;
+    const char *Normal, *UnderPointer, *HeldDown;
+  } const Cases[] = {
+      {"", "", "n", "n", "n"},
+      {"h", "", "n", "h", "h"},
+      {"", "p", "n", "n", "p"},
+      {"h", "p", "n", "h", "p"},
+  };
+  for (const TCase& Case : Cases) {
+    const TButtonStyle Style{"", "n", Case.Hover, Case.Pressed};
+    EXPECT_EQ(PictureIn(Style, psNormal), Case.Normal);
+    EXPECT_EQ(PictureIn(Style, psHover), Case.UnderPointer) << Case.Hover << Case.Pressed;
+    EXPECT_EQ(PictureIn(Style, psPressed), Case.HeldDown) << Case.Hover << Case.Pressed;
+  }
+  EXPECT_EQ(PictureIn({"", "", "h", "p"}, psPressed), "");
+}
+
 }  // namespace

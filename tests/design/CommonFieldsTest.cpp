@@ -71,6 +71,28 @@ TEST_F(TCommonFieldsTest, OneEntryHasAllItsFields) {
   }
 }
 
+// The look's values are shared or mixed as any field; a click area among the selected
+// takes the pictures, colour and size, which it never draws, but keeps the hint.
+TEST_F(TCommonFieldsTest, LookIsSharedAndAClickAreaHasOnlyAHint) {
+  Model.Select(0, false);
+  Model.Select(1, true);
+  Model.Select(3, true);
+  Model.SetStyle(skHint, "Same");
+  Model.Select(0, false);
+  Model.SetStyle(skPicture, "\\a.png");
+  const TCommonFields Buttons = Of({0, 1});
+  EXPECT_EQ(Buttons.Style[skHint].Value, "Same");
+  EXPECT_FALSE(Buttons.Style[skPicture].Value.has_value()) << "mixed";
+  EXPECT_TRUE(Buttons.Style[skPicture].Editable);
+  EXPECT_EQ(Buttons.Style[skFontSize].Value, "");
+  const TCommonFields WithArea = Of({1, 3});
+  EXPECT_EQ(WithArea.Style[skHint].Value, "Same");
+  EXPECT_TRUE(WithArea.Style[skHint].Editable);
+  for (TStyleKey Kind : {skPicture, skHoverPicture, skPressedPicture, skTextColor, skFontSize})
+    EXPECT_FALSE(WithArea.Style[Kind].Editable) << StyleKeyPrefix(Kind);
+  EXPECT_FALSE(Of({}).Style[skHint].Editable);
+}
+
 TEST_F(TCommonFieldsTest, NoneSelectedEditsNothing) {
   const TCommonFields Fields = Of({});
   EXPECT_FALSE(Fields.Kind.Editable);

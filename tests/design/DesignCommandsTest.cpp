@@ -161,6 +161,49 @@ TEST_F(TDesignFixture, EditsThatChangeNothingLeaveNoStep) {
   EXPECT_FALSE(Model.IsModified());
 }
 
+// Each look value of the selected entries is one step named for it; a colour or size
+// the launcher would ignore is refused and leaves no step.
+TEST_F(TDesignFixture, LookEditsAreOneStepEach) {
+  struct TCase {
+    TStyleKey Kind;
+    std::string Value;
+    bool IsSet;
+    std::string Written;  // as the entries then give it
+  } const Cases[] = {
+      {skHint, "Installs it", true, "Installs it"},
+      {skPicture, "\\buttons\\a.png", true, "\\buttons\\a.png"},
+      {skHoverPicture, "\\buttons\\a-hover.png", true, "\\buttons\\a-hover.png"},
+      {skPressedPicture, "\\buttons\\a-down.png", true, "\\buttons\\a-down.png"},
+      {skTextColor, "#ff8000", true, "#FF8000"},
+      {skTextColor, "orange", false, ""},
+      {skFontSize, "16", true, "16"},
+      {skFontSize, "5", false, ""},
+      {skFontSize, "73", false, ""},
+  };
+  for (const TCase& Case : Cases) {
+    TDesignModel Fresh(ThreeButtonsAndAnArea());
+    Fresh.Select(0, false);
+    Fresh.Select(1, true);
+    EXPECT_EQ(Fresh.SetStyle(Case.Kind, Case.Value), Case.IsSet) << Case.Value;
+    EXPECT_EQ(Fresh.CanUndo(), Case.IsSet) << Case.Value;
+    for (std::size_t Index = 0; Index < 2; ++Index)
+      EXPECT_EQ(StyleValue(Fresh.Document().Entries[Index].Style, Case.Kind), Case.Written);
+    EXPECT_EQ(StyleValue(Fresh.Document().Entries[2].Style, Case.Kind), "") << "not selected";
+    if (!Case.IsSet) continue;
+    EXPECT_FALSE(Fresh.SetStyle(Case.Kind, Case.Written)) << "the same again is no step";
+    ASSERT_TRUE(Fresh.Undo());
+    EXPECT_FALSE(Fresh.CanUndo());
+    EXPECT_EQ(StyleValue(Fresh.Document().Entries[0].Style, Case.Kind), "");
+    ASSERT_TRUE(Fresh.Redo());
+    EXPECT_EQ(StyleValue(Fresh.Document().Entries[1].Style, Case.Kind), Case.Written);
+    ASSERT_TRUE(Fresh.SetStyle(Case.Kind, ""));
+    EXPECT_EQ(StyleValue(Fresh.Document().Entries[1].Style, Case.Kind), "") << "cleared";
+  }
+  Model.Select(0, false);
+  ASSERT_TRUE(Model.SetStyle(skHint, "Installs it"));
+  EXPECT_EQ(Model.UndoName(), "Hint");
+}
+
 TEST_F(TDesignFixture, KindsTheLauncherRefusesAreNotSet) {
   Model.Select(0, false);
   EXPECT_FALSE(Model.SetNumber(epButtonType, 4));

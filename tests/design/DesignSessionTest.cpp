@@ -235,6 +235,50 @@ TEST_F(TDesignSessionTest, ValueThatCannotBeWrittenIsAProblem) {
   EXPECT_TRUE(Session.Apply(Problem)) << Problem;
 }
 
+// The look's keys go into [Style] under the entry's number, made at the end where the
+// text has none; undoing takes the lines away again, and the saved menu loads with them.
+TEST_F(TDesignSessionTest, LookIsSavedInItsOwnSectionAndLoadsBack) {
+  OpenClean();
+  Session.Model().Select(1, false);
+  ASSERT_TRUE(Session.Model().SetStyle(skHint, "Opens the help"));
+  ASSERT_TRUE(Session.Model().SetStyle(skPicture, "\\buttons\\help.png"));
+  ASSERT_TRUE(Session.Model().SetStyle(skTextColor, "#1f3a93"));
+  EXPECT_EQ(
+      ChangedLines(CleanText, Session.TextBytes()),
+      (std::vector<std::string>{"\r\n", "[Style]\r\n", "Hint2=Opens the help\r\n",
+                                "Picture2=\\buttons\\help.png\r\n", "TextColor2=#1F3A93\r\n"}));
+  for (int Step = 0; Step < 3; ++Step) Session.Model().Undo();
+  EXPECT_EQ(Session.TextBytes(), CleanText);
+  for (int Step = 0; Step < 3; ++Step) Session.Model().Redo();
+  std::string Problem;
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  TMainFormInfo Saved;
+  ASSERT_EQ(Saved.LoadInfo(Medium / "install.ini"), ecOk);
+  ASSERT_EQ(Saved.Menu.Entries.size(), 3u);
+  EXPECT_TRUE(SameStyle(Saved.Menu.Entries[1].Style, Session.Model().Document().Entries[1].Style));
+  EXPECT_EQ(Saved.Menu.Entries[1].Style.Hint, "Opens the help");
+  EXPECT_EQ(Saved.Menu.Entries[1].Style.TextColor, 0x1F3A93);
+
+  TDesignSession Reopened;
+  ASSERT_TRUE(Reopened.Open(Medium.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(Reopened.Model().Document().Entries[1].Style.Picture, "\\buttons\\help.png");
+  Reopened.Model().Select(1, false);
+  ASSERT_TRUE(Reopened.Model().SetStyle(skHint, ""));
+  EXPECT_EQ(Reopened.TextBytes().find("Hint2="), std::string::npos);
+}
+
+// A hint in a code page is written in it; one with a line break cannot be written.
+TEST_F(TDesignSessionTest, HintIsWrittenInTheCodePageOrRefused) {
+  OpenClean();
+  Session.Model().Select(0, false);
+  ASSERT_TRUE(Session.Model().SetStyle(skHint, "F\xC3\xBCr alle"));
+  EXPECT_NE(Session.TextBytes().find("Hint1=F\xFCr alle\r\n"), std::string::npos);
+  ASSERT_TRUE(Session.Model().SetStyle(skHint, "two\nlines"));
+  std::string Problem;
+  EXPECT_FALSE(Session.Apply(Problem));
+  EXPECT_NE(Problem.find("Hint"), std::string::npos) << Problem;
+}
+
 // A description in a code page: the designer shows its texts in UTF-8 and writes the lines
 // it changes back in that code page, every other line byte for byte; a character the
 // code page lacks is refused with the reason.

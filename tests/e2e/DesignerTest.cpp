@@ -362,6 +362,48 @@ TEST_F(TDesignerTest, ProgramTypedIntoTheFileChooserIsTaken) {
   EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
 }
 
+// Setup's hint and pictures typed into the panel: the canvas draws the picture button
+// as the launcher does, its hover picture on demand, and the saved text has them in
+// [Style] under Setup's number.
+TEST_F(TDesignerTest, HintAndButtonPicturesAreTypedSavedAndDrawn) {
+  std::filesystem::create_directories(Folder / "buttons");
+  WriteBytes(Folder / "buttons/setup.bmp",
+             MakeBmp(MakeQuadrants(160, 40, {0xC03020, 0xC03020, 0xC03020, 0xC03020})));
+  WriteBytes(Folder / "buttons/hover.bmp",
+             MakeBmp(MakeQuadrants(160, 40, {0x30A040, 0x30A040, 0x30A040, 0x30A040})));
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  // The Hint and Button picture fields: the panel's rows after Order.
+  ClickWindowAt(Window, 700, 423);
+  Output("xdotool type --delay 10 'Runs the setup'");
+  Output("xdotool key Return");
+  ClickWindowAt(Window, 700, 455);
+  Output("xdotool type --delay 10 '\\buttons\\setup.bmp'");
+  Output("xdotool key Return");
+  std::this_thread::sleep_for(500ms);
+  const TBitmap Shot = GrabWindow(Window, Folder / "shot.ppm");
+  EXPECT_EQ(PixelAt(Shot, CanvasX + 60, CanvasY + 50), 0xC03020u)
+      << "the canvas does not draw Setup as its picture";
+  // A hover picture, previewed from the View menu.
+  ClickWindowAt(Window, 700, 487);
+  Output("xdotool type --delay 10 '\\buttons\\hover.bmp'");
+  Output("xdotool key Return");
+  ClickWindowAt(Window, 172, 12);
+  ClickWindowAt(Window, 215, 121);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(PixelAt(GrabWindow(Window, Folder / "shot.ppm"), CanvasX + 60, CanvasY + 50), 0x30A040u)
+      << "Preview hover does not draw Setup's hover picture";
+  Keys(Window, "ctrl+s");
+  EXPECT_EQ(WaitForChange(Folder / "install.txt", Original),
+            Original +
+                "\n[Style]\nHint1=Runs the setup\nPicture1=\\buttons\\setup.bmp\n"
+                "HoverPicture1=\\buttons\\hover.bmp\n");
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
 // Save As into an empty folder: the menu and its picture go there, the program does
 // not, and the designer says so before going on there.
 TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {

@@ -55,6 +55,12 @@ TCommonFields CommonFields(const TDesignDocument& Document, const TSelection& Se
       Field(Shared(Entries, [](const TButtonInfo& E) { return E.Target; }), One && Kind != btExit);
   Fields.TargetNT = Field(Shared(Entries, [](const TButtonInfo& E) { return E.TargetNT; }),
                           One && Kind == btRunByPlatform);
+  for (int32_t Key = 0; Key < skCount; ++Key) {
+    const auto Kind = static_cast<TStyleKey>(Key);
+    Fields.Style[Key] =
+        Field(Shared(Entries, [Kind](const TButtonInfo& E) { return StyleValue(E.Style, Kind); }),
+              Kind == skHint || !AnyArea);
+  }
   return Fields;
 }
 

@@ -20,13 +20,17 @@ struct TCommonFields {
   TCommonField<int32_t> Kind, Left, Top, Width, Height;
   TCommonField<std::string> Caption, Target, TargetNT;
   TCommonField<bool> ClickArea;
+  // The look's values as the description writes them, by TStyleKey.
+  TCommonField<std::string> Style[skCount];
 };
 
 // Of several entries, the kind, the size and the caption of all can be set together;
 // the left or top edge only where the entries share it already (setting it otherwise
 // would pile them up: aligning does that on purpose); targets, the click-area switch
 // and the order are one entry's. A caption is editable where no click area is selected,
-// a target where the one entry has one. Nothing is editable with none selected.
+// a target where the one entry has one. A hint is any entry's; the pictures, text colour
+// and font size are editable where no click area is selected, as one draws nothing.
+// Nothing is editable with none selected.
 TCommonFields CommonFields(const TDesignDocument& Document, const TSelection& Selection);
 
 // A number as typed into a field: a whole number of int32_t's range and nothing else;

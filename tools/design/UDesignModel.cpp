@@ -27,6 +27,28 @@ std::string PropertyName(TEntryProperty Property) {
   return "Change";
 }
 
+// What the Edit menu calls a change of each style key.
+std::string StyleName(TStyleKey Kind) {
+  switch (Kind) {
+    case skHint:
+      return "Hint";
+    case skPicture:
+      return "Button picture";
+    case skHoverPicture:
+      return "Hover picture";
+    case skPressedPicture:
+      return "Pressed picture";
+    case skTextColor:
+      return "Text colour";
+    default:
+      return "Font size";
+  }
+}
+
+bool IsSameEntryAndLook(const TButtonInfo& First, const TButtonInfo& Second) {
+  return SameEntry(First, Second) && SameStyle(First.Style, Second.Style);
+}
+
 std::string ArrangementName(TArrangement Arrangement) {
   switch (Arrangement) {
     case arSameWidth:
@@ -156,7 +178,7 @@ void TDesignModel::EndDrag() {
   if (Drag.Mode == dmNone) return;
   TChangeEntries::TChanges Changes;
   for (std::size_t Index = 0; Index < Doc.Entries.size(); ++Index)
-    if (!SameEntry(Doc.Entries[Index], Drag.Origin[Index]))
+    if (!IsSameEntryAndLook(Doc.Entries[Index], Drag.Origin[Index]))
       Changes.emplace_back(Index, Doc.Entries[Index]);
   const std::string Name = Drag.Mode == dmResize ? "Resize" : "Move";
   // The history starts from the entries as the drag found them.
@@ -353,6 +375,16 @@ bool TDesignModel::SetField(TValue TButtonInfo::*Field, const TValue& Value,
   return ChangeEntries(std::move(Changes), Name);
 }
 
+bool TDesignModel::SetStyle(TStyleKey Kind, const std::string& Value) {
+  TChangeEntries::TChanges Changes;
+  for (std::size_t Index : Selected.Items()) {
+    TButtonInfo Entry = Doc.Entries[Index];
+    if (!SetStyleValue(Entry.Style, Kind, Value)) return false;
+    Changes.emplace_back(Index, std::move(Entry));
+  }
+  return ChangeEntries(std::move(Changes), StyleName(Kind));
+}
+
 bool TDesignModel::SetMenuCaption(const std::string& Caption) {
   if (Caption == Doc.Caption) return false;
   Execute(std::make_unique<TChangeMenuText>(&TDesignDocument::Caption, Caption, "Menu caption"));
@@ -395,7 +427,7 @@ void TDesignModel::Execute(std::unique_ptr<TDesignCommand> Command) {
 bool TDesignModel::ChangeEntries(TChangeEntries::TChanges Changes, const std::string& Name,
                                  const std::string& MergeKey) {
   std::erase_if(Changes, [this](const auto& Change) {
-    return SameEntry(Change.second, Doc.Entries[Change.first]);
+    return IsSameEntryAndLook(Change.second, Doc.Entries[Change.first]);
   });
   if (Changes.empty()) return false;
   Execute(std::make_unique<TChangeEntries>(Doc, std::move(Changes), Name, MergeKey));

@@ -86,6 +86,9 @@ class TDesignModel {
   bool SetNumber(TEntryProperty Property, int32_t Value);
   // A text for epCaption, epTarget or epTargetNT.
   bool SetText(TEntryProperty Property, const std::string& Value);
+  // A value of the selected entries' look ([Style]) as the description writes it, ""
+  // for none; false for a colour or font size that is not one.
+  bool SetStyle(TStyleKey Kind, const std::string& Value);
   bool SetMenuCaption(const std::string& Caption);
   bool SetBackGroundPic(const std::string& Path);
   // Moves an entry to another place in the menu's (and Tab) order.

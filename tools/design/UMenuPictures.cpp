@@ -29,7 +29,8 @@ const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePi
   return Cache.Picture;
 }
 
-TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note) {
+TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note,
+                       TPictureState State) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
   TSimulatingPlatform Platform = DesignPlatform(Session);
@@ -38,6 +39,9 @@ TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& N
     Note = "the menu does not load";
     return Pictures;
   }
+  // The window draws its buttons in their normal state: the state's picture stands in.
+  for (TButtonInfo& Entry : Loaded->Menu.Entries)
+    Entry.Style.Picture = PictureIn(Entry.Style, State);
   TFormMain Form(Platform, std::move(Loaded),
                  {MenuScale, [&Note](const TMessageBox& Box) { Note = Box.Text; }});
   DrawWindowPicture(Form.Window(), Pictures.Menu);

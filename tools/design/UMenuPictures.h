@@ -27,10 +27,12 @@ struct TBarePicture {
 // stands in the designer; nothing is started, each action says what it would do.
 TSimulatingPlatform DesignPlatform(TDesignSession& Session);
 
-// The menu drawn at MenuScale by the launcher's own window code; what it would have
-// said in message boxes (a picture that does not load) goes to Note. Pictures.Bare is
-// left empty: BarePicture gives it.
-TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note);
+// The menu drawn at MenuScale by the launcher's own window code, its picture buttons
+// all in State (to preview how they look under the pointer or held down); what it
+// would have said in message boxes (a picture that does not load) goes to Note.
+// Pictures.Bare is left empty: BarePicture gives it.
+TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note,
+                       TPictureState State = psNormal);
 
 // The background alone, as the launcher stretches it over the window at Scale, kept in
 // Cache while the picture and the scale stay the same.

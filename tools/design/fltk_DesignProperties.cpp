@@ -16,6 +16,35 @@ constexpr int RowHeight = 26;
 constexpr int RowStep = 32;
 constexpr int ChooserWidth = 30;
 
+// The look's fields: label and tooltip by TStyleKey.
+struct TLookField {
+  const char* Label;
+  const char* Tooltip;
+};
+const TLookField LookFields[skCount] = {
+    {"Hint", "Shown while the mouse rests on the control, instead of its path; empty: the path"},
+    {"Button picture",
+     "Draws the push button as this picture, as a path from the medium's root "
+     "(\\buttons\\install.png); empty: a plain button"},
+    {"Hover", "The button's picture under the mouse; empty: the button picture"},
+    {"Pressed",
+     "The button's picture while it is held down; empty: the hover picture, else the button "
+     "picture"},
+    {"Text colour",
+     "The caption's colour: # and six hexadecimal digits (#1F3A93); empty: the "
+     "window's"},
+    {"Font size", "The caption's height in pixels, 6 to 72; empty: the window's font"},
+};
+
+// The entry field's panel, from the callback of a field in its group.
+TDesignProperties* PanelOf(Fl_Widget* Field) {
+  return static_cast<TDesignProperties*>(Field->parent()->parent());
+}
+
+TStyleKey StyleKeyOf(Fl_Widget* Widget) {
+  return static_cast<TStyleKey>(reinterpret_cast<intptr_t>(Widget->user_data()));
+}
+
 // A callback to a member function of the panel.
 template <void (TDesignProperties::*Apply)()>
 void Call(Fl_Widget*, void* Panel) {
@@ -157,6 +186,34 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
   Order->tooltip("The entry's place in the menu's order, which is its Tab order");
   Order->callback(Call<&TDesignProperties::ApplyOrder>, this);
   AppliedOnEnterOrLeaving(Order);
+  Row += Scale(RowStep + 10);
+  for (int32_t Key = skHint; Key <= skPressedPicture; ++Key) {
+    const bool IsPicture = Key != skHint;
+    Look[Key] = new TLookInput(FieldX, Row, IsPicture ? PathW : FieldW, Scale(RowHeight),
+                               LookFields[Key].Label, Scale);
+    if (IsPicture) {
+      ChooseLook[Key] = ChooserButton(ChooserX, Row, Scale);
+      ChooseLook[Key]->tooltip("Choose the picture in the menu's folder");
+      ChooseLook[Key]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(Key)));
+      ChooseLook[Key]->callback([](Fl_Widget* Button, void*) {
+        PanelOf(Button)->ChooseButtonPicture(StyleKeyOf(Button));
+      });
+    }
+    Row += Scale(RowStep);
+  }
+  Look[skTextColor] = new TLookInput(FieldX, Row, HalfW - Scale(5), Scale(RowHeight),
+                                     LookFields[skTextColor].Label, Scale);
+  Look[skFontSize] =
+      new TLookInput(FieldX + HalfW + Scale(LabelWidth / 2) + Scale(5), Row, HalfW - Scale(5),
+                     Scale(RowHeight), LookFields[skFontSize].Label, Scale);
+  Look[skFontSize]->type(FL_INT_INPUT);
+  for (int32_t Key = 0; Key < skCount; ++Key) {
+    Look[Key]->tooltip(LookFields[Key].Tooltip);
+    AppliedOnEnterOrLeaving(Look[Key]);
+    Look[Key]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(Key)));
+    Look[Key]->callback(
+        [](Fl_Widget* Field, void*) { PanelOf(Field)->ApplyLook(StyleKeyOf(Field)); });
+  }
   EntryFields->end();
   end();
   resizable(nullptr);
@@ -200,6 +257,10 @@ void TDesignProperties::Refresh() {
   const bool One = Model.Selection().Count() == 1;
   Order->value(One ? std::to_string(Model.Selection().First() + 1).c_str() : "");
   Enable(Order, One);
+  for (int32_t Key = 0; Key < skCount; ++Key) {
+    ShowField(Look[Key], Shown.Style[Key]);
+    if (ChooseLook[Key]) Enable(ChooseLook[Key], Shown.Style[Key].Editable);
+  }
   EntryFields->redraw();
 }
 
@@ -314,6 +375,38 @@ void TDesignProperties::ApplyOrder() {
     return Refresh();
   }
   Edited(Session.Model().MoveEntry(SelectedIndex(), static_cast<std::size_t>(Place - 1)));
+}
+
+// A look value the description can write, set for every selected entry; a colour or
+// size that is not one gets a message, as a number does.
+void TDesignProperties::ApplyLook(TStyleKey Kind) {
+  const TCommonField<std::string>& Common = Shown.Style[Kind];
+  Fl_Input* Field = Look[Kind];
+  if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
+  const std::string Value = Field->value();
+  if (Common.Value == Value) return;
+  const TDesignDocument& Document = Session.Model().Document();
+  TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
+  for (std::size_t Index : Session.Model().Selection().Items())
+    if (!SetStyleValue(Menu.Entries[Index].Style, Kind, Value)) {
+      fl_alert(Kind == skTextColor ? "'%s' is not a colour: # and six hexadecimal digits"
+                                   : "'%s' is not a font size from 6 to 72",
+               Value.c_str());
+      return Refresh();
+    }
+  Edited(Writable(Menu) && Session.Model().SetStyle(Kind, Value));
+}
+
+void TDesignProperties::ChooseButtonPicture(TStyleKey Kind) {
+  const std::string Chosen = ChooseFileIn(LookFields[Kind].Label, Session.Folder(), ChromeScale);
+  if (Chosen.empty()) return;
+  std::string Path, Problem;
+  if (!Session.DescriptionPath(Chosen, Path, Problem)) {
+    fl_alert("%s", Problem.c_str());
+    return;
+  }
+  Look[Kind]->value(Path.c_str());
+  ApplyLook(Kind);
 }
 
 // A file chosen in the menu's folder, written into Field as the description names it.

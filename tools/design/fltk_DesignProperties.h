@@ -1,7 +1,8 @@
 // The designer's properties panel: the menu's caption and picture, and the fields of
 // the selected controls: of one, all its fields; of several, those they can share
 // (UCommonFields), each set for all of them as one step, an empty field with a "mixed"
-// hint where their values differ. A value is applied when Enter is pressed or the field
+// hint where their values differ. Beneath them, the entries' look: hint, pictures, text
+// colour and font size. A value is applied when Enter is pressed or the field
 // is left; a bad one gets a message and the field shows the last good value again.
 #pragma once
 
@@ -41,6 +42,9 @@ class TDesignProperties : public Fl_Group {
   Fl_Button* ChooseTarget;
   Fl_Button* ChooseTargetNT;
   TLookInput* Order;
+  // The look's fields by TStyleKey, and the pictures' choosers (null for the others).
+  TLookInput* Look[skCount];
+  Fl_Button* ChooseLook[skCount] = {};
   std::string ClickAreaCaptionBefore = "Button";
   TCommonFields Shown;  // what the fields show, as last refreshed
 
@@ -59,5 +63,7 @@ class TDesignProperties : public Fl_Group {
   void ApplyText(Fl_Input* Field, TEntryProperty Property);
   void ApplyNumber(Fl_Input* Field, TEntryProperty Property);
   void ApplyOrder();
+  void ApplyLook(TStyleKey Kind);
+  void ChooseButtonPicture(TStyleKey Kind);
   void Choose(Fl_Input* Field, bool IsPicture);
 };

@@ -27,7 +27,7 @@ constexpr int ToolbarPadding = 3;
 constexpr int ToolGroupGap = 12;
 constexpr int StatusHeight = 24;
 constexpr int PanelWidth = 330;
-constexpr int FindingsHeight = 100;
+constexpr int FindingsHeight = 150;
 constexpr int CanvasMargin = 10;
 constexpr int LanguageWidth = 180;
 constexpr Fl_Color CanvasBackground = LookRgb(222, 222, 222);
@@ -47,6 +47,11 @@ int ItemCalling(const Fl_Menu_Bar& Bar, Fl_Callback* Callback) {
 template <TArrangement Arrangement>
 void ArrangeBy(Fl_Widget* Widget, void*) {
   static_cast<TFormDesigner*>(Widget->window())->Arrange(Arrangement);
+}
+
+template <TPictureState State>
+void PreviewIn(Fl_Widget* Widget, void*) {
+  static_cast<TFormDesigner*>(Widget->window())->SetPreview(State);
 }
 
 template <int Percent>
@@ -82,11 +87,13 @@ TFormDesigner::TFormDesigner(TDesignSession& Session, const TChromeScale& Scale)
   Canvas->OnDragged = [this] { Properties->Refresh(); };
   CanvasArea->end();
 
-  FindingsList =
-      new Fl_Hold_Browser(0, CanvasY + CanvasH, w(), h() - CanvasY - CanvasH - Scale(StatusHeight));
+  FindingsList = new Fl_Hold_Browser(0, CanvasY + CanvasH, CanvasW,
+                                     h() - CanvasY - CanvasH - Scale(StatusHeight));
   StyleBrowser(*FindingsList, Scale);
   FindingsList->callback(Call<&TFormDesigner::FindingChosen>);
-  Properties = new TDesignProperties(CanvasW, CanvasY, w() - CanvasW, CanvasH, Session, Scale);
+  // The panel goes down beside the findings too: its fields need more than the canvas's height.
+  Properties = new TDesignProperties(CanvasW, CanvasY, w() - CanvasW,
+                                     h() - CanvasY - Scale(StatusHeight), Session, Scale);
   Properties->OnEdited = [this] { Edited(); };
   Status = new Fl_Box(0, h() - Scale(StatusHeight), w(), Scale(StatusHeight));
   StyleLabel(*Status, Scale);
@@ -205,7 +212,11 @@ void TFormDesigner::BuildMenuBar() {
   MenuBar->add("&Arrange/Distribute &down", 0, ArrangeBy<arDistributeY>);
   MenuBar->add("&View/&Actual size", FL_CTRL + '1', ZoomTo<100>);
   MenuBar->add("&View/&Twice the size", FL_CTRL + '2', ZoomTo<200>);
-  MenuBar->add("&View/&Fit", FL_CTRL + '0', ZoomTo<0>);
+  MenuBar->add("&View/&Fit", FL_CTRL + '0', ZoomTo<0>, nullptr, FL_MENU_DIVIDER);
+  MenuBar->add("&View/&Normal buttons", 0, PreviewIn<psNormal>, nullptr,
+               FL_MENU_RADIO | FL_MENU_VALUE);
+  MenuBar->add("&View/Preview &hover", 0, PreviewIn<psHover>, nullptr, FL_MENU_RADIO);
+  MenuBar->add("&View/Preview &pressed", 0, PreviewIn<psPressed>, nullptr, FL_MENU_RADIO);
 }
 
 void TFormDesigner::Run() {
@@ -251,7 +262,7 @@ void TFormDesigner::Edited() {
 // right after the frame that shows it, so that the designer opens as fast as the menu.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote);
+  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote, Preview);
   const std::string PicturePath = Session.PicturePath();
   if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
   Drawn = Pictures.Built;
@@ -373,6 +384,12 @@ void TFormDesigner::AddClickArea() {
 void TFormDesigner::Arrange(TArrangement Arrangement) {
   Session.Model().Arrange(Arrangement);
   Edited();
+}
+
+void TFormDesigner::SetPreview(TPictureState State) {
+  Preview = State;
+  Rebuild();
+  Canvas->redraw();
 }
 
 void TFormDesigner::SetZoom(double Zoom) {

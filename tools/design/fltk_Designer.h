@@ -46,6 +46,8 @@ class TFormDesigner : public Fl_Double_Window {
   void Arrange(TArrangement Arrangement);
   // Zoom 1 shows the menu as the launcher does on this display, 2 twice as large; 0 fits.
   void SetZoom(double Zoom);
+  // Draws the picture buttons in State on the canvas; editing is the same in each.
+  void SetPreview(TPictureState State);
   void FindingChosen();
   void ChooseLanguage(const std::string& Tag);
   void AddLanguage();
@@ -71,6 +73,7 @@ class TFormDesigner : public Fl_Double_Window {
   double ZoomChosen = 1;
   TDesignDocument Drawn;  // the document the canvas's picture shows
   bool EverDrawn = false;
+  TPictureState Preview = psNormal;
   std::vector<TDesignFinding> Findings;
   std::string PointerText;
   std::string BuildNote;
