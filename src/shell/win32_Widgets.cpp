@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "UUtf8Text.h"
 #include "win32_DisplayScale.h"
 #include "win32_Hints.h"
+#include "win32_PictureButton.h"
 #include "win32_WideText.h"
 
 namespace {
@@ -61,6 +63,8 @@ class TWin32ControlBase {
  public:
   virtual ~TWin32ControlBase() = default;
   virtual void Click() = 0;
+  // Draws an owner-drawn control as WM_DRAWITEM asks; false when it is not one.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*Item*/) { return false; }
 
   // Where the control goes in description units, placed again when the scale changes.
   void Place(double Scale) {
@@ -104,9 +108,14 @@ std::vector<HWND> ChildrenOf(HWND Parent) {
   return Children;
 }
 
-bool IsPushButton(HWND Window) {
+bool IsSystemPushButton(HWND Window) {
   const auto Kind = Window ? ButtonKind(Window) : -1;
   return Kind == BS_PUSHBUTTON || Kind == BS_DEFPUSHBUTTON;
+}
+
+// Picture buttons are owner-drawn push buttons.
+bool IsPushButton(HWND Window) {
+  return IsSystemPushButton(Window) || (Window && ButtonKind(Window) == BS_OWNERDRAW);
 }
 
 // Fixed dialog frame, or an ordinary frame the user may resize.
@@ -323,6 +332,14 @@ class TWin32Button final : public TWin32Control<TButton> {
       Owner->DefaultButton = nullptr;
     Owner->ShowDefaultButton();
   }
+  void SetPictures(TButtonPictures Pictures) override {
+    this->Pictures.reset();
+    this->Pictures = std::make_unique<TWin32PictureButton>(Handle, std::move(Pictures));
+  }
+  bool DrawItem(const DRAWITEMSTRUCT& Item) override {
+    if (Pictures) Pictures->Draw(Item);
+    return Pictures != nullptr;
+  }
   void SetCancel(bool Cancel) override {
     if (Cancel)
       Owner->CancelButton = Handle;
@@ -332,6 +349,9 @@ class TWin32Button final : public TWin32Control<TButton> {
 
  protected:
   void ShowCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
+
+ private:
+  std::unique_ptr<TWin32PictureButton> Pictures;
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
@@ -617,7 +637,8 @@ LRESULT TWin32Window::DefaultId() const {
 void TWin32Window::ShowDefaultButton() {
   const HWND Target = EnterButton();
   for (HWND Child : ChildrenOf(Handle)) {
-    if (!IsPushButton(Child)) continue;
+    // An owner-drawn button keeps its kind: it draws the focus itself.
+    if (!IsSystemPushButton(Child)) continue;
     const LONG_PTR Wanted = Child == Target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     if (ButtonKind(Child) != Wanted) SendMessageW(Child, BM_SETSTYLE, Wanted, TRUE);
   }
@@ -645,6 +666,11 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_COMMAND:
       Command(LOWORD(WParam), HIWORD(WParam), reinterpret_cast<HWND>(LParam));
       return 0;
+    case WM_DRAWITEM: {
+      const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
+      if (auto* Control = ControlOf(Item.hwndItem); Control && Control->DrawItem(Item)) return TRUE;
+      break;
+    }
     case DM_GETDEFID:
       return DefaultId();
     case WM_SHOWDEFAULTBUTTON:
