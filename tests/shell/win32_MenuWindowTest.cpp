@@ -227,6 +227,28 @@ TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
   EXPECT_EQ(GetWindowLongPtrA(Button(1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
+// A text button in the author's colour and size: the caption drawn in that colour, in
+// the window's face at that height (scaled as every length), the window text kept.
+TEST_F(TWin32MenuTest, TextButtonDrawsItsCaptionInTheAuthorsColourAndSize) {
+  OpenMenu({"0,10,20,200,60,WWW", "0,10,100,100,40,Plain"}, "Setup",
+           "TextColor1=#FF8000\nFontSize1=30\n");
+  ASSERT_TRUE(Messages.empty());
+  EXPECT_EQ(TextOf(Button(0)), "WWW");
+  LOGFONTA Font = {};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(Button(0), WM_GETFONT, 0, 0)), sizeof Font,
+             &Font);
+  EXPECT_EQ(-Font.lfHeight, 30);
+  EXPECT_STREQ(Font.lfFaceName, "MS Sans Serif");
+  const auto Count = [](const TBitmap& Drawn, uint32_t Colour) {
+    int Found = 0;
+    for (int Y = 0; Y < Drawn.Height; ++Y)
+      for (int X = 0; X < Drawn.Width; ++X) Found += PixelAt(Drawn, X, Y) == Colour;
+    return Found;
+  };
+  EXPECT_GT(Count(PrintedClient(Button(0)), 0xFF8000), 20) << "no caption in the colour";
+  EXPECT_EQ(Count(PrintedClient(Button(1)), 0xFF8000), 0);
+}
+
 // Beyond the contract: push buttons are the system's buttons, click areas a class of
 // the launcher's own.
 // Moved to a screen of another scale, the window takes the place Windows suggests and
