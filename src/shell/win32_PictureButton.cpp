@@ -4,29 +4,73 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// A picture with alpha is laid over the colour of the window beneath the button.
-std::unique_ptr<std::vector<uint8_t>> MakeShown(const TBitmap& Pixels) {
-  const COLORREF Face = GetSysColor(COLOR_BTNFACE);
-  const uint32_t Background =
-      static_cast<uint32_t>(GetRValue(Face)) << 16 | GetGValue(Face) << 8 | GetBValue(Face);
-  return std::make_unique<std::vector<uint8_t>>(DevicePixels(Pixels, Background));
+// The stretched picture is kept as it is: its alpha is laid over what lies beneath the
+// button at each drawing.
+std::unique_ptr<TBitmap> MakeShown(const TBitmap& Pixels) {
+  return std::make_unique<TBitmap>(Pixels);
 }
 
-void DrawPixels(HDC Device, const RECT& Area, const std::vector<uint8_t>& Pixels) {
-  const int Width = Area.right - Area.left;
-  const int Height = Area.bottom - Area.top;
+// What lies beneath Button (the background picture, click areas) drawn into Device,
+// whose origin is the button's, so that a picture's transparent parts show it. The
+// window's colour shows where nothing lies.
+void DrawBeneath(HWND Button, HDC Device, const RECT& Area) {
+  FillRect(Device, &Area, GetSysColorBrush(COLOR_BTNFACE));
+  RECT Place = {};
+  GetWindowRect(Button, &Place);
+  std::vector<HWND> Beneath;
+  for (HWND Below = GetWindow(Button, GW_HWNDNEXT); Below; Below = GetWindow(Below, GW_HWNDNEXT))
+    if (IsWindowVisible(Below)) Beneath.insert(Beneath.begin(), Below);
+  for (HWND Below : Beneath) {
+    RECT Other = {};
+    GetWindowRect(Below, &Other);
+    POINT Origin = {};
+    SetViewportOrgEx(Device, Other.left - Place.left, Other.top - Place.top, &Origin);
+    SendMessageW(Below, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Device), PRF_CLIENT);
+    SetViewportOrgEx(Device, Origin.x, Origin.y, nullptr);
+  }
+}
+
+// Picture laid over Canvas: rows of 32-bit blue, green, red, unused, of its size.
+void LayOver(const TBitmap& Picture, uint8_t* Canvas) {
+  const std::size_t Count = static_cast<std::size_t>(Picture.Width) * Picture.Height;
+  for (std::size_t Index = 0; Index < Count; ++Index) {
+    const uint8_t* From = &Picture.Pixels[Index * Picture.Depth];
+    const int Alpha = Picture.Depth == 4 ? From[3] : 255;
+    uint8_t* To = &Canvas[Index * 4];
+    for (int Channel = 0; Channel < 3; ++Channel)
+      To[2 - Channel] = static_cast<uint8_t>(
+          (From[Channel] * Alpha + To[2 - Channel] * (255 - Alpha) + 127) / 255);
+  }
+}
+
+// Picture over what lies beneath Button, composed off the screen so that it never
+// flickers.
+void DrawPicture(HWND Button, HDC Device, const RECT& Area, const TBitmap& Picture) {
   BITMAPINFO Info = {};
   Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-  Info.bmiHeader.biWidth = Width;
-  Info.bmiHeader.biHeight = -Height;  // top-down rows
+  Info.bmiHeader.biWidth = Picture.Width;
+  Info.bmiHeader.biHeight = -Picture.Height;  // top-down rows
   Info.bmiHeader.biPlanes = 1;
   Info.bmiHeader.biBitCount = 32;
   Info.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(Device, Area.left, Area.top, Width, Height, 0, 0, 0, Height, Pixels.data(),
-                    &Info, DIB_RGB_COLORS);
+  void* Bits = nullptr;
+  const HDC Memory = CreateCompatibleDC(Device);
+  const HBITMAP Canvas = CreateDIBSection(Memory, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  if (Memory && Canvas) {
+    const HGDIOBJ Old = SelectObject(Memory, Canvas);
+    const RECT Whole = {0, 0, Picture.Width, Picture.Height};
+    if (Picture.Depth == 4) DrawBeneath(Button, Memory, Whole);
+    GdiFlush();
+    LayOver(Picture, static_cast<uint8_t*>(Bits));
+    BitBlt(Device, Area.left, Area.top, Picture.Width, Picture.Height, Memory, 0, 0, SRCCOPY);
+    SelectObject(Memory, Old);
+  }
+  if (Canvas) DeleteObject(Canvas);
+  if (Memory) DeleteDC(Memory);
 }
 
 }  // namespace
@@ -55,12 +99,12 @@ TWin32PictureButton::~TWin32PictureButton() {
 // Pressed falls back to the hover picture, as the pointer is over a button pressed by
 // it; hover to the picture itself.
 void TWin32PictureButton::Draw(const DRAWITEMSTRUCT& Item) {
-  TStretchedPicture<std::vector<uint8_t>>* Shown = &Normal;
+  TStretchedPicture<TBitmap>* Shown = &Normal;
   if (Hovered && HasHover) Shown = &Hover;
   if ((Item.itemState & ODS_SELECTED) && HasPressed) Shown = &Pressed;
   RECT Area = Item.rcItem;
-  if (const auto* Pixels = Shown->At(Area.right - Area.left, Area.bottom - Area.top))
-    DrawPixels(Item.hDC, Area, *Pixels);
+  if (const auto* Picture = Shown->At(Area.right - Area.left, Area.bottom - Area.top))
+    DrawPicture(Button, Item.hDC, Area, *Picture);
   if ((Item.itemState & ODS_FOCUS) && !(Item.itemState & ODS_NOFOCUSRECT)) {
     InflateRect(&Area, -1, -1);
     DrawFocusRect(Item.hDC, &Area);

@@ -1,10 +1,8 @@
 // A push button drawn as its author's pictures on Windows: owner-drawn, the picture of
-// its state stretched once for each size it is shown at, the hover picture while the
-// pointer is over it (followed with TrackMouseEvent) and the focus as a dotted line.
+// its state stretched once for each size it is shown at, laid over what lies beneath
+// where it is transparent, the hover picture while the pointer is over it (followed
+// with TrackMouseEvent) and the focus as a dotted line.
 #pragma once
-
-#include <cstdint>
-#include <vector>
 
 #include "StretchedPicture.h"
 #include "Widgets.h"
@@ -29,5 +27,5 @@ class TWin32PictureButton {
   HWND Button;
   bool Hovered = false;
   bool HasHover, HasPressed;
-  TStretchedPicture<std::vector<uint8_t>> Normal, Hover, Pressed;
+  TStretchedPicture<TBitmap> Normal, Hover, Pressed;
 };

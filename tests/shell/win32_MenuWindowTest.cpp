@@ -190,8 +190,12 @@ TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
        {std::pair{"normal.bmp", NormalColour}, std::pair{"hover.bmp", HoverColour},
         std::pair{"pressed.bmp", PressedColour}})
     WriteBytes(Medium.File(Name), MakeBmp(MakeQuadrants(8, 8, {Colour, Colour, Colour, Colour})));
-  OpenMenu({"0,10,20,100,40,Exit", "0,10,100,100,40,Plain"}, "Setup",
-           "Picture1=\\normal.bmp\nHoverPicture1=\\hover.bmp\nPressedPicture1=\\pressed.bmp\n");
+  // Colour on its left half, wholly transparent on its right.
+  TBitmap Half{4, 1, 4, {0xE0, 0x10, 0x10, 0xFF, 0xE0, 0x10, 0x10, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}};
+  WriteBytes(Medium.File("half.png"), EncodePng(Half));
+  OpenMenu({"0,10,20,100,40,Exit", "0,10,100,100,40,Plain", "0,120,100,100,40,Half"}, "Setup",
+           "Picture1=\\normal.bmp\nHoverPicture1=\\hover.bmp\nPressedPicture1=\\pressed.bmp\n"
+           "Picture3=\\half.png\n");
   ASSERT_TRUE(Messages.empty());
   const HWND Pictured = Button(0);
   EXPECT_EQ(TextOf(Pictured), "Exit");
@@ -222,6 +226,11 @@ TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
   for (int X = 2; X < 98; ++X) Marked += PixelAt(Focused, X, 1) != NormalColour;
   EXPECT_GT(Marked, 10) << "no focus line";
   EXPECT_EQ(PixelAt(Focused, 50, 20), NormalColour);
+
+  // The background picture (red in this quarter) shows through the transparent half.
+  const TBitmap HalfDrawn = PrintedClient(Button(2));
+  EXPECT_EQ(PixelAt(HalfDrawn, 20, 20), NormalColour);
+  EXPECT_EQ(PixelAt(HalfDrawn, 80, 20), Red);
 
   // The plain button beside it is still the system's.
   EXPECT_EQ(GetWindowLongPtrA(Button(1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
