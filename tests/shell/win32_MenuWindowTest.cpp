@@ -195,8 +195,8 @@ TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
   WriteBytes(Medium.File("half.png"), EncodePng(Half));
   OpenMenu({"0,10,20,100,40,Exit", "0,10,100,100,40,Plain", "0,120,100,100,40,Half"}, "Setup",
            "Picture1=\\normal.bmp\nHoverPicture1=\\hover.bmp\nPressedPicture1=\\pressed.bmp\n"
-           "Picture3=\\half.png\n");
-  ASSERT_TRUE(Messages.empty());
+           "Picture2=\\gone.png\nPicture3=\\half.png\n");
+  ASSERT_EQ(Messages.size(), 1u);
   const HWND Pictured = Button(0);
   EXPECT_EQ(TextOf(Pictured), "Exit");
   const auto Centre = [&] { return PixelAt(PrintedClient(Pictured), 50, 20); };
@@ -232,7 +232,7 @@ TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
   EXPECT_EQ(PixelAt(HalfDrawn, 20, 20), NormalColour);
   EXPECT_EQ(PixelAt(HalfDrawn, 80, 20), Red);
 
-  // The plain button beside it is still the system's.
+  // The button whose picture is gone is still the system's.
   EXPECT_EQ(GetWindowLongPtrA(Button(1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
