@@ -24,13 +24,19 @@ void DrawBeneath(HWND Button, HDC Device, const RECT& Area) {
   std::vector<HWND> Beneath;
   for (HWND Below = GetWindow(Button, GW_HWNDNEXT); Below; Below = GetWindow(Below, GW_HWNDNEXT))
     if (IsWindowVisible(Below)) Beneath.insert(Beneath.begin(), Below);
+  // Each draws within its own rectangle only: a themed system button paints its
+  // parent's background around itself, which would cover all.
   for (HWND Below : Beneath) {
     RECT Other = {};
+    RECT Common = {};
     GetWindowRect(Below, &Other);
-    POINT Origin = {};
-    SetViewportOrgEx(Device, Other.left - Place.left, Other.top - Place.top, &Origin);
+    if (!IntersectRect(&Common, &Other, &Place)) continue;
+    OffsetRect(&Other, -Place.left, -Place.top);
+    const int Saved = SaveDC(Device);
+    IntersectClipRect(Device, Other.left, Other.top, Other.right, Other.bottom);
+    SetViewportOrgEx(Device, Other.left, Other.top, nullptr);
     SendMessageW(Below, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Device), PRF_CLIENT);
-    SetViewportOrgEx(Device, Origin.x, Origin.y, nullptr);
+    RestoreDC(Device, Saved);
   }
 }
 
