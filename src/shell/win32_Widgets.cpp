@@ -6,15 +6,18 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DisplayScale.h"
 #include "StretchedPicture.h"
+#include "UButtonStyle.h"
 #include "UUtf8Text.h"
 #include "win32_DisplayScale.h"
 #include "win32_Hints.h"
+#include "win32_PictureButton.h"
 #include "win32_WideText.h"
 
 namespace {
@@ -61,6 +64,8 @@ class TWin32ControlBase {
  public:
   virtual ~TWin32ControlBase() = default;
   virtual void Click() = 0;
+  // Draws an owner-drawn control as WM_DRAWITEM asks; false when it is not one.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*Item*/) { return false; }
 
   // Where the control goes in description units, placed again when the scale changes.
   void Place(double Scale) {
@@ -70,7 +75,8 @@ class TWin32ControlBase {
 
   HWND Handle = nullptr;
   TCursor Cursor = crDefault;
-  RECT Units = {};  // left, top, width, height
+  RECT Units = {};     // left, top, width, height
+  int FontHeight = 0;  // in description units; 0: the form's
 };
 
 TWin32ControlBase* ControlOf(HWND Window) {
@@ -104,9 +110,14 @@ std::vector<HWND> ChildrenOf(HWND Parent) {
   return Children;
 }
 
-bool IsPushButton(HWND Window) {
+bool IsSystemPushButton(HWND Window) {
   const auto Kind = Window ? ButtonKind(Window) : -1;
   return Kind == BS_PUSHBUTTON || Kind == BS_DEFPUSHBUTTON;
+}
+
+// Picture buttons are owner-drawn push buttons.
+bool IsPushButton(HWND Window) {
+  return IsSystemPushButton(Window) || (Window && ButtonKind(Window) == BS_OWNERDRAW);
 }
 
 // Fixed dialog frame, or an ordinary frame the user may resize.
@@ -148,11 +159,11 @@ BYTE CharsetOfText(const std::string& Text) {
   return Han ? GB2312_CHARSET : DEFAULT_CHARSET;
 }
 
-HFONT CreateFormFont(const TFormLayout& Layout, double Scale, BYTE Charset) {
+HFONT CreateFormFont(const TFormLayout& Layout, double Scale, BYTE Charset, int Height) {
   if (Layout.FontName.empty()) return nullptr;
   // A negative height asks for the character height in pixels, not the cell height.
-  return CreateFontW(-ScaledLength(Scale, Layout.FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                     FALSE, Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+  return CreateFontW(-ScaledLength(Scale, Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, Charset,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(Layout.FontName).c_str());
 }
 
@@ -229,7 +240,8 @@ class TWin32Window final : public TWindow {
  private:
   TFormLayout Layout;  // the font is made again when the scale changes
   double PixelScale = 1;
-  mutable std::map<BYTE, HFONT> Fonts;  // by character set, at PixelScale, made when asked
+  // By character set and height, at PixelScale, made when asked.
+  mutable std::map<std::pair<BYTE, int>, HFONT> Fonts;
   int NextControlId = FirstControlId;
   HWND SavedFocus = nullptr;
   std::vector<HWND> DisabledByModal;
@@ -245,13 +257,18 @@ class TWin32Window final : public TWindow {
     SetWindowPos(Handle, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void ScaleTo(double Scale, const RECT& Outer);
-  HFONT FontFor(BYTE Charset) const {
-    auto [Entry, Made] = Fonts.try_emplace(Charset, nullptr);
-    if (Made) Entry->second = CreateFormFont(Layout, PixelScale, Charset);
+  HFONT FontFor(BYTE Charset, int Height = 0) const {
+    if (Height <= 0) Height = Layout.FontHeight;
+    auto [Entry, Made] = Fonts.try_emplace(std::make_pair(Charset, Height), nullptr);
+    if (Made) Entry->second = CreateFormFont(Layout, PixelScale, Charset, Height);
     return Entry->second;
   }
+
+ public:
+  // Child's font for Text, at the height its control asks for.
   void SetFontOf(HWND Child, const std::string& Text, BOOL Redraw) {
-    if (HFONT Font = FontFor(CharsetOfText(Text)))
+    const auto* Control = ControlOf(Child);
+    if (HFONT Font = FontFor(CharsetOfText(Text), Control ? Control->FontHeight : 0))
       SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), Redraw);
   }
   void DeleteFonts() {
@@ -259,6 +276,8 @@ class TWin32Window final : public TWindow {
       if (Font) DeleteObject(Font);
     Fonts.clear();
   }
+
+ private:
   HWND LastAbovePictures() const;
   HWND NextFocus(HWND From, bool Forward) const;
   void ShowKeyboardCues(bool On);
@@ -323,6 +342,30 @@ class TWin32Button final : public TWin32Control<TButton> {
       Owner->DefaultButton = nullptr;
     Owner->ShowDefaultButton();
   }
+  void SetPictures(TButtonPictures Pictures) override {
+    this->Pictures.reset();
+    this->Pictures = std::make_unique<TWin32PictureButton>(Handle, std::move(Pictures));
+  }
+  // A system button draws its caption in the system's colour only: one in the author's
+  // colour is owner-drawn.
+  void SetTextStyle(int32_t Color, int Height) override {
+    if (Height > 0) {
+      FontHeight = Height;
+      Owner->SetFontOf(Handle, WindowText(Handle), TRUE);
+    }
+    if (Color == NoTextColor) return;
+    TextColour = RGB(Color >> 16 & 0xFF, Color >> 8 & 0xFF, Color & 0xFF);
+    const LONG_PTR Style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~BS_TYPEMASK;
+    SetWindowLongPtrW(Handle, GWL_STYLE, Style | BS_OWNERDRAW);
+    InvalidateRect(Handle, nullptr, FALSE);
+  }
+  bool DrawItem(const DRAWITEMSTRUCT& Item) override {
+    if (Pictures)
+      Pictures->Draw(Item);
+    else if (TextColour != CLR_INVALID)
+      DrawCaption(Item);
+    return Pictures || TextColour != CLR_INVALID;
+  }
   void SetCancel(bool Cancel) override {
     if (Cancel)
       Owner->CancelButton = Handle;
@@ -332,6 +375,31 @@ class TWin32Button final : public TWin32Control<TButton> {
 
  protected:
   void ShowCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
+
+ private:
+  std::unique_ptr<TWin32PictureButton> Pictures;
+  COLORREF TextColour = CLR_INVALID;
+
+  // As a system button draws itself, the caption in TextColour.
+  void DrawCaption(const DRAWITEMSTRUCT& Item) const {
+    const bool Pressed = Item.itemState & ODS_SELECTED;
+    RECT Area = Item.rcItem;
+    DrawFrameControl(Item.hDC, &Area, DFC_BUTTON, DFCS_BUTTONPUSH | (Pressed ? DFCS_PUSHED : 0));
+    const std::wstring Caption = Utf8ToWide(WindowText(Handle));
+    const auto Font = reinterpret_cast<HFONT>(SendMessageW(Handle, WM_GETFONT, 0, 0));
+    const HGDIOBJ OldFont = SelectObject(Item.hDC, Font);
+    SetBkMode(Item.hDC, TRANSPARENT);
+    SetTextColor(Item.hDC, TextColour);
+    if (Pressed) OffsetRect(&Area, 1, 1);
+    DrawTextW(Item.hDC, Caption.c_str(), static_cast<int>(Caption.size()), &Area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(Item.hDC, OldFont);
+    if ((Item.itemState & ODS_FOCUS) && !(Item.itemState & ODS_NOFOCUSRECT)) {
+      Area = Item.rcItem;
+      InflateRect(&Area, -4, -4);
+      DrawFocusRect(Item.hDC, &Area);
+    }
+  }
 };
 
 // A picture stretched over the control, or, without one, a transparent area that
@@ -454,7 +522,7 @@ TWin32Window::TWin32Window(const TFormLayout& Layout) : Layout(Layout) {
 void TWin32Window::ScaleTo(double Scale, const RECT& Outer) {
   PixelScale = Scale;
   // The old fonts go once no child uses them.
-  std::map<BYTE, HFONT> OldFonts;
+  std::map<std::pair<BYTE, int>, HFONT> OldFonts;
   OldFonts.swap(Fonts);
   SetWindowPos(Handle, nullptr, Outer.left, Outer.top, Outer.right - Outer.left,
                Outer.bottom - Outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -617,7 +685,8 @@ LRESULT TWin32Window::DefaultId() const {
 void TWin32Window::ShowDefaultButton() {
   const HWND Target = EnterButton();
   for (HWND Child : ChildrenOf(Handle)) {
-    if (!IsPushButton(Child)) continue;
+    // An owner-drawn button keeps its kind: it draws the focus itself.
+    if (!IsSystemPushButton(Child)) continue;
     const LONG_PTR Wanted = Child == Target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     if (ButtonKind(Child) != Wanted) SendMessageW(Child, BM_SETSTYLE, Wanted, TRUE);
   }
@@ -645,6 +714,11 @@ LRESULT TWin32Window::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_COMMAND:
       Command(LOWORD(WParam), HIWORD(WParam), reinterpret_cast<HWND>(LParam));
       return 0;
+    case WM_DRAWITEM: {
+      const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
+      if (auto* Control = ControlOf(Item.hwndItem); Control && Control->DrawItem(Item)) return TRUE;
+      break;
+    }
     case DM_GETDEFID:
       return DefaultId();
     case WM_SHOWDEFAULTBUTTON:

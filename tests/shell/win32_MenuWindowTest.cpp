@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -32,8 +33,10 @@ class TWin32MenuTest : public TMenuMedium {
     WriteBytes(Medium.File("back.bmp"), MakeBmp(MakeQuadrants(8, 8, Colours)));
   }
 
-  void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup") {
-    WriteMenu(MenuText(Caption, "\\back.bmp", Entries));
+  // Style: lines of [Style] after the menu.
+  void OpenMenu(const std::vector<std::string>& Entries, const std::string& Caption = "Setup",
+                const std::string& Style = "") {
+    WriteMenu(MenuText(Caption, "\\back.bmp", Entries) + "[Style]\n" + Style);
     FormMain = CreateCentred<TFormMain>(Platform);
     ASSERT_EQ(FormMain->FormInfo->Menu.Entries.size(), Entries.size());
     FormMain->Window().Show();
@@ -176,6 +179,83 @@ TEST_F(TWin32MenuTest, WindowHasAFixedFrameAroundItsClientAreaAndIsCentred) {
   EXPECT_EQ(Outer.Top, (GetSystemMetrics(SM_CYSCREEN) - Outer.Height) / 2);
   EXPECT_EQ(FormMain->Window().Width(), Outer.Width);
   EXPECT_EQ(FormMain->Window().Height(), Outer.Height);
+}
+
+// A picture button in each state a user brings it into: its picture, the hover picture
+// while the pointer is over it, the pressed picture while held down, and a dotted focus
+// line inside its edge; the caption stays its window text, which screen readers read.
+TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
+  constexpr uint32_t NormalColour = 0xE01010, HoverColour = 0x10C010, PressedColour = 0x1010D0;
+  for (const auto& [Name, Colour] :
+       {std::pair{"normal.bmp", NormalColour}, std::pair{"hover.bmp", HoverColour},
+        std::pair{"pressed.bmp", PressedColour}})
+    WriteBytes(Medium.File(Name), MakeBmp(MakeQuadrants(8, 8, {Colour, Colour, Colour, Colour})));
+  // Colour on its left half, wholly transparent on its right.
+  TBitmap Half{4, 1, 4, {0xE0, 0x10, 0x10, 0xFF, 0xE0, 0x10, 0x10, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}};
+  WriteBytes(Medium.File("half.png"), EncodePng(Half));
+  OpenMenu({"0,10,20,100,40,Exit", "0,10,100,100,40,Plain", "0,120,100,100,40,Half"}, "Setup",
+           "Picture1=\\normal.bmp\nHoverPicture1=\\hover.bmp\nPressedPicture1=\\pressed.bmp\n"
+           "Picture2=\\gone.png\nPicture3=\\half.png\n");
+  ASSERT_EQ(Messages.size(), 1u);
+  const HWND Pictured = Button(0);
+  EXPECT_EQ(TextOf(Pictured), "Exit");
+  const auto Centre = [&] { return PixelAt(PrintedClient(Pictured), 50, 20); };
+  EXPECT_EQ(Centre(), NormalColour);
+
+  POINT Away = {};
+  GetCursorPos(&Away);
+  POINT Middle = {50, 20};
+  ClientToScreen(Pictured, &Middle);
+  SetCursorPos(Middle.x, Middle.y);
+  SendMessageA(Pictured, WM_MOUSEMOVE, 0, MAKELPARAM(50, 20));
+  EXPECT_EQ(Centre(), HoverColour) << "hover";
+  SendMessageA(Pictured, BM_SETSTATE, TRUE, 0);
+  EXPECT_EQ(Centre(), PressedColour) << "pressed";
+  SendMessageA(Pictured, BM_SETSTATE, FALSE, 0);
+  SetCursorPos(Away.x, Away.y);
+  SendMessageA(Pictured, WM_MOUSELEAVE, 0, 0);
+  Settle();
+  EXPECT_EQ(Centre(), NormalColour) << "left";
+
+  // The focus line, a pixel inside the edge, shows once keys are in use.
+  SetFocus(Pictured);
+  SendMessageA(Form(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  Settle();
+  const TBitmap Focused = PrintedClient(Pictured);
+  int Marked = 0;
+  for (int X = 2; X < 98; ++X) Marked += PixelAt(Focused, X, 1) != NormalColour;
+  EXPECT_GT(Marked, 10) << "no focus line";
+  EXPECT_EQ(PixelAt(Focused, 50, 20), NormalColour);
+
+  // The background picture (red in this quarter) shows through the transparent half.
+  const TBitmap HalfDrawn = PrintedClient(Button(2));
+  EXPECT_EQ(PixelAt(HalfDrawn, 20, 20), NormalColour);
+  EXPECT_EQ(PixelAt(HalfDrawn, 80, 20), Red);
+
+  // The button whose picture is gone is still the system's.
+  EXPECT_EQ(GetWindowLongPtrA(Button(1), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
+// A text button in the author's colour and size: the caption drawn in that colour, in
+// the window's face at that height (scaled as every length), the window text kept.
+TEST_F(TWin32MenuTest, TextButtonDrawsItsCaptionInTheAuthorsColourAndSize) {
+  OpenMenu({"0,10,20,200,60,WWW", "0,10,100,100,40,Plain"}, "Setup",
+           "TextColor1=#FF8000\nFontSize1=30\n");
+  ASSERT_TRUE(Messages.empty());
+  EXPECT_EQ(TextOf(Button(0)), "WWW");
+  LOGFONTA Font = {};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(Button(0), WM_GETFONT, 0, 0)), sizeof Font,
+             &Font);
+  EXPECT_EQ(-Font.lfHeight, 30);
+  EXPECT_STREQ(Font.lfFaceName, "MS Sans Serif");
+  const auto Count = [](const TBitmap& Drawn, uint32_t Colour) {
+    int Found = 0;
+    for (int Y = 0; Y < Drawn.Height; ++Y)
+      for (int X = 0; X < Drawn.Width; ++X) Found += PixelAt(Drawn, X, Y) == Colour;
+    return Found;
+  };
+  EXPECT_GT(Count(PrintedClient(Button(0)), 0xFF8000), 20) << "no caption in the colour";
+  EXPECT_EQ(Count(PrintedClient(Button(1)), 0xFF8000), 0);
 }
 
 // Beyond the contract: push buttons are the system's buttons, click areas a class of
