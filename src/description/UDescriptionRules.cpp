@@ -181,7 +181,11 @@ int32_t ReadMenu(const TIniFile& Ini, TDescriptionMenu& Menu, int32_t& FailedNum
   Menu.Caption = Ini.ReadString(MainSection, CaptionKey);
   Menu.BackGroundPic = Ini.ReadString(MainSection, BackGroundPicKey);
   const int32_t Count = ButtonCountOf(Ini.ReadString(MainSection, ButtonCountKey));
-  for (int32_t Number : EntryNumbers(Ini, Count)) {
+  const std::vector<int32_t> Numbers = EntryNumbers(Ini, Count);
+  // Fresh memory is what a long menu costs most: the entries' room is taken once, not
+  // again at each doubling.
+  Menu.Entries.reserve(Numbers.size());
+  for (int32_t Number : Numbers) {
     std::string Value = Ini.ReadString(MainSection, EntryKey(Number));
     if (Value.empty()) continue;
     TButtonInfo Entry;
