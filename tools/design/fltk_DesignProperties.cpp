@@ -41,6 +41,11 @@ TDesignProperties* PanelOf(Fl_Widget* Field) {
   return static_cast<TDesignProperties*>(Field->parent()->parent());
 }
 
+// The entry's property a field edits, kept in its user data.
+TEntryProperty PropertyOf(Fl_Widget* Field) {
+  return static_cast<TEntryProperty>(reinterpret_cast<intptr_t>(Field->user_data()));
+}
+
 TStyleKey StyleKeyOf(Fl_Widget* Widget) {
   return static_cast<TStyleKey>(reinterpret_cast<intptr_t>(Widget->user_data()));
 }
@@ -140,47 +145,33 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
     Place[Index]->tooltip(PlaceTips[Index]);
     Place[Index]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(PlaceProperties[Index])));
     Place[Index]->callback([](Fl_Widget* Field, void*) {
-      auto* Self = static_cast<TDesignProperties*>(Field->parent()->parent());
-      Self->ApplyNumber(
-          static_cast<Fl_Input*>(Field),
-          static_cast<TEntryProperty>(reinterpret_cast<intptr_t>(Field->user_data())));
+      PanelOf(Field)->ApplyNumber(static_cast<Fl_Input*>(Field), PropertyOf(Field));
     });
     if (Index % 2) Row += Scale(RowStep);
   }
-  Target = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "Target", Scale);
-  Target->callback(
-      [](Fl_Widget*, void* Panel) {
-        auto* Self = static_cast<TDesignProperties*>(Panel);
-        Self->ApplyText(Self->Target, epTarget);
-      },
-      this);
-  AppliedOnEnterOrLeaving(Target);
-  ChooseTarget = ChooserButton(ChooserX, Row, Scale);
-  ChooseTarget->tooltip("Choose the file in the menu's folder");
-  ChooseTarget->callback(
-      [](Fl_Widget*, void* Panel) {
-        auto* Self = static_cast<TDesignProperties*>(Panel);
-        Self->Choose(Self->Target, false);
-      },
-      this);
-  Row += Scale(RowStep);
-  TargetNT = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), "NT program", Scale);
-  TargetNT->callback(
-      [](Fl_Widget*, void* Panel) {
-        auto* Self = static_cast<TDesignProperties*>(Panel);
-        Self->ApplyText(Self->TargetNT, epTargetNT);
-      },
-      this);
-  AppliedOnEnterOrLeaving(TargetNT);
-  ChooseTargetNT = ChooserButton(ChooserX, Row, Scale);
-  ChooseTargetNT->tooltip("Choose the file in the menu's folder");
-  ChooseTargetNT->callback(
-      [](Fl_Widget*, void* Panel) {
-        auto* Self = static_cast<TDesignProperties*>(Panel);
-        Self->Choose(Self->TargetNT, false);
-      },
-      this);
-  Row += Scale(RowStep);
+  struct {
+    TLookInput*& Field;
+    Fl_Button*& Chooser;
+    const char* Label;
+    TEntryProperty Property;
+  } const PathRows[] = {{Target, ChooseTarget, "Target", epTarget},
+                        {TargetNT, ChooseTargetNT, "NT program", epTargetNT}};
+  for (const auto& Each : PathRows) {
+    Each.Field = new TLookInput(FieldX, Row, PathW, Scale(RowHeight), Each.Label, Scale);
+    Each.Field->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(Each.Property)));
+    Each.Field->callback([](Fl_Widget* Field, void*) {
+      PanelOf(Field)->ApplyText(static_cast<Fl_Input*>(Field), PropertyOf(Field));
+    });
+    AppliedOnEnterOrLeaving(Each.Field);
+    Each.Chooser = ChooserButton(ChooserX, Row, Scale);
+    Each.Chooser->tooltip("Choose the file in the menu's folder");
+    Each.Chooser->callback(
+        [](Fl_Widget* Button, void* Field) {
+          PanelOf(Button)->Choose(static_cast<Fl_Input*>(Field), false);
+        },
+        Each.Field);
+    Row += Scale(RowStep);
+  }
   Order = new TLookInput(FieldX, Row, Scale(60), Scale(RowHeight), "Order", Scale);
   Order->type(FL_INT_INPUT);
   Order->tooltip("The entry's place in the menu's order, which is its Tab order");
