@@ -65,6 +65,7 @@ bool TDescriptionText::ApplyStyles(const TDescriptionMenu& Menu, const TDescript
   // The section's lines of this menu's keys: rewritten, or dropped where the key has no
   // value any more. A key written again is ignored by the reader and stays so.
   std::vector<TLine> Made;
+  bool IsKeyDropped = false;
   for (std::size_t Index = 0; Index < Lines.size(); ++Index) {
     TLine Line = Lines[Index];
     TIniLine Read = ReadIniLine(Line.Text);
@@ -76,7 +77,10 @@ bool TDescriptionText::ApplyStyles(const TDescriptionMenu& Menu, const TDescript
                         Numbers.count(Number) > 0;
     if (IsOurs) {
       const auto Found = WantedByName.find(AsciiLowerCase(Read.Name));
-      if (Found == WantedByName.end()) continue;
+      if (Found == WantedByName.end()) {
+        IsKeyDropped = true;
+        continue;
+      }
       TWantedKey& Key = Wanted[Found->second];
       if (!Key.IsDone && Read.Value != Key.Value)
         Line.Text = Line.Text.substr(0, Line.Text.find('=') + 1) + Key.Written;
@@ -112,9 +116,25 @@ bool TDescriptionText::ApplyStyles(const TDescriptionMenu& Menu, const TDescript
     }
     if (At > 0 && Made[At - 1].End.empty()) Made[At - 1].End = End;
     Made.insert(Made.begin() + static_cast<std::ptrdiff_t>(At), Added.begin(), Added.end());
+  } else if (IsKeyDropped) {
+    DropEmptySection(Made, Start);
   }
   Lines = std::move(Made);
   return true;
+}
+
+// Takes out the section whose header is at Start when removing its keys left nothing in
+// it but blank lines, with the blank lines that were written before it at the end.
+void TDescriptionText::DropEmptySection(std::vector<TLine>& Lines, std::size_t Start) {
+  std::size_t Stop = Start + 1;
+  for (; Stop < Lines.size(); ++Stop) {
+    if (ReadIniLine(Lines[Stop].Text).Kind == ilSection) break;
+    if (!IsBlank(Lines[Stop].Text)) return;
+  }
+  if (Stop == Lines.size())
+    while (Start > 0 && IsBlank(Lines[Start - 1].Text)) --Start;
+  Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(Start),
+              Lines.begin() + static_cast<std::ptrdiff_t>(Stop));
 }
 
 std::size_t TDescriptionText::LineOf(std::string_view Section, std::string_view Key) const {

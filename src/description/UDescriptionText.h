@@ -89,6 +89,7 @@ class TDescriptionText {
   // Writes the entries' styles into [Style] once Apply has numbered them; the keys of
   // the entries Old had go where Menu's lack them (UDescriptionStyleText.cpp).
   bool ApplyStyles(const TDescriptionMenu& Menu, const TDescriptionMenu& Old, std::string& Problem);
+  static void DropEmptySection(std::vector<TLine>& Lines, std::size_t Start);
 };
 
 // The text to write after "Key=" so that the reader gives Value back: as it is, or in

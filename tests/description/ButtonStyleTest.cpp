@@ -174,6 +174,37 @@ TEST(ButtonStyleTextTest, EditsChangeOnlyTheStyleLinesTheyMust) {
   }
 }
 
+// A section that held only this menu's keys goes with its last key; one that holds
+// anything of the author's stays.
+TEST(ButtonStyleTextTest, ASectionLeftEmptyGoes) {
+  const struct {
+    const char* Name;
+    std::string Before, After;
+  } Cases[] = {
+      {"AtTheEnd",
+       "[MainForm]\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n\r\n[Style]\r\nHint1=Closes\r\n",
+       "[MainForm]\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n"},
+      {"BeforeAnother",
+       "[MainForm]\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n\r\n[Style]\r\nHint1=Closes\r\n"
+       "\r\n[Notes]\r\nA=b\r\n",
+       "[MainForm]\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n\r\n[Notes]\r\nA=b\r\n"},
+      {"WithAComment",
+       "[MainForm]\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n\r\n[Style]\r\n; "
+       "mine\r\nHint1=C\r\n",
+       "[MainForm]\r\nButtonCount=1\r\nButton1=0,1,2,3,4,Exit\r\n\r\n[Style]\r\n; mine\r\n"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TDescriptionText Text = Document(Case.Before);
+    TDescriptionMenu Menu;
+    ASSERT_EQ(Text.GetMenu(Menu), ecOk);
+    Menu.Entries[0].Style.Hint = "";
+    std::string Problem;
+    ASSERT_TRUE(Text.SetMenu(Menu, Problem)) << Problem;
+    EXPECT_EQ(Text.Bytes(), Case.After);
+  }
+}
+
 TEST(ButtonStyleTextTest, ASectionIsMadeWhereNoneIsAndLineBreaksAreRefused) {
   TDescriptionText Text = Document("[MainForm]\nButtonCount=1\nButton1=0,1,2,3,4,Exit");
   TDescriptionMenu Menu;
