@@ -137,7 +137,6 @@ void TWin32DesignProperties::Build() {
   Add(fiFontSize, L"EDIT", Number, StyleFieldOf(skFontSize).Label,
       Row(Top, FontSizeLeft, FieldLeft + FieldWidth - FontSizeLeft),
       StyleFieldOf(skFontSize).Tooltip, FontSizeLabelWidth);
-
   for (TFieldId Chooser : {fiChoosePicture, fiChooseTarget, fiChooseTargetNT, fiChooseButtonPicture,
                            fiChooseHoverPicture, fiChoosePressedPicture})
     SetText(Chooser, "...");
