@@ -1,9 +1,11 @@
 // The panel's fields for one entry or several: what is shared, what is mixed, what can
-// be set for all at once; and that setting it is one step of the history.
+// be set for all at once; that setting it is one step of the history; and which look
+// values the fields refuse.
 #include <gtest/gtest.h>
 
 #include "DesignFixture.h"
 #include "UCommonFields.h"
+#include "UStyleFields.h"
 
 namespace {
 
@@ -117,3 +119,31 @@ TEST_F(TCommonFieldsTest, SettingAFieldOfSeveralIsOneStep) {
 }
 
 }  // namespace
+
+// The panel refuses exactly the look values the launcher would leave at their default,
+// and says why; an empty field clears a key and is always taken.
+TEST(StyleFieldsTest, APanelValueIsRefusedWhereTheLauncherWouldIgnoreIt) {
+  const struct {
+    TStyleKey Kind;
+    const char* Value;
+    const char* Problem;  // a part of the message, "" where the value is taken
+  } Cases[] = {
+      {skTextColor, "#1f3A93", ""},
+      {skTextColor, "", ""},
+      {skTextColor, "#12345", "not a colour"},
+      {skTextColor, "red", "not a colour"},
+      {skFontSize, "6", ""},
+      {skFontSize, "72", ""},
+      {skFontSize, "73", "not a font size from 6 to 72"},
+      {skFontSize, "12px", "not a font size"},
+      {skHint, "Anything, #12345 or 999", ""},
+      {skPicture, "\\buttons\\install.png", ""},
+  };
+  for (const auto& Case : Cases) {
+    const std::string Problem = StyleValueProblem(Case.Kind, Case.Value);
+    if (*Case.Problem)
+      EXPECT_NE(Problem.find(Case.Problem), std::string::npos) << Case.Value << ": " << Problem;
+    else
+      EXPECT_EQ(Problem, "") << Case.Value;
+  }
+}

@@ -1,8 +1,9 @@
 // menutool.exe design as a Windows author meets it: the real program under Wine's X11
 // driver on a private Xvfb, worked with the real pointer and keyboard through xdotool.
 // A control of the demo menu dragged and saved loads in its new place, in the language
-// chosen in the toolbar; at 144 dpi the window and the menu on its canvas are drawn
-// half as large again.
+// chosen in the toolbar, and at twice the size with the canvas scrolled; a hint typed
+// in the panel and a button picture chosen there are saved in [Style]; at 144 dpi the
+// window and the menu on its canvas are drawn half as large again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -42,6 +43,12 @@ constexpr int InstallLeft = 345, InstallTop = 64, InstallWidth = 170, InstallHei
 // The toolbar's language box, in units from the canvas's top left corner: after the
 // toolbar's buttons, above the canvas.
 constexpr int LanguageBoxX = 700, LanguageBoxY = -18;
+// The demo's Exit button, near the menu's bottom right corner.
+constexpr int ExitLeft = 345, ExitTop = 276;
+// In the panel, in units from its top left corner beside the canvas: a point inside
+// the Hint field, and the "..." beside Button picture.
+constexpr int PanelFieldX = 130, HintY = 361;
+constexpr int PictureChooserX = 307, ButtonPictureY = 393;
 
 struct TBox {
   int Left = -1, Top = -1, Width = 0, Height = 0;
@@ -160,13 +167,26 @@ class TWindowsDesignerTest : public ::testing::Test {
 
   // Drags the Install button by (24, 16) units at 96 dpi and saves with Ctrl+S.
   void DragInstallAndSave() {
-    const int FromX = WindowX(1, InstallLeft + InstallWidth / 2);
-    const int FromY = WindowY(1, InstallTop + InstallHeight / 2);
+    Drag(WindowX(1, InstallLeft + InstallWidth / 2), WindowY(1, InstallTop + InstallHeight / 2), 24,
+         16);
+    Output("xdotool key ctrl+s");
+  }
+
+  // Clicks at a point of the panel, in units at 96 dpi; the panel begins where the
+  // canvas ends.
+  void ClickPanel(int X, int Y) {
+    Output("xdotool mousemove --window " + Window + " " +
+           std::to_string(Canvas.Left + Canvas.Width + X) + " " + std::to_string(Canvas.Top + Y) +
+           " sleep 0.2 click 1 sleep 0.3");
+  }
+
+  // Drags from (X, Y) of the window by (Across, Down) pixels, in steps as a hand does.
+  void Drag(int X, int Y, int Across, int Down) {
     const std::string At = "mousemove --window " + Window + " ";
-    Output("xdotool " + At + std::to_string(FromX) + " " + std::to_string(FromY) +
-           " sleep 0.2 mousedown 1 sleep 0.2 " + At + std::to_string(FromX + 12) + " " +
-           std::to_string(FromY + 8) + " sleep 0.2 " + At + std::to_string(FromX + 24) + " " +
-           std::to_string(FromY + 16) + " sleep 0.2 mouseup 1 sleep 0.3 key ctrl+s");
+    Output("xdotool " + At + std::to_string(X) + " " + std::to_string(Y) +
+           " sleep 0.2 mousedown 1 sleep 0.2 " + At + std::to_string(X + Across / 2) + " " +
+           std::to_string(Y + Down / 2) + " sleep 0.2 " + At + std::to_string(X + Across) + " " +
+           std::to_string(Y + Down) + " sleep 0.2 mouseup 1 sleep 0.3");
   }
 
   // Picks the item Steps below the one shown in the toolbar's language box.
@@ -208,6 +228,77 @@ TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
   EXPECT_EQ(Menu.Entries[1].Left, InstallLeft) << "a control that was not dragged moved";
   EXPECT_EQ(Menu.Entries[1].Top, 110);
   EXPECT_NE(TextOf(Medium() + "/install.txt").find("Button1=2,"), std::string::npos);
+}
+
+// At twice the size the menu is larger than the canvas: the wheel scrolls it down and,
+// with Shift, across, to its bottom right corner, where the canvas's margin shows
+// below and right of it. Exit, dragged there by (48, 32) pixels, is saved moved by
+// (24, 16) units: the press and the drop are read where the scrolled menu shows them.
+TEST_F(TWindowsDesignerTest, AtTwiceTheSizeTheCanvasScrollsAndADragThereIsSavedInPlace) {
+  StartDesigner();
+  std::string Wheel;
+  for (int Notch = 0; Notch < 15; ++Notch) Wheel += " click 5";
+  Output("xdotool mousemove --window " + Window + " " + std::to_string(WindowX(1, -5)) + " " +
+         std::to_string(WindowY(1, -5)) + " key ctrl+2 sleep 0.5 click 1 sleep 0.3" + Wheel +
+         " keydown shift" + Wheel + " keyup shift sleep 0.5");
+  // The margins are the longest runs of the canvas's background: the first row of the
+  // one below the menu is its bottom edge, the first column of the one at its right its
+  // right edge.
+  const TBitmap Grab = GrabWindow(Window, Work.File("scrolled.ppm"));
+  const TRun Below = LongestGreyRun(Grab, true), Right = LongestGreyRun(Grab, false);
+  ASSERT_GT(Below.Y, Canvas.Top + 100) << "the menu did not scroll down";
+  ASSERT_GT(Right.X, Canvas.Left + 100) << "the menu did not scroll across";
+  ASSERT_LT(Right.X, Canvas.Left + Canvas.Width) << "the menu did not scroll across";
+  const int ExitX = Right.X - 2 * (MenuWidth - (ExitLeft + InstallWidth / 2));
+  const int ExitY = Below.Y - 2 * (MenuHeight - (ExitTop + InstallHeight / 2));
+  Drag(ExitX, ExitY, 48, 32);
+  Output("xdotool key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.ini")) << "nothing was saved";
+
+  const TDescriptionMenu Menu = LoadedMenu(Medium());
+  ASSERT_EQ(Menu.Entries.size(), 6u);
+  EXPECT_NEAR(Menu.Entries[4].Left, ExitLeft + 24, 4);
+  EXPECT_NEAR(Menu.Entries[4].Top, ExitTop + 16, 4);
+  EXPECT_EQ(Menu.Entries[4].Width, InstallWidth);
+  EXPECT_EQ(Menu.Entries[0].Left, InstallLeft) << "a control that was not dragged moved";
+  EXPECT_EQ(Menu.Entries[0].Top, InstallTop);
+}
+
+// Install selected, a hint typed into the panel and a button picture chosen with its
+// "..." in Windows' own file dialog: the saved description carries both in [Style],
+// the picture as a path from the medium's root, and loads with them.
+TEST_F(TWindowsDesignerTest, AHintAndAButtonPictureSetInThePanelAreSaved) {
+  std::filesystem::create_directory(Medium() + "/buttons");
+  WriteBytes(Medium() + "/buttons/install.png",
+             EncodePng(MakeQuadrants(170, 36, {0x2050A0, 0x2050A0, 0x3060B0, 0x3060B0})));
+  StartDesigner();
+  Output("xdotool mousemove --window " + Window + " " +
+         std::to_string(WindowX(1, InstallLeft + 20)) + " " +
+         std::to_string(WindowY(1, InstallTop + 10)) + " click 1 sleep 0.3");
+  ClickPanel(PanelFieldX, HintY);
+  Output("xdotool type --delay 40 'Starts the setup' && xdotool key Return sleep 0.3");
+  ClickPanel(PictureChooserX, ButtonPictureY);
+  const std::string Dialog =
+      WaitFor("xdotool search --onlyvisible --name '^Open$' | head -n 1", Patience);
+  ASSERT_FALSE(Dialog.empty()) << "no file dialog for the button picture";
+  std::string Typed = "Z:" + Medium() + "/buttons/install.png";
+  std::replace(Typed.begin(), Typed.end(), '/', '\\');
+  Output("sleep 1; xdotool type --delay 40 '" + Typed + "' && xdotool key Return");
+  ASSERT_EQ(
+      WaitFor("xdotool search --onlyvisible --name '^Open$' >/dev/null || echo gone", Patience),
+      "gone");
+  Output("xdotool mousemove --window " + Window + " 20 20 key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.ini")) << "nothing was saved";
+
+  const std::string Text = TextOf(Medium() + "/install.txt");
+  EXPECT_NE(Text.find("[Style]"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("Hint1=Starts the setup"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("Picture1=\\buttons\\install.png"), std::string::npos) << Text;
+  const TDescriptionMenu Menu = LoadedMenu(Medium());
+  ASSERT_EQ(Menu.Entries.size(), 6u);
+  EXPECT_EQ(Menu.Entries[0].Style.Hint, "Starts the setup");
+  EXPECT_EQ(Menu.Entries[0].Style.Picture, "\\buttons\\install.png");
+  EXPECT_EQ(Menu.Entries[1].Style.Hint, "") << "a control that was not selected changed";
 }
 
 // German beside the default menu, both packed: German chosen in the toolbar's box, its

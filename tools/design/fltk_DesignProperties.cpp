@@ -5,6 +5,7 @@
 #include "UDescriptionRules.h"
 #include "UDescriptionText.h"
 #include "UMainFormInfo.h"
+#include "UStyleFields.h"
 #include "UTargetNames.h"
 #include "fltk_PathChooser.h"
 
@@ -15,26 +16,6 @@ constexpr int LabelWidth = 100;
 constexpr int RowHeight = 26;
 constexpr int RowStep = 32;
 constexpr int ChooserWidth = 30;
-
-// The look's fields: label and tooltip by TStyleKey.
-struct TLookField {
-  const char* Label;
-  const char* Tooltip;
-};
-const TLookField LookFields[skCount] = {
-    {"Hint", "Shown while the mouse rests on the control, instead of its path; empty: the path"},
-    {"Button picture",
-     "Draws the push button as this picture, as a path from the medium's root "
-     "(\\buttons\\install.png); empty: a plain button"},
-    {"Hover", "The button's picture under the mouse; empty: the button picture"},
-    {"Pressed",
-     "The button's picture while it is held down; empty: the hover picture, else the button "
-     "picture"},
-    {"Text colour",
-     "The caption's colour: # and six hexadecimal digits (#1F3A93); empty: the "
-     "window's"},
-    {"Font size", "The caption's height in pixels, 6 to 72; empty: the window's font"},
-};
 
 // The entry field's panel, from the callback of a field in its group.
 TDesignProperties* PanelOf(Fl_Widget* Field) {
@@ -181,7 +162,7 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
   for (int32_t Key = skHint; Key <= skPressedPicture; ++Key) {
     const bool IsPicture = Key != skHint;
     Look[Key] = new TLookInput(FieldX, Row, IsPicture ? PathW : FieldW, Scale(RowHeight),
-                               LookFields[Key].Label, Scale);
+                               StyleFieldOf(static_cast<TStyleKey>(Key)).Label, Scale);
     if (IsPicture) {
       ChooseLook[Key] = ChooserButton(ChooserX, Row, Scale);
       ChooseLook[Key]->tooltip("Choose the picture in the menu's folder");
@@ -193,13 +174,13 @@ TDesignProperties::TDesignProperties(int X, int Y, int W, int H, TDesignSession&
     Row += Scale(RowStep);
   }
   Look[skTextColor] = new TLookInput(FieldX, Row, HalfW - Scale(5), Scale(RowHeight),
-                                     LookFields[skTextColor].Label, Scale);
+                                     StyleFieldOf(skTextColor).Label, Scale);
   Look[skFontSize] =
       new TLookInput(FieldX + HalfW + Scale(LabelWidth / 2) + Scale(5), Row, HalfW - Scale(5),
-                     Scale(RowHeight), LookFields[skFontSize].Label, Scale);
+                     Scale(RowHeight), StyleFieldOf(skFontSize).Label, Scale);
   Look[skFontSize]->type(FL_INT_INPUT);
   for (int32_t Key = 0; Key < skCount; ++Key) {
-    Look[Key]->tooltip(LookFields[Key].Tooltip);
+    Look[Key]->tooltip(StyleFieldOf(static_cast<TStyleKey>(Key)).Tooltip);
     AppliedOnEnterOrLeaving(Look[Key]);
     Look[Key]->user_data(reinterpret_cast<void*>(static_cast<intptr_t>(Key)));
     Look[Key]->callback(
@@ -376,20 +357,19 @@ void TDesignProperties::ApplyLook(TStyleKey Kind) {
   if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   const std::string Value = Field->value();
   if (Common.Value == Value) return;
+  if (const std::string Problem = StyleValueProblem(Kind, Value); !Problem.empty()) {
+    fl_alert("%s", Problem.c_str());
+    return Refresh();
+  }
   const TDesignDocument& Document = Session.Model().Document();
   TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
   for (std::size_t Index : Session.Model().Selection().Items())
-    if (!SetStyleValue(Menu.Entries[Index].Style, Kind, Value)) {
-      fl_alert(Kind == skTextColor ? "'%s' is not a colour: # and six hexadecimal digits"
-                                   : "'%s' is not a font size from 6 to 72",
-               Value.c_str());
-      return Refresh();
-    }
+    SetStyleValue(Menu.Entries[Index].Style, Kind, Value);
   Edited(Writable(Menu) && Session.Model().SetStyle(Kind, Value));
 }
 
 void TDesignProperties::ChooseButtonPicture(TStyleKey Kind) {
-  const std::string Chosen = ChooseFileIn(LookFields[Kind].Label, Session.Folder(), ChromeScale);
+  const std::string Chosen = ChooseFileIn(StyleFieldOf(Kind).Label, Session.Folder(), ChromeScale);
   if (Chosen.empty()) return;
   std::string Path, Problem;
   if (!Session.DescriptionPath(Chosen, Path, Problem)) {

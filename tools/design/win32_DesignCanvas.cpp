@@ -15,6 +15,7 @@ const wchar_t* const CanvasClassName = L"MenuDesignCanvas";
 
 // In units of a 96-dpi display.
 constexpr int CanvasMargin = 10;
+constexpr int ScrollLine = 20;  // an arrow of a scrollbar, a third of a wheel's notch
 
 constexpr COLORREF CanvasBackground = RGB(222, 222, 222);
 constexpr COLORREF OutlineColour = RGB(40, 110, 230);
@@ -72,7 +73,8 @@ void Fill(HDC Device, const RECT& Rect, COLORREF Colour) {
 
 TWin32DesignCanvas::TWin32DesignCanvas(HWND Parent, TDesignModel& Model) : Model(Model) {
   RegisterCanvasClass();
-  Window = CreateWindowExW(0, CanvasClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 1, 1,
+  Window = CreateWindowExW(0, CanvasClassName, L"",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, 0, 0, 1, 1,
                            Parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
@@ -107,6 +109,18 @@ LRESULT TWin32DesignCanvas::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
       return 1;  // painted whole, off screen first
     case WM_SIZE:
       if (ZoomChosen == 0) SetZoom(0);
+      ShowScrollBars();
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      ScrollBy(Message == WM_HSCROLL ? SB_HORZ : SB_VERT, WParam);
+      return 0;
+    case WM_MOUSEWHEEL:  // across with Shift, as in most programs
+      Wheel(GET_KEYSTATE_WPARAM(WParam) & MK_SHIFT ? SB_HORZ : SB_VERT,
+            GET_WHEEL_DELTA_WPARAM(WParam));
+      return 0;
+    case WM_MOUSEHWHEEL:  // a tilted wheel or a touchpad: right is positive
+      Wheel(SB_HORZ, -GET_WHEEL_DELTA_WPARAM(WParam));
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -155,7 +169,101 @@ double TWin32DesignCanvas::PixelsPerUnit() const {
 void TWin32DesignCanvas::SetZoom(double Zoom) {
   ZoomChosen = Zoom;
   ScalePictures();
+  ShowScrollBars();
   Redraw();
+}
+
+// The menu with its margins, in pixels.
+SIZE TWin32DesignCanvas::ContentSize() const {
+  return {static_cast<LONG>(std::lround(ClientWidth * PixelsPerUnit())) + 2 * Margin(),
+          static_cast<LONG>(std::lround(ClientHeight * PixelsPerUnit())) + 2 * Margin()};
+}
+
+// Each scrollbar shows while the menu is larger than the canvas across or down. The room
+// is the canvas's whole size, less what the other bar takes when that one shows: the
+// client area alone would keep bars shown once they narrowed it.
+void TWin32DesignCanvas::ShowScrollBars() {
+  if (SettingScrollBars) return;
+  SettingScrollBars = true;
+  RECT Outer = {};
+  GetWindowRect(Window, &Outer);
+  const SIZE Content = ContentSize();
+  const LONG Width = Outer.right - Outer.left, Height = Outer.bottom - Outer.top;
+  const int BarWidth = GetSystemMetrics(SM_CXVSCROLL), BarHeight = GetSystemMetrics(SM_CYHSCROLL);
+  bool Across = Content.cx > Width, Down = Content.cy > Height;
+  Down = Content.cy > Height - (Across ? BarHeight : 0);
+  Across = Content.cx > Width - (Down ? BarWidth : 0);
+  SCROLLINFO Info = {};
+  Info.cbSize = sizeof Info;
+  Info.fMask = SIF_RANGE | SIF_PAGE;
+  Info.nMax = Content.cx - 1;
+  Info.nPage = static_cast<UINT>(std::max<LONG>(0, Width - (Down ? BarWidth : 0)));
+  SetScrollInfo(Window, SB_HORZ, &Info, TRUE);
+  Info.nMax = Content.cy - 1;
+  Info.nPage = static_cast<UINT>(std::max<LONG>(0, Height - (Across ? BarHeight : 0)));
+  SetScrollInfo(Window, SB_VERT, &Info, TRUE);
+  SettingScrollBars = false;
+  ScrollTo(Scrolled.x, Scrolled.y);
+}
+
+// Kept within the menu: a canvas larger than the menu shows it from its corner.
+void TWin32DesignCanvas::ScrollTo(int X, int Y) {
+  RECT Client = {};
+  GetClientRect(Window, &Client);
+  const SIZE Content = ContentSize();
+  const POINT Before = Scrolled;
+  Scrolled.x = std::clamp<LONG>(X, 0, std::max<LONG>(0, Content.cx - Client.right));
+  Scrolled.y = std::clamp<LONG>(Y, 0, std::max<LONG>(0, Content.cy - Client.bottom));
+  SetScrollPos(Window, SB_HORZ, Scrolled.x, TRUE);
+  SetScrollPos(Window, SB_VERT, Scrolled.y, TRUE);
+  if (Scrolled.x != Before.x || Scrolled.y != Before.y) Redraw();
+}
+
+void TWin32DesignCanvas::ScrollBy(int Bar, WPARAM Request) {
+  RECT Client = {};
+  GetClientRect(Window, &Client);
+  const LONG Now = Bar == SB_HORZ ? Scrolled.x : Scrolled.y;
+  const LONG Page = Bar == SB_HORZ ? Client.right : Client.bottom;
+  const int Line = ScaledLength(DisplayScale, ScrollLine);
+  SCROLLINFO Info = {};
+  Info.cbSize = sizeof Info;
+  Info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(Window, Bar, &Info);
+  LONG To = Now;
+  switch (LOWORD(Request)) {
+    case SB_LINEUP:
+      To = Now - Line;
+      break;
+    case SB_LINEDOWN:
+      To = Now + Line;
+      break;
+    case SB_PAGEUP:
+      To = Now - Page;
+      break;
+    case SB_PAGEDOWN:
+      To = Now + Page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      To = Info.nTrackPos;
+      break;
+    case SB_TOP:
+      To = 0;
+      break;
+    case SB_BOTTOM:
+      To = ContentSize().cx + ContentSize().cy;  // clamped to the end
+      break;
+    default:
+      return;
+  }
+  Bar == SB_HORZ ? ScrollTo(To, Scrolled.y) : ScrollTo(Scrolled.x, To);
+}
+
+// Three lines a notch, the system's default; a finer wheel moves in proportion.
+void TWin32DesignCanvas::Wheel(int Bar, int Delta) {
+  const int Step = -Delta * 3 * ScaledLength(DisplayScale, ScrollLine) / WHEEL_DELTA;
+  Bar == SB_HORZ ? ScrollTo(Scrolled.x + Step, Scrolled.y)
+                 : ScrollTo(Scrolled.x, Scrolled.y + Step);
 }
 
 void TWin32DesignCanvas::SetPictures(const TMenuPictures& Pictures) {
@@ -225,18 +333,23 @@ void TWin32DesignCanvas::Free(TDib& Dib) {
   Dib = {};
 }
 
+// Where the menu's top left corner is on the canvas, scrolled.
+POINT TWin32DesignCanvas::Origin() const {
+  return {Margin() - Scrolled.x, Margin() - Scrolled.y};
+}
+
 TDesignPoint TWin32DesignCanvas::DesignPoint(LPARAM LParam) const {
   const double Unit = PixelsPerUnit();
-  return {static_cast<int>(std::floor((GET_X_LPARAM(LParam) - Margin()) / Unit)),
-          static_cast<int>(std::floor((GET_Y_LPARAM(LParam) - Margin()) / Unit))};
+  return {static_cast<int>(std::floor((GET_X_LPARAM(LParam) - Origin().x) / Unit)),
+          static_cast<int>(std::floor((GET_Y_LPARAM(LParam) - Origin().y) / Unit))};
 }
 
 int TWin32DesignCanvas::ToPixelX(int X) const {
-  return Margin() + static_cast<int>(std::lround(X * PixelsPerUnit()));
+  return Origin().x + static_cast<int>(std::lround(X * PixelsPerUnit()));
 }
 
 int TWin32DesignCanvas::ToPixelY(int Y) const {
-  return Margin() + static_cast<int>(std::lround(Y * PixelsPerUnit()));
+  return Origin().y + static_cast<int>(std::lround(Y * PixelsPerUnit()));
 }
 
 RECT TWin32DesignCanvas::PixelRect(const TDesignRect& Rect) const {
@@ -312,7 +425,7 @@ void TWin32DesignCanvas::DrawPart(HDC Device, const TDib& Dib, const TDesignRect
   const HDC Source = CreateCompatibleDC(Device);
   const HGDIOBJ Previous = SelectObject(Source, Dib.Bitmap);
   BitBlt(Device, ToPixelX(ToLeft), ToPixelY(ToTop), Old.right - Old.left, Old.bottom - Old.top,
-         Source, Old.left - Margin(), Old.top - Margin(), SRCCOPY);
+         Source, Old.left - Origin().x, Old.top - Origin().y, SRCCOPY);
   SelectObject(Source, Previous);
   DeleteDC(Source);
 }

@@ -1,7 +1,8 @@
 // The designer's canvas on Windows: the menu as the launcher's own window code draws
 // it, scaled by the zoom, with the controls' outlines, click areas, the selection and
 // its handles, guides and the rubber band drawn over it. Mouse and the selection keys
-// go to the editing model, in description units.
+// go to the editing model, in description units. A menu larger than the canvas
+// scrolls: scrollbars, the wheel, and the wheel with Shift across.
 #pragma once
 
 #include <cstdint>
@@ -63,12 +64,20 @@ class TWin32DesignCanvas {
   HBITMAP Frame = nullptr;  // drawn into first, kept while the canvas's size stays
   SIZE FrameSize = {};
   HBRUSH Hatch = nullptr;
+  POINT Scrolled = {};  // pixels scrolled across and down
+  bool SettingScrollBars = false;
 
   static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);
   void ScalePictures();
   static TDib DibOf(const TBitmap& Picture);
   static void Free(TDib& Dib);
+  SIZE ContentSize() const;
+  void ShowScrollBars();
+  void ScrollTo(int X, int Y);
+  void ScrollBy(int Bar, WPARAM Request);
+  void Wheel(int Bar, int Delta);
+  POINT Origin() const;
   TDesignPoint DesignPoint(LPARAM LParam) const;
   int ToPixelX(int X) const;
   int ToPixelY(int Y) const;

@@ -7,6 +7,7 @@
 #include "DisplayScale.h"
 #include "UDescriptionRules.h"
 #include "UMainFormInfo.h"
+#include "UStyleFields.h"
 #include "UTargetNames.h"
 #include "win32_DesignDialogs.h"
 #include "win32_WideText.h"
@@ -26,6 +27,10 @@ constexpr int ChooserWidth = 30;
 constexpr int PathWidth = FieldWidth - ChooserWidth - 4;
 constexpr int HalfWidth = (FieldWidth - LabelWidth / 2) / 2 - 5;
 constexpr int SecondHalfLeft = FieldLeft + HalfWidth + 5 + LabelWidth / 2 + 5;
+// The text colour's field, wide enough for #RRGGBB, and the font size's label beside it.
+constexpr int ColourWidth = 76;
+constexpr int FontSizeLabelWidth = 60;
+constexpr int FontSizeLeft = FieldLeft + ColourWidth + 5 + FontSizeLabelWidth + 5;
 
 constexpr int FirstFieldId = 200;
 
@@ -112,15 +117,37 @@ void TWin32DesignProperties::Build() {
   Top += RowStep;
   Add(fiOrder, L"EDIT", Number, "Order", Row(Top, FieldLeft, 60),
       "The entry's place in the menu's order, which is its Tab order");
-  for (TFieldId Chooser : {fiChoosePicture, fiChooseTarget, fiChooseTargetNT})
+  Top += RowStep + 10;
+  for (int32_t Key = skHint; Key <= skPressedPicture; ++Key) {
+    const auto Kind = static_cast<TStyleKey>(Key);
+    const TStyleField& Look = StyleFieldOf(Kind);
+    if (Kind == skHint) {
+      Add(fiHint, L"EDIT", Edit, Look.Label, Row(Top), Look.Tooltip);
+    } else {
+      Add(LookFields[Kind], L"EDIT", Edit, Look.Label, Row(Top, FieldLeft, PathWidth),
+          Look.Tooltip);
+      Add(LookChoosers[Kind], L"BUTTON", Push, nullptr,
+          Row(Top, FieldLeft + PathWidth + 4, ChooserWidth),
+          "Choose the picture in the menu's folder");
+    }
+    Top += RowStep;
+  }
+  Add(fiTextColor, L"EDIT", Edit, StyleFieldOf(skTextColor).Label, Row(Top, FieldLeft, ColourWidth),
+      StyleFieldOf(skTextColor).Tooltip);
+  Add(fiFontSize, L"EDIT", Number, StyleFieldOf(skFontSize).Label,
+      Row(Top, FontSizeLeft, FieldLeft + FieldWidth - FontSizeLeft),
+      StyleFieldOf(skFontSize).Tooltip, FontSizeLabelWidth);
+  for (TFieldId Chooser : {fiChoosePicture, fiChooseTarget, fiChooseTargetNT, fiChooseButtonPicture,
+                           fiChooseHoverPicture, fiChoosePressedPicture})
     SetText(Chooser, "...");
 }
 
 // The label's text names the control for the screen reader and for tests.
 void TWin32DesignProperties::Add(TFieldId Id, const wchar_t* Class, DWORD Style, const char* Label,
-                                 RECT Units, const char* Tip) {
+                                 RECT Units, const char* Tip, int SideLabelWidth) {
   TField& Field = Fields[Id];
   Field.Units = Units;
+  Field.SideLabelWidth = SideLabelWidth ? SideLabelWidth : LabelWidth / 2;
   if (Label)
     Field.Label = CreateWindowExW(0, L"STATIC", Utf8ToWide(Label).c_str(), WS_CHILD | WS_VISIBLE, 0,
                                   0, 1, 1, Window, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -159,8 +186,9 @@ void TWin32DesignProperties::Layout(double Scale, HFONT Font) {
                TRUE);
     SendMessageW(Field.Control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
     if (!Field.Label) continue;
-    const int LabelLeftX = Units.left == FieldLeft ? LabelLeft : Units.left - LabelWidth / 2 - 5;
-    const int LabelW = Units.left == FieldLeft ? LabelWidth - 6 : LabelWidth / 2;
+    const int LabelLeftX =
+        Units.left == FieldLeft ? LabelLeft : Units.left - Field.SideLabelWidth - 5;
+    const int LabelW = Units.left == FieldLeft ? LabelWidth - 6 : Field.SideLabelWidth;
     MoveWindow(Field.Label, Length(LabelLeftX), Length(Units.top + 5), Length(LabelW),
                Length(RowHeight - 5), TRUE);
     SendMessageW(Field.Label, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
@@ -184,6 +212,8 @@ void TWin32DesignProperties::Command(TFieldId Id, WORD Notification) {
   if (Id == fiKind && Notification == CBN_SELCHANGE) return ApplyKind();
   if (Notification != BN_CLICKED) return;
   if (Id == fiClickArea) return ApplyClickArea();
+  for (int32_t Key = 0; Key < skCount; ++Key)
+    if (Id == LookChoosers[Key]) return ChooseButtonPicture(static_cast<TStyleKey>(Key));
   if (Id == fiChoosePicture || Id == fiChooseTarget || Id == fiChooseTargetNT) Choose(Id);
 }
 
@@ -216,7 +246,8 @@ void TWin32DesignProperties::Apply(TFieldId Id) {
     case fiOrder:
       return ApplyOrder();
     default:
-      return;
+      for (int32_t Key = 0; Key < skCount; ++Key)
+        if (Id == LookFields[Key]) return ApplyLook(static_cast<TStyleKey>(Key));
   }
 }
 
@@ -284,6 +315,10 @@ void TWin32DesignProperties::Refresh() {
   const bool One = Model.Selection().Count() == 1;
   SetText(fiOrder, One ? std::to_string(Model.Selection().First() + 1) : "");
   Enable(fiOrder, One);
+  for (int32_t Key = 0; Key < skCount; ++Key) {
+    ShowField(LookFields[Key], Shown.Style[Key]);
+    if (LookChoosers[Key] != fiCount) Enable(LookChoosers[Key], Shown.Style[Key].Editable);
+  }
   Refreshing = false;
 }
 
@@ -396,21 +431,53 @@ void TWin32DesignProperties::ApplyOrder() {
   Edited(Session.Model().MoveEntry(Model.Selection().First(), static_cast<std::size_t>(Place - 1)));
 }
 
-// A file chosen in the menu's folder, written into the field as the description names it.
-void TWin32DesignProperties::Choose(TFieldId Id) {
-  const bool IsPicture = Id == fiChoosePicture;
+// A look value the description can write, set for every selected entry as one step; a
+// colour or size that is not one gets a message, as a number does.
+void TWin32DesignProperties::ApplyLook(TStyleKey Kind) {
+  const TCommonField<std::string>& Common = Shown.Style[Kind];
+  const std::string Value = Text(LookFields[Kind]);
+  if (!Common.Editable || (!Common.Value && Value.empty()) || Common.Value == Value) return;
+  if (const std::string Problem = StyleValueProblem(Kind, Value); !Problem.empty()) {
+    Refresh();
+    return Alert(GetAncestor(Window, GA_ROOT), "Not applied", Problem);
+  }
+  const TDesignDocument& Document = Session.Model().Document();
+  TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
+  for (std::size_t Index : Session.Model().Selection().Items())
+    SetStyleValue(Menu.Entries[Index].Style, Kind, Value);
+  Edited(Writable(Menu) && Session.Model().SetStyle(Kind, Value));
+}
+
+// A file chosen in the menu's folder, as the description names it; "" when none was
+// chosen or it lies outside the folder (which is said).
+std::string TWin32DesignProperties::ChoosePictureOrFile(bool IsPicture) {
   static const wchar_t PictureFilter[] =
       L"Pictures\0*.bmp;*.jpg;*.jpeg;*.png;*.ico;*.wmf;*.emf\0All files\0*.*\0";
   static const wchar_t AnyFilter[] = L"All files\0*.*\0";
   const std::wstring Filter = IsPicture ? std::wstring(PictureFilter, std::size(PictureFilter))
                                         : std::wstring(AnyFilter, std::size(AnyFilter));
   const std::string Chosen = ChooseFile(GetAncestor(Window, GA_ROOT), Filter, Session.Folder());
-  if (Chosen.empty()) return;
+  if (Chosen.empty()) return "";
   std::string Path, Problem;
-  if (!Session.DescriptionPath(Chosen, Path, Problem))
-    return Alert(GetAncestor(Window, GA_ROOT), "Not in the menu's folder", Problem);
+  if (Session.DescriptionPath(Chosen, Path, Problem)) return Path;
+  Alert(GetAncestor(Window, GA_ROOT), "Not in the menu's folder", Problem);
+  return "";
+}
+
+// A file chosen in the menu's folder, written into the field as the description names it.
+void TWin32DesignProperties::Choose(TFieldId Id) {
+  const bool IsPicture = Id == fiChoosePicture;
+  const std::string Path = ChoosePictureOrFile(IsPicture);
+  if (Path.empty()) return;
   if (IsPicture) return ApplyPicture(Path);
   const TFieldId Field = Id == fiChooseTarget ? fiTarget : fiTargetNT;
   SetText(Field, Path);
   ApplyText(Field, Field == fiTarget ? epTarget : epTargetNT);
+}
+
+void TWin32DesignProperties::ChooseButtonPicture(TStyleKey Kind) {
+  const std::string Path = ChoosePictureOrFile(true);
+  if (Path.empty()) return;
+  SetText(LookFields[Kind], Path);
+  ApplyLook(Kind);
 }

@@ -1,8 +1,9 @@
 // The designer's properties panel on Windows: the menu's caption and picture, and the
 // fields of the selected controls: of one, all its fields; of several, those they can
 // share (UCommonFields), each set for all of them as one step, an empty field with a
-// "mixed" hint where their values differ. A value is applied when Enter is pressed or
-// the field is left; a bad one gets a message and the field shows the last good value.
+// "mixed" hint where their values differ. Beneath them, the entries' look: hint,
+// pictures, text colour and font size. A value is applied when Enter is pressed or the
+// field is left; a bad one gets a message and the field shows the last good value.
 #pragma once
 
 #include <functional>
@@ -36,8 +37,9 @@ class TWin32DesignProperties {
   struct TField {
     HWND Label = nullptr;
     HWND Control = nullptr;
-    RECT Units = {};     // left, top, width, height of the control
-    bool Mixed = false;  // showing the "mixed" hint
+    RECT Units = {};         // left, top, width, height of the control
+    int SideLabelWidth = 0;  // of a label beside another field, to the control's left
+    bool Mixed = false;      // showing the "mixed" hint
   };
   enum TFieldId {
     fiMenuCaption,
@@ -55,8 +57,23 @@ class TWin32DesignProperties {
     fiTargetNT,
     fiChooseTargetNT,
     fiOrder,
+    fiHint,
+    fiButtonPicture,
+    fiChooseButtonPicture,
+    fiHoverPicture,
+    fiChooseHoverPicture,
+    fiPressedPicture,
+    fiChoosePressedPicture,
+    fiTextColor,
+    fiFontSize,
     fiCount
   };
+  // The look's fields by TStyleKey, and the pictures' choosers (fiCount for the others).
+  static constexpr TFieldId LookFields[skCount] = {
+      fiHint, fiButtonPicture, fiHoverPicture, fiPressedPicture, fiTextColor, fiFontSize};
+  static constexpr TFieldId LookChoosers[skCount] = {
+      fiCount, fiChooseButtonPicture, fiChooseHoverPicture, fiChoosePressedPicture, fiCount,
+      fiCount};
 
   HWND Window = nullptr;
   HWND Tips = nullptr;
@@ -70,7 +87,7 @@ class TWin32DesignProperties {
   static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   void Build();
   void Add(TFieldId Id, const wchar_t* Class, DWORD Style, const char* Label, RECT Units,
-           const char* Tip);
+           const char* Tip, int SideLabelWidth = 0);
   void SetTip(TFieldId Id, const std::string& Tip);
   HWND Control(TFieldId Id) const { return Fields[Id].Control; }
   std::string Text(TFieldId Id) const;
@@ -90,5 +107,8 @@ class TWin32DesignProperties {
   void ApplyText(TFieldId Id, TEntryProperty Property);
   void ApplyNumber(TFieldId Id, TEntryProperty Property);
   void ApplyOrder();
+  void ApplyLook(TStyleKey Kind);
   void Choose(TFieldId Id);
+  void ChooseButtonPicture(TStyleKey Kind);
+  std::string ChoosePictureOrFile(bool IsPicture);
 };

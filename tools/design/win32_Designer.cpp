@@ -28,7 +28,7 @@ constexpr int ToolGroupGap = 12;
 constexpr int ToolbarHeight = ToolButtonSize + 2 * ToolbarPadding;
 constexpr int StatusHeight = 24;
 constexpr int PanelWidth = 330;
-constexpr int FindingsHeight = 100;
+constexpr int FindingsHeight = 150;
 constexpr int LanguageWidth = 180;
 constexpr int LanguageListHeight = 200;  // the box's list, when dropped
 constexpr int CanvasMargin = 10;
@@ -59,6 +59,8 @@ enum TCommandId {
   cmFindings,
   cmLanguage,
 };
+// The ways of drawing picture buttons on the canvas: + TPictureState.
+constexpr int cmPreview = 250;
 // Ranges of commands: each arrangement, each recent folder.
 constexpr int cmArrange = 200;  // + TArrangement
 constexpr int cmRecent = 300;   // + the index in the recent folders
@@ -199,6 +201,13 @@ void TWin32Designer::BuildMenuBar() {
   AddItem(View, cmActualSize, "&Actual size\tCtrl+1");
   AddItem(View, cmTwiceTheSize, "&Twice the size\tCtrl+2");
   AddItem(View, cmFit, "&Fit\tCtrl+0");
+  AddSeparator(View);
+  AddItem(View, cmPreview + psNormal, "&Normal buttons");
+  AddItem(View, cmPreview + psHover, "Preview &hover");
+  AddItem(View, cmPreview + psPressed, "Preview &pressed");
+  ViewMenu = View;
+  CheckMenuRadioItem(View, cmPreview + psNormal, cmPreview + psPressed, cmPreview + psNormal,
+                     MF_BYCOMMAND);
   AddSubmenu(MenuBar, File, "&File");
   AddSubmenu(MenuBar, EditMenu, "&Edit");
   AddSubmenu(MenuBar, Arrange, "&Arrange");
@@ -345,11 +354,12 @@ void TWin32Designer::Layout() {
       std::max(Length(40), static_cast<int>(Client.bottom) - Top - CanvasH - StatusH);
   const int MiddleH =
       std::max(Length(60), static_cast<int>(Client.bottom) - Top - FindingsH - StatusH);
-  MoveWindow(Canvas->Handle(), 0, Top, std::max(1, static_cast<int>(Client.right) - PanelW),
-             MiddleH, TRUE);
-  MoveWindow(Properties->Handle(), Client.right - PanelW, Top, PanelW, MiddleH, TRUE);
+  const int CanvasW = std::max(1, static_cast<int>(Client.right) - PanelW);
+  MoveWindow(Canvas->Handle(), 0, Top, CanvasW, MiddleH, TRUE);
+  // The panel goes down beside the findings too: its fields need more than the canvas's height.
+  MoveWindow(Properties->Handle(), Client.right - PanelW, Top, PanelW, MiddleH + FindingsH, TRUE);
   Properties->Layout(Scale, Font);
-  MoveWindow(FindingsList, 0, Top + MiddleH, Client.right, FindingsH, TRUE);
+  MoveWindow(FindingsList, 0, Top + MiddleH, CanvasW, FindingsH, TRUE);
   MoveWindow(Status, Length(4), Client.bottom - StatusH + Length(4), Client.right - Length(8),
              StatusH - Length(4), TRUE);
   Canvas->Redraw();
@@ -462,6 +472,8 @@ void TWin32Designer::Command(int Id) {
   TDesignModel& Model = Session.Model();
   if (Id >= cmRecent && Id < cmRecent + static_cast<int>(MaxRecentFolders))
     return OpenRecent(static_cast<std::size_t>(Id - cmRecent));
+  if (Id >= cmPreview && Id <= cmPreview + psPressed)
+    return SetPreview(static_cast<TPictureState>(Id - cmPreview));
   if (Id >= cmArrange && Id <= cmArrange + arDistributeY) {
     Model.Arrange(static_cast<TArrangement>(Id - cmArrange));
     return Edited();
@@ -531,12 +543,20 @@ void TWin32Designer::Edited() {
 // right after the frame that shows it, so that the designer opens as fast as the menu.
 void TWin32Designer::Rebuild() {
   BuildNote.clear();
-  TMenuPictures Pictures = DrawMenu(Session, Scale, BuildNote);
+  TMenuPictures Pictures = DrawMenu(Session, Scale, BuildNote, Preview);
   if (Bare.Loaded && Bare.Path == Session.PicturePath()) Pictures.Bare = Bare.Picture;
   Drawn = Pictures.Built;
   EverDrawn = true;
   Canvas->SetPictures(Pictures);
   PostMessageW(Window, WM_AFTERFRAME, 0, 0);
+}
+
+// Picture buttons drawn as under the pointer or held down, to see those pictures in place.
+void TWin32Designer::SetPreview(TPictureState State) {
+  Preview = State;
+  CheckMenuRadioItem(ViewMenu, cmPreview + psNormal, cmPreview + psPressed, cmPreview + State,
+                     MF_BYCOMMAND);
+  Rebuild();
 }
 
 void TWin32Designer::FindAndLoadBackground() {

@@ -44,6 +44,7 @@ class TWin32Designer {
   HMENU MenuBar = nullptr;
   HMENU EditMenu = nullptr;
   HMENU RecentMenu = nullptr;
+  HMENU ViewMenu = nullptr;
   HACCEL Shortcuts = nullptr;        // every shortcut
   HACCEL TypingShortcuts = nullptr;  // those that a text field does not use itself
   HWND ToolTips = nullptr;
@@ -56,7 +57,8 @@ class TWin32Designer {
   HWND Status = nullptr;
   HFONT Font = nullptr;
   double Scale = 1;
-  TDesignDocument Drawn;  // the document the canvas's picture shows
+  TDesignDocument Drawn;             // the document the canvas's picture shows
+  TPictureState Preview = psNormal;  // the state picture buttons are drawn in
   bool EverDrawn = false;
   std::vector<TDesignFinding> Findings;
   std::string PointerText, BuildNote, SavedNote;
@@ -78,6 +80,7 @@ class TWin32Designer {
 
   void Edited();
   void Rebuild();
+  void SetPreview(TPictureState State);
   void FindAndLoadBackground();
   void ShowFindings();
   void FindingChosen();
