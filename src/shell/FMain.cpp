@@ -130,6 +130,7 @@ std::unique_ptr<TButton> TFormMain::CreatePushButton(TButtonInfo& Entry, int Ind
   Button->SetName("Button" + std::to_string(Index));
   Entry.ControlName = Button->Name();
   Button->SetHint(HintFor(Entry));
+  Button->SetAccessibleName(Entry.Style.Hint);
   ApplyStyle(*Button, Entry);
   return Button;
 }

@@ -83,6 +83,9 @@ class TButton : public TControl {
   // keyboard focus shows as a dotted line inside its edge. A backend that draws no
   // pictures keeps the system button.
   virtual void SetPictures(TButtonPictures /*Pictures*/) {}
+  // What screen readers call the button where that is not its caption (the author's
+  // hint); empty: its caption. A backend without screen-reader names ignores it.
+  virtual void SetAccessibleName(const std::string& /*Name*/) {}
   // The caption in Color (0xRRGGBB; NoTextColor: the look's own) at FontHeight
   // (description units; 0: the window's font).
   virtual void SetTextStyle(int32_t /*Color*/, int /*FontHeight*/) {}

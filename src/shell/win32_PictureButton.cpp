@@ -1,7 +1,5 @@
 #include "win32_PictureButton.h"
 
-#include <commctrl.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
@@ -83,30 +81,25 @@ void DrawPicture(HWND Button, HDC Device, const RECT& Area, const TBitmap& Pictu
 
 TWin32PictureButton::TWin32PictureButton(HWND Button, TButtonPictures Pictures)
     : Button(Button),
+      Hover(Button),
       HasHover(!Pictures.Hover.Pixels.empty()),
       HasPressed(!Pictures.Pressed.Pixels.empty()),
       Normal(MakeShown),
-      Hover(MakeShown),
+      HoverPicture(MakeShown),
       Pressed(MakeShown) {
   Normal.SetPicture(std::move(Pictures.Normal));
-  Hover.SetPicture(std::move(Pictures.Hover));
+  HoverPicture.SetPicture(std::move(Pictures.Hover));
   Pressed.SetPicture(std::move(Pictures.Pressed));
-  // The caption stays the window's text: it names the button for screen readers.
   const LONG_PTR Style = GetWindowLongPtrW(Button, GWL_STYLE) & ~BS_TYPEMASK;
   SetWindowLongPtrW(Button, GWL_STYLE, Style | BS_OWNERDRAW);
-  SetWindowSubclass(Button, TrackPointer, 0, reinterpret_cast<DWORD_PTR>(this));
   InvalidateRect(Button, nullptr, FALSE);
-}
-
-TWin32PictureButton::~TWin32PictureButton() {
-  if (IsWindow(Button)) RemoveWindowSubclass(Button, TrackPointer, 0);
 }
 
 // Pressed falls back to the hover picture, as the pointer is over a button pressed by
 // it; hover to the picture itself.
 void TWin32PictureButton::Draw(const DRAWITEMSTRUCT& Item) {
   TStretchedPicture<TBitmap>* Shown = &Normal;
-  if (Hovered && HasHover) Shown = &Hover;
+  if (Hover.Hovered() && HasHover) Shown = &HoverPicture;
   if ((Item.itemState & ODS_SELECTED) && HasPressed) Shown = &Pressed;
   RECT Area = Item.rcItem;
   if (const auto* Picture = Shown->At(Area.right - Area.left, Area.bottom - Area.top))
@@ -115,26 +108,4 @@ void TWin32PictureButton::Draw(const DRAWITEMSTRUCT& Item) {
     InflateRect(&Area, -1, -1);
     DrawFocusRect(Item.hDC, &Area);
   }
-}
-
-void TWin32PictureButton::SetHovered(bool On) {
-  if (Hovered == On) return;
-  Hovered = On;
-  InvalidateRect(Button, nullptr, FALSE);
-}
-
-// The first move over the button asks for WM_MOUSELEAVE, which ends the hover.
-LRESULT CALLBACK TWin32PictureButton::TrackPointer(HWND Button, UINT Message, WPARAM WParam,
-                                                   LPARAM LParam, UINT_PTR Id, DWORD_PTR Self) {
-  auto* Pictures = reinterpret_cast<TWin32PictureButton*>(Self);
-  if (Message == WM_MOUSEMOVE && !Pictures->Hovered) {
-    TRACKMOUSEEVENT Track = {sizeof Track, TME_LEAVE, Button, 0};
-    TrackMouseEvent(&Track);
-    Pictures->SetHovered(true);
-  } else if (Message == WM_MOUSELEAVE) {
-    Pictures->SetHovered(false);
-  } else if (Message == WM_NCDESTROY) {
-    RemoveWindowSubclass(Button, TrackPointer, Id);
-  }
-  return DefSubclassProc(Button, Message, WParam, LParam);
 }

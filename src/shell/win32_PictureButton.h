@@ -6,26 +6,20 @@
 
 #include "StretchedPicture.h"
 #include "Widgets.h"
+#include "win32_PointerHover.h"
 #include "win32_Windows.h"
 
 class TWin32PictureButton {
  public:
   // Makes Button owner-drawn and follows the pointer over it until destroyed.
   TWin32PictureButton(HWND Button, TButtonPictures Pictures);
-  ~TWin32PictureButton();
-  TWin32PictureButton(const TWin32PictureButton&) = delete;
-  TWin32PictureButton& operator=(const TWin32PictureButton&) = delete;
 
   // Draws the picture of the button's state, as WM_DRAWITEM asks.
   void Draw(const DRAWITEMSTRUCT& Item);
 
  private:
-  static LRESULT CALLBACK TrackPointer(HWND Button, UINT Message, WPARAM WParam, LPARAM LParam,
-                                       UINT_PTR Id, DWORD_PTR Self);
-  void SetHovered(bool On);
-
   HWND Button;
-  bool Hovered = false;
+  TWin32PointerHover Hover;
   bool HasHover, HasPressed;
-  TStretchedPicture<TBitmap> Normal, Hover, Pressed;
+  TStretchedPicture<TBitmap> Normal, HoverPicture, Pressed;
 };

@@ -15,6 +15,8 @@
 #include "StretchedPicture.h"
 #include "UButtonStyle.h"
 #include "UUtf8Text.h"
+#include "win32_AccessibleName.h"
+#include "win32_ColouredButton.h"
 #include "win32_DisplayScale.h"
 #include "win32_Hints.h"
 #include "win32_PictureButton.h"
@@ -345,26 +347,29 @@ class TWin32Button final : public TWin32Control<TButton> {
   void SetPictures(TButtonPictures Pictures) override {
     this->Pictures.reset();
     this->Pictures = std::make_unique<TWin32PictureButton>(Handle, std::move(Pictures));
+    ShowAccessibleName();
+  }
+  void SetAccessibleName(const std::string& Name) override {
+    AccessibleName = Name;
+    ShowAccessibleName();
   }
   // A system button draws its caption in the system's colour only: one in the author's
   // colour is owner-drawn.
   void SetTextStyle(int32_t Color, int Height) override {
     if (Height > 0) {
       FontHeight = Height;
-      Owner->SetFontOf(Handle, WindowText(Handle), TRUE);
+      Owner->SetFontOf(Handle, Caption, TRUE);
     }
     if (Color == NoTextColor) return;
-    TextColour = RGB(Color >> 16 & 0xFF, Color >> 8 & 0xFF, Color & 0xFF);
-    const LONG_PTR Style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~BS_TYPEMASK;
-    SetWindowLongPtrW(Handle, GWL_STYLE, Style | BS_OWNERDRAW);
-    InvalidateRect(Handle, nullptr, FALSE);
+    Coloured = std::make_unique<TWin32ColouredButton>(
+        Handle, RGB(Color >> 16 & 0xFF, Color >> 8 & 0xFF, Color & 0xFF));
   }
   bool DrawItem(const DRAWITEMSTRUCT& Item) override {
     if (Pictures)
       Pictures->Draw(Item);
-    else if (TextColour != CLR_INVALID)
-      DrawCaption(Item);
-    return Pictures || TextColour != CLR_INVALID;
+    else if (Coloured)
+      Coloured->Draw(Item, Caption);
+    return Pictures || Coloured;
   }
   void SetCancel(bool Cancel) override {
     if (Cancel)
@@ -374,31 +379,26 @@ class TWin32Button final : public TWin32Control<TButton> {
   }
 
  protected:
-  void ShowCaption(const std::string& Caption) override { Owner->SetChildText(Handle, Caption); }
+  void ShowCaption(const std::string& NewCaption) override {
+    Caption = NewCaption;
+    Owner->SetChildText(Handle, Caption);
+    ShowAccessibleName();
+  }
 
  private:
   std::unique_ptr<TWin32PictureButton> Pictures;
-  COLORREF TextColour = CLR_INVALID;
+  std::unique_ptr<TWin32ColouredButton> Coloured;
+  std::string Caption;
+  std::string AccessibleName;  // empty: the caption
 
-  // As a system button draws itself, the caption in TextColour.
-  void DrawCaption(const DRAWITEMSTRUCT& Item) const {
-    const bool Pressed = Item.itemState & ODS_SELECTED;
-    RECT Area = Item.rcItem;
-    DrawFrameControl(Item.hDC, &Area, DFC_BUTTON, DFCS_BUTTONPUSH | (Pressed ? DFCS_PUSHED : 0));
-    const std::wstring Caption = Utf8ToWide(WindowText(Handle));
-    const auto Font = reinterpret_cast<HFONT>(SendMessageW(Handle, WM_GETFONT, 0, 0));
-    const HGDIOBJ OldFont = SelectObject(Item.hDC, Font);
-    SetBkMode(Item.hDC, TRANSPARENT);
-    SetTextColor(Item.hDC, TextColour);
-    if (Pressed) OffsetRect(&Area, 1, 1);
-    DrawTextW(Item.hDC, Caption.c_str(), static_cast<int>(Caption.size()), &Area,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(Item.hDC, OldFont);
-    if ((Item.itemState & ODS_FOCUS) && !(Item.itemState & ODS_NOFOCUSRECT)) {
-      Area = Item.rcItem;
-      InflateRect(&Area, -4, -4);
-      DrawFocusRect(Item.hDC, &Area);
-    }
+  // Screen readers read a button's window text. A picture button draws no caption, so
+  // its text can be its name; a text button keeps its caption as its text, and its name
+  // goes to screen readers through the annotation service, where the system has one.
+  void ShowAccessibleName() {
+    if (Pictures)
+      SetText(Handle, AccessibleName.empty() ? Caption : AccessibleName);
+    else if (!AccessibleName.empty())
+      AnnotateAccessibleName(Handle, AccessibleName);
   }
 };
 

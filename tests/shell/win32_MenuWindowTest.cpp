@@ -14,10 +14,17 @@
 #include "MenuMedium.h"
 #include "MenuWindowContract.h"
 #include "PictureWriters.h"
+#include "win32_Com.h"
 #include "win32_Hints.h"
 #include "win32_Window.h"
-// The tooltip's messages; after windows.h, which it needs.
+// The tooltip's messages and MSAA; after windows.h, which they need.
 #include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <cstdio>
+
+#include "win32_WideText.h"
 
 namespace {
 
@@ -25,6 +32,38 @@ using TCall = TFakePlatform::TCall;
 
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF;
 const TColours Colours = {Red, Green, Blue, White};
+
+// What MSAA calls Window, as a screen reader asks for it; "" where it gives nothing.
+std::string AccessibleNameOf(HWND Window) {
+  TComScope Com;
+  IAccessible* Object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&Object))))
+    return "";
+  VARIANT Self = {};
+  Self.vt = VT_I4;
+  Self.lVal = CHILDID_SELF;
+  BSTR Name = nullptr;
+  std::string Text;
+  if (SUCCEEDED(Object->get_accName(Self, &Name)) && Name)
+    Text = WideToUtf8(std::wstring(Name, SysStringLen(Name)));
+  SysFreeString(Name);
+  Object->Release();
+  return Text;
+}
+
+// Whether the system's annotation service takes a name for Window: it is given the
+// name it has, so nothing changes.
+bool AnnotationServiceTakesNames(HWND Window) {
+  TComScope Com;
+  TComPointer<IAccPropServices> Services;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, Services.OutVoid())))
+    return false;
+  const std::wstring Name = Utf8ToWide(AccessibleNameOf(Window));
+  return SUCCEEDED(Services->SetHwndPropStr(Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                            PROPID_ACC_NAME, Name.c_str()));
+}
 
 class TWin32MenuTest : public TMenuMedium {
  public:
@@ -237,7 +276,10 @@ TEST_F(TWin32MenuTest, PictureButtonDrawsThePictureOfEachState) {
 }
 
 // A text button in the author's colour and size: the caption drawn in that colour, in
-// the window's face at that height (scaled as every length), the window text kept.
+// the window's face at that height (scaled as every length), the window text kept, the
+// face in the button's state. (This program has no Common Controls 6 manifest, so its
+// system buttons are classic ones: the face is compared with a system button's in the
+// launcher's own window, tests/wine.)
 TEST_F(TWin32MenuTest, TextButtonDrawsItsCaptionInTheAuthorsColourAndSize) {
   OpenMenu({"0,10,20,200,60,WWW", "0,10,100,100,40,Plain"}, "Setup",
            "TextColor1=#FF8000\nFontSize1=30\n");
@@ -256,6 +298,40 @@ TEST_F(TWin32MenuTest, TextButtonDrawsItsCaptionInTheAuthorsColourAndSize) {
   };
   EXPECT_GT(Count(PrintedClient(Button(0)), 0xFF8000), 20) << "no caption in the colour";
   EXPECT_EQ(Count(PrintedClient(Button(1)), 0xFF8000), 0);
+
+  // The face follows the button's state.
+  const auto Face = [&] { return PrintedClient(Button(0)).Pixels; };
+  const auto Normal = Face();
+  SendMessageA(Button(0), BM_SETSTATE, TRUE, 0);
+  EXPECT_TRUE(Face() != Normal) << "pressed";
+  SendMessageA(Button(0), BM_SETSTATE, FALSE, 0);
+  EXPECT_TRUE(Face() == Normal) << "let go";
+}
+
+// Screen readers name a push button by its author's hint, else by its caption. A
+// picture button draws no caption, so its window text, which they read, is that name;
+// a text button keeps its caption there and hands its hint to the system's annotation
+// service.
+TEST_F(TWin32MenuTest, ButtonsAreNamedForScreenReadersByTheirHintsElseTheirCaptions) {
+  WriteBytes(Medium.File("face.bmp"), MakeBmp(MakeQuadrants(8, 8, Colours)));
+  OpenMenu({"0,10,20,100,40,Exit", "0,10,80,100,40,Quit", "2,10,140,100,40,Setup,\\setup.exe",
+            "2,10,200,100,40,Plain,\\setup.exe"},
+           "Setup",
+           "Picture1=\\face.bmp\nHint1=Leave the menu\nPicture2=\\face.bmp\n"
+           "Hint3=Install the product\n");
+  ASSERT_TRUE(Messages.empty());
+  EXPECT_EQ(TextOf(Button(0)), "Leave the menu");
+  EXPECT_EQ(TextOf(Button(1)), "Quit");
+  EXPECT_EQ(TextOf(Button(2)), "Setup");
+  EXPECT_EQ(TextOf(Button(3)), "Plain");
+  EXPECT_EQ(AccessibleNameOf(Button(0)), "Leave the menu");
+  EXPECT_EQ(AccessibleNameOf(Button(3)), "Plain");
+  // Wine 8's annotation service takes no names: there the text button's name cannot
+  // be read back, only its caption kept.
+  if (AnnotationServiceTakesNames(Button(2)))
+    EXPECT_EQ(AccessibleNameOf(Button(2)), "Install the product");
+  else
+    std::printf("the system's annotation service takes no names here: not read back\n");
 }
 
 // Beyond the contract: push buttons are the system's buttons, click areas a class of

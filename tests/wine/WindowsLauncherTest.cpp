@@ -315,6 +315,81 @@ TEST_F(TWindowsLauncherTest, ExitEndsTheLauncher) {
   EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
 }
 
+// The author's look in the launcher's own window, under the real pointer: the picture
+// button shows the picture of each state, and a text button in the author's colour has
+// its caption in that colour on the face that a plain system button beside it has (the
+// theme's, as Wine draws it), and the theme's hot face under the pointer.
+TEST_F(TWindowsLauncherTest, StyledButtonsShowTheirLookUnderThePointer) {
+  constexpr uint32_t NormalColour = 0xE01010, HoverColour = 0x10C010, PressedColour = 0x1010D0,
+                     CaptionColour = 0xFF8000;
+  for (const auto& [Name, Colour] :
+       {std::pair{"normal.bmp", NormalColour}, std::pair{"hover.bmp", HoverColour},
+        std::pair{"pressed.bmp", PressedColour}})
+    WriteBytes(Medium(Name), MakeBmp(MakeQuadrants(8, 8, {Colour, Colour, Colour, Colour})));
+  WriteStored(Medium("install.ini"),
+              std::string("[MainForm]\r\nCaption=") + MenuCaption +
+                  "\r\nBackGroundPic=\\back.bmp\r\nButtonCount=3\r\n"
+                  "Button1=2,10,10,150,30,Setup,\\setup\\setup.exe\r\n"
+                  "Button2=0,60,10,150,30,WWWW\r\nButton3=0,110,10,150,30,Plain\r\n"
+                  "[Style]\r\nPicture1=\\normal.bmp\r\nHoverPicture1=\\hover.bmp\r\n"
+                  "PressedPicture1=\\pressed.bmp\r\nHint1=Installs the product\r\n"
+                  "TextColor2=#FF8000\r\n");
+  StartLauncher(MenuCaption);
+  const auto Grab = [&] { return GrabWindow(Menu, Work.File("menu.ppm")); };
+  const auto PointAt = [&](TPoint Where, const std::string& Then = "") {
+    Output("xdotool mousemove --window " + Menu + " " + std::to_string(Client.Left + Where.X) +
+           " " + std::to_string(Client.Top + Where.Y) + " sleep 0.3" + Then);
+  };
+  // The colour at Where once it is Colour, or after Patience.
+  const auto ShowsAt = [&](TPoint Where, uint32_t Colour) {
+    const auto End = std::chrono::steady_clock::now() + Patience;
+    uint32_t Shown = PixelAt(Grab(), Client.Left + Where.X, Client.Top + Where.Y);
+    while (Shown != Colour && std::chrono::steady_clock::now() < End) {
+      std::this_thread::sleep_for(100ms);
+      Shown = PixelAt(Grab(), Client.Left + Where.X, Client.Top + Where.Y);
+    }
+    return Shown;
+  };
+  // The pixels of the left fifth of the push button whose top is Top, where no caption
+  // reaches.
+  const auto LeftFifth = [&](const TBitmap& Shown, int Top) {
+    std::vector<uint32_t> Pixels;
+    for (int Y = Top; Y < Top + 30; ++Y)
+      for (int X = 10; X < 10 + 30; ++X)
+        Pixels.push_back(PixelAt(Shown, Client.Left + X, Client.Top + Y));
+    return Pixels;
+  };
+  constexpr TPoint Picture{85, 25}, Coloured{85, 75}, Away{500, 300};
+
+  PointAt(Away);
+  EXPECT_EQ(ShowsAt(Picture, NormalColour), NormalColour) << "normal";
+  const TBitmap AtRest = Grab();
+  int CaptionPixels = 0;
+  for (int Y = 60; Y < 90; ++Y)
+    for (int X = 10; X < 160; ++X)
+      CaptionPixels += PixelAt(AtRest, Client.Left + X, Client.Top + Y) == CaptionColour;
+  EXPECT_GT(CaptionPixels, 20) << "no caption in the author's colour";
+  EXPECT_TRUE(LeftFifth(AtRest, 60) == LeftFifth(AtRest, 110)) << "faces at rest differ";
+
+  // Wine's own push buttons show no hot face under the pointer; the coloured one shows
+  // the theme's.
+  PointAt(Coloured);
+  const auto End = std::chrono::steady_clock::now() + Patience;
+  while (LeftFifth(Grab(), 60) == LeftFifth(AtRest, 60) && std::chrono::steady_clock::now() < End)
+    std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(LeftFifth(Grab(), 60) != LeftFifth(AtRest, 60)) << "no hot face";
+
+  PointAt(Picture);
+  EXPECT_EQ(ShowsAt(Picture, HoverColour), HoverColour) << "hover";
+  PointAt(Picture, " mousedown 1");
+  EXPECT_EQ(ShowsAt(Picture, PressedColour), PressedColour) << "pressed";
+  Output("xdotool mouseup 1");
+  EXPECT_EQ(RunsOf("setup/setup.exe", 1), (std::vector<std::string>{"run"}));
+  PointAt(Away);
+  EXPECT_EQ(ShowsAt(Picture, NormalColour), NormalColour) << "left";
+  EXPECT_FALSE(Visible("Install")) << "no error report";
+}
+
 // The medium that menutool medium makes of the bundled demo, as a user meets it: the
 // launcher at its root starts from the drive and shows the demo's menu.
 TEST_F(TWindowsLauncherTest, MediumOfTheDemoStartsTheMenu) {

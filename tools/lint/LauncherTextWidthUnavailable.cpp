@@ -1,7 +1,9 @@
-// A build without the Linux launcher's window code (the Windows edition) has no Linux
-// font to measure with.
+// A build without the launcher's window code has only the estimate of the Windows
+// launcher's font.
 #include "UCaptionWidth.h"
 
-bool LinuxLauncherTextWidth(const std::string&, int&) {
-  return false;
+std::vector<TCaptionMeasure> LauncherCaptionMeasures() {
+  return {{"the Windows launcher's font", WindowsLauncherTextWidth}};
 }
+
+void MeasureCaptionsOnTheDisplay() {}

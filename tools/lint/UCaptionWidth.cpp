@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int CaptionMargin = 3;
-bool DisplayMeasureWanted = false;
 // The launcher's font height in description units, and the widths' em.
 constexpr int FontHeight = 20;
 constexpr int Em = 1000;
@@ -82,21 +81,4 @@ std::vector<TCaptionTooWide> CaptionsTooWide(const std::vector<TButtonInfo>& Ent
                          "): the launcher cuts it off; widen the button or shorten the caption"});
   }
   return Found;
-}
-
-std::vector<TCaptionMeasure> LauncherCaptionMeasures() {
-  std::vector<TCaptionMeasure> Measures = {
-      {"the Windows launcher's font", WindowsLauncherTextWidth}};
-  int Unused = 0;
-  if (DisplayMeasureWanted && LinuxLauncherTextWidth("", Unused))
-    Measures.push_back({"the Linux launcher's font", [](const std::string& Text) {
-                          int Width = 0;
-                          LinuxLauncherTextWidth(Text, Width);
-                          return Width;
-                        }});
-  return Measures;
-}
-
-void MeasureCaptionsOnTheDisplay() {
-  DisplayMeasureWanted = true;
 }

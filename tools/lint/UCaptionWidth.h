@@ -29,22 +29,22 @@ int CaptionRoom(int32_t Width);
 std::vector<TCaptionTooWide> CaptionsTooWide(const std::vector<TButtonInfo>& Entries,
                                              const std::vector<TCaptionMeasure>& Measures);
 
-// The measures lint takes: the Windows launcher's font, and the Linux launcher's where
-// the program asked for it and a display is at hand to measure it on.
+// The measures lint takes, each built's own (the *LauncherTextWidth.cpp files). On
+// Windows: the Windows launcher's font measured by GDI through the launcher's own window
+// code. On Linux: that font's estimate below, and the Linux launcher's font where the
+// program asked for it and a display is at hand to measure it on.
 std::vector<TCaptionMeasure> LauncherCaptionMeasures();
 // Asks for the Linux launcher's font in LauncherCaptionMeasures from now on. menutool
 // does; lint's tests do not, so that their findings do not hang on a display.
 void MeasureCaptionsOnTheDisplay();
 
-// Stands for the Windows launcher's font: the launcher asks for MS Sans Serif 20 pixels
-// high, which current Windows gives as Microsoft Sans Serif, a face drawn on Helvetica's
-// proportions. Helvetica's advance widths (which Arial shares) are taken for it, per
-// character: an estimate within a few units for a caption, not GDI's own figure.
-// Letters beyond ASCII take the width of a typical letter of their case; East Asian
-// wide characters a whole em.
+// Stands for the Windows launcher's font where there is no GDI to measure it: the
+// launcher asks for MS Sans Serif 20 pixels high, which current Windows gives as
+// Microsoft Sans Serif, a face drawn on Helvetica's proportions. Helvetica's advance
+// widths (which Arial shares) are taken for it, per character. Letters beyond ASCII take
+// the width of a typical letter of their case; East Asian wide characters a whole em.
+// Checked against GDI under Wine 8 only (tests/tools, CaptionWidthGdiTest), whose MS Sans
+// Serif is a face of its own: for eleven captions of 3 to 30 characters (Latin, accented,
+// Cyrillic) the estimate was never wider and 3 to 34 units (4 to 25 %) narrower, most
+// about a tenth. How it compares with Windows' own font has not been measured.
 int WindowsLauncherTextWidth(const std::string& Utf8Text);
-
-// The Linux launcher's font, measured by its own window code (TWindow::TextWidth) on
-// the display at scale 1; false where there is no display or this build has no
-// Linux launcher code.
-bool LinuxLauncherTextWidth(const std::string& Utf8Text, int& Width);

@@ -1,5 +1,5 @@
 // The Linux launcher's font measured as the launcher measures it: by its own window,
-// made once (never shown) on the display.
+// made once (never shown) on the display. The Windows launcher's font is estimated.
 #include <X11/Xlib.h>
 
 #include "Application.h"
@@ -8,6 +8,8 @@
 #include "Widgets.h"
 
 namespace {
+
+bool DisplayMeasureWanted = false;
 
 TWindow* MakeMeasuringWindow() {
   // Asked first without FLTK, which would say on the standard error that there is none:
@@ -19,13 +21,25 @@ TWindow* MakeMeasuringWindow() {
   return CreateFormWindow(TFormMain::Layout(1)).release();
 }
 
+// Kept to the end of the program: making it opens the font, which costs more than
+// every caption of a menu measured with it. Null where there is no display.
+TWindow* MeasuringWindow() {
+  static TWindow* const Window = MakeMeasuringWindow();
+  return Window;
+}
+
 }  // namespace
 
-bool LinuxLauncherTextWidth(const std::string& Utf8Text, int& Width) {
-  // Kept to the end of the program: making it opens the font, which costs more than
-  // every caption of a menu measured with it.
-  static TWindow* const Window = MakeMeasuringWindow();
-  if (!Window) return false;
-  Width = Window->TextWidth(Utf8Text);
-  return true;
+std::vector<TCaptionMeasure> LauncherCaptionMeasures() {
+  std::vector<TCaptionMeasure> Measures = {
+      {"the Windows launcher's font", WindowsLauncherTextWidth}};
+  if (DisplayMeasureWanted && MeasuringWindow())
+    Measures.push_back({"the Linux launcher's font", [](const std::string& Text) {
+                          return MeasuringWindow()->TextWidth(Text);
+                        }});
+  return Measures;
+}
+
+void MeasureCaptionsOnTheDisplay() {
+  DisplayMeasureWanted = true;
 }
