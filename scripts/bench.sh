@@ -6,7 +6,9 @@
 # busy machine slows both sides alike; the designer's drag step alone is a time, as it
 # is held to a frame at 60 Hz. Exits 1 when a figure misses its target.
 #
-#   scripts/bench.sh
+#   scripts/bench.sh [ROWS]
+# ROWS is "all" (the default), or "opening" for the designer's opening against the
+# preview alone, on Linux and under Wine, which builds and runs only what those need.
 # BENCH_REPETITIONS (default 20) sets the timed runs of each program; BENCH_LAUNCHER
 # names another launcher binary to measure instead of the one built here, such as one
 # built from an older commit.
@@ -16,20 +18,32 @@ cd "$(dirname "$0")/.."
 BUILD=$ROOT/build-bench
 WORK=$BUILD/bench-run
 REPETITIONS=${BENCH_REPETITIONS:-20}
+if [ "${1:-}" = "--measure" ]; then ROWS=${2:-all}; else ROWS=${1:-all}; fi
+case $ROWS in
+  all)
+    LINUX_TARGETS="launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window \
+      xlib_floor_window first_frame on_virtual_display win32_floor_window menutool designer_drag_benchmark"
+    ;;
+  opening) LINUX_TARGETS="first_frame on_virtual_display menutool" ;;
+  *)
+    echo "usage: scripts/bench.sh [all|opening]" >&2
+    exit 2
+    ;;
+esac
 
 if [ "${1:-}" != "--measure" ]; then
   # yad is what the launcher is compared with; it stays off the test machines.
   scripts/install-deps.sh linux windows yad
   mkdir -p "$WORK"
   echo "== building in $BUILD (log: $WORK/build.log)"
-  { build_linux "$BUILD" "launcher example_demo loadinfo_benchmark picture_shapes_benchmark floor_window xlib_floor_window \
-      first_frame on_virtual_display win32_floor_window menutool designer_drag_benchmark" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
+  { build_linux "$BUILD" "$LINUX_TARGETS" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_BENCH=ON \
       -DLAUNCHER_TESTS=OFF && scripts/build-windows.sh -DLAUNCHER_BENCH=ON; } >"$WORK/build.log" 2>&1 ||
     { cat "$WORK/build.log"; exit 1; }
   # Each test medium gets a volume of its own, in a mount namespace of its own, and
   # the run a display of its own.
-  exec "$BUILD/bench/on_virtual_display" scripts/private-volume.sh "$0" --measure
+  exec "$BUILD/bench/on_virtual_display" scripts/private-volume.sh "$0" --measure "$ROWS"
 fi
+LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
 
 BENCH=$BUILD/bench
 DEMO=$BUILD/demo
@@ -40,7 +54,7 @@ rm -f results.txt ./*.ppm ./*.png
 PICTURE=$(sed -n 's/^BackGroundPic=[\\/]*//p' "$ROOT/examples/demo/install.txt" | tr -d '\r' |
   tr '\\' '/')
 CAPTION=$(sed -n 's/^Caption=//p' "$ROOT/examples/demo/install.txt" | tr -d '\r')
-if [ -z "$PICTURE" ] || [ ! -f "$DEMO/$PICTURE" ]; then
+if [ "$ROWS" = all ] && { [ -z "$PICTURE" ] || [ ! -f "$DEMO/$PICTURE" ]; }; then
   echo "bench: the demo has no background picture ($DEMO/$PICTURE)" >&2
   exit 1
 fi
@@ -64,8 +78,10 @@ make_medium() {
   cp "$2" "$1/$PICTURE"
   cp "${BENCH_LAUNCHER:-$BUILD/src/shell/launcher}" "$1/launcher"
 }
-make_medium "$WORK/demo" "$DEMO/$PICTURE"
-make_medium "$WORK/big" "$BIG_PICTURE"
+if [ "$ROWS" = all ]; then
+  make_medium "$WORK/demo" "$DEMO/$PICTURE"
+  make_medium "$WORK/big" "$BIG_PICTURE"
+fi
 
 # make_buttons_medium FOLDER [pictures]: the demo medium with a menu of 20 push buttons,
 # 4 across and 5 down, over its picture; with "pictures", each drawn from half-transparent
@@ -89,8 +105,10 @@ make_buttons_medium() {
   }' >"$1/install.txt"
   "$BUILD/tools/menutool" pack "$1/install.txt" "$1/install.ini"
 }
-make_buttons_medium "$WORK/plain20"
-make_buttons_medium "$WORK/pictures20" pictures
+if [ "$ROWS" = all ]; then
+  make_buttons_medium "$WORK/plain20"
+  make_buttons_medium "$WORK/pictures20" pictures
+fi
 
 # A menu folder for the designer, on a volume of its own: 200 controls, push buttons
 # and click areas by turns, 20 across and 10 down, over the 24-megapixel picture, as
@@ -127,8 +145,10 @@ mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1' EXIT
 wineboot -i >/dev/null 2>&1
-ln -sfn "$WORK/demo" "$WINEPREFIX/dosdevices/d:"
-cp "$WINDOWS_BUILD/x86_64/launcher.exe" "$BENCH/win32_floor_window.exe" "$WORK/demo/"
+if [ "$ROWS" = all ]; then
+  ln -sfn "$WORK/demo" "$WINEPREFIX/dosdevices/d:"
+  cp "$WINDOWS_BUILD/x86_64/launcher.exe" "$BENCH/win32_floor_window.exe" "$WORK/demo/"
+fi
 WINDOWS_PICTURE="D:\\$(echo "$PICTURE" | tr '/' '\\')"
 
 # probe MODE NAME PROGRAM...: first_frame saving or matching the frame of NAME.
@@ -196,6 +216,7 @@ EOF
 WINDOWS_MENUTOOL=$WINDOWS_BUILD/x86_64/menutool.exe
 PROGRAMS="launcher floor xlib_floor yad big plain20 pictures20 design preview wine_launcher wine_floor
   wine_design wine_preview"
+[ "$ROWS" = all ] || PROGRAMS="design preview wine_design wine_preview"
 echo "== settled frames of each program (pictures in $WORK)"
 for program in $PROGRAMS; do
   run "$program" save >/dev/null
@@ -215,23 +236,30 @@ while [ $count -lt "$REPETITIONS" ]; do
   count=$((count + 1))
 done
 
-echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
-# The repetitions of the three sizes are interleaved, so that they are measured side
-# by side like the programs above.
-"$BENCH/loadinfo_benchmark" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv >loadinfo.csv 2>/dev/null
+# The machine's load as the timed runs end, beside the one as they began.
+LOAD_AFTER=$(cut -d' ' -f1-3 /proc/loadavg)
+MACHINE="Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores,\
+ Linux $(uname -r); load average $LOAD_BEFORE before the runs, $LOAD_AFTER after"
 
-echo "== 200 steps of two drags in the designer, of one control and of 20"
-"$BENCH/designer_drag_benchmark" "$DESIGN" >designer_drag.txt
-echo "== the same drags in the Windows designer under Wine"
-# To a file, never a pipe, which Wine's servers would keep open; its lines end in CRLF.
-wine "$WINDOWS_BUILD/x86_64/bench/win32_designer_drag_benchmark.exe" "Z:$DESIGN" \
-  >wine_designer_drag.crlf 2>/dev/null
-tr -d '\r' <wine_designer_drag.crlf >wine_designer_drag.txt
+if [ "$ROWS" = all ]; then
+  echo "== the loader on descriptions of 10, 1,000 and 100,000 entries"
+  # The repetitions of the three sizes are interleaved, so that they are measured side
+  # by side like the programs above.
+  "$BENCH/loadinfo_benchmark" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv >loadinfo.csv 2>/dev/null
 
-echo "== pictures of the most pixels allowed, in an ordinary shape and one or two pixels thin"
-"$BENCH/picture_shapes_benchmark" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv >picture_shapes.csv 2>/dev/null
+  echo "== 200 steps of two drags in the designer, of one control and of 20"
+  "$BENCH/designer_drag_benchmark" "$DESIGN" >designer_drag.txt
+  echo "== the same drags in the Windows designer under Wine"
+  # To a file, never a pipe, which Wine's servers would keep open; its lines end in CRLF.
+  wine "$WINDOWS_BUILD/x86_64/bench/win32_designer_drag_benchmark.exe" "Z:$DESIGN" \
+    >wine_designer_drag.crlf 2>/dev/null
+  tr -d '\r' <wine_designer_drag.crlf >wine_designer_drag.txt
+
+  echo "== pictures of the most pixels allowed, in an ordinary shape and one or two pixels thin"
+  "$BENCH/picture_shapes_benchmark" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv >picture_shapes.csv 2>/dev/null
+fi
 
 # median NAME COLUMN: the median of a column (2 time, 3 memory) of one program's runs.
 median() {
@@ -286,6 +314,28 @@ stripped_kib() {
 mib() { awk -v kib="$1" 'BEGIN { printf "%.2f", kib / 1024 }'; }
 per_tenfold() { awk -v a="$1" -v b="$2" -v steps="$3" 'BEGIN { printf "%.2f", (a / b) ^ (1 / steps) }'; }
 
+# The designer's opening against the preview, on Linux and under Wine.
+opening_rows() {
+  figure "Designer open / preview, 200 controls" "$(pair "$DESIGN_OPEN" "$PREVIEW_OPEN" ms 1)" \
+    "$(ratio "$DESIGN_OPEN" "$PREVIEW_OPEN")" "<=" 1.5
+  figure "Designer under Wine: open / preview" \
+    "$(pair "$WINE_DESIGN_OPEN" "$WINE_PREVIEW_OPEN" ms 1)" \
+    "$(ratio "$WINE_DESIGN_OPEN" "$WINE_PREVIEW_OPEN")" "<=" 1.5
+}
+
+if [ "$ROWS" = opening ]; then
+  DESIGN_OPEN=$(median design 2)
+  PREVIEW_OPEN=$(median preview 2)
+  WINE_DESIGN_OPEN=$(median wine_design 2)
+  WINE_PREVIEW_OPEN=$(median wine_preview 2)
+  echo
+  echo "$MACHINE; $REPETITIONS runs of each program, medians"
+  printf '%-44s %-26s %8s  %-9s %s\n' "Figure" "Measured" "Ratio" "Target" "Result"
+  opening_rows
+  echo "(peak memory of the designer $(median design 3) kB and the preview $(median preview 3) kB)"
+  exit $MISSED
+fi
+
 LAUNCHER=$(median launcher 2)
 FLOOR=$(median floor 2)
 XLIB_FLOOR=$(median xlib_floor 2)
@@ -315,8 +365,7 @@ WINE_DRAG_SLOWER=$(awk -v a="$WINE_DRAG_SINGLE" -v b="$WINE_DRAG_GROUP" \
   'BEGIN { print (a > b) ? a : b }')
 
 echo
-echo "Machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
-  "Linux $(uname -r); $REPETITIONS runs of each program, medians; loader: best of 10"
+echo "$MACHINE; $REPETITIONS runs of each program, medians; loader: best of 10"
 printf '%-44s %-26s %8s  %-9s %s\n' "Figure" "Measured" "Ratio" "Target" "Result"
 figure "Start-up: launcher / minimal FLTK window" "$(pair "$LAUNCHER" "$FLOOR" ms 1)" \
   "$(ratio "$LAUNCHER" "$FLOOR")" "<=" 1.15
@@ -343,13 +392,9 @@ figure "40 MP picture: thinnest shape / 8000 x 5000" "$(pair "$THIN_PICTURE" "$O
   "$(ratio "$THIN_PICTURE" "$ORDINARY_PICTURE")" "<=" 2
 figure "Designer drag step, ms: 1 / 20 controls" "$(pair "$DRAG_SINGLE" "$DRAG_GROUP" ms 2)" \
   "$DRAG_SLOWER" "<=" 16
-figure "Designer open / preview, 200 controls" "$(pair "$DESIGN_OPEN" "$PREVIEW_OPEN" ms 1)" \
-  "$(ratio "$DESIGN_OPEN" "$PREVIEW_OPEN")" "<=" 1.5
 figure "Designer under Wine: drag step, 1 / 20" "$(pair "$WINE_DRAG_SINGLE" "$WINE_DRAG_GROUP" ms 2)" \
   "$WINE_DRAG_SLOWER" "<=" 16
-figure "Designer under Wine: open / preview" \
-  "$(pair "$WINE_DESIGN_OPEN" "$WINE_PREVIEW_OPEN" ms 1)" \
-  "$(ratio "$WINE_DESIGN_OPEN" "$WINE_PREVIEW_OPEN")" "<=" 1.5
+opening_rows
 figure "Peak memory: 24 MP background / demo" "$(pair "$BIG_KB" "$LAUNCHER_KB" kB 0)" \
   "$(ratio "$BIG_KB" "$LAUNCHER_KB")" "<=" 2
 echo "(peak memory of the FLTK window $(median floor 3) kB, of yad $(median yad 3) kB;" \

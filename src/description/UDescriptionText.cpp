@@ -183,6 +183,19 @@ std::size_t TDescriptionText::LineOf(std::string_view Key) const {
   return Index == None ? 0 : Index + 1;
 }
 
+std::map<std::string, std::size_t> TDescriptionText::KeyLines() const {
+  std::map<std::string, std::size_t> Found;
+  const std::size_t Start = SectionStart();
+  if (Start == Lines.size()) return Found;
+  const std::size_t End = SectionEnd(Start);
+  for (std::size_t Index = Start + 1; Index < End; ++Index) {
+    TIniLine Read = ReadIniLine(Lines[Index].Text);
+    // The first of repeated keys, as IndexOf finds it.
+    if (Read.Kind == ilKey) Found.emplace(AsciiLowerCase(Read.Name), Index + 1);
+  }
+  return Found;
+}
+
 std::size_t TDescriptionText::LineAt(std::size_t Offset) const {
   std::size_t Passed = 0;
   for (std::size_t Index = 0; Index < Lines.size(); ++Index) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ class TDescriptionText {
   std::size_t LineOf(std::string_view Key) const;
   // The same for a key of the first section named Section.
   std::size_t LineOf(std::string_view Section, std::string_view Key) const;
+  // LineOf of every key of [MainForm] at once, by its name in lower case: for one who
+  // asks of many keys, as LineOf reads the section through for each.
+  std::map<std::string, std::size_t> KeyLines() const;
 
   // The 1-based line that holds the byte at Offset of Bytes().
   std::size_t LineAt(std::size_t Offset) const;

@@ -33,7 +33,7 @@ class TStretchedPicture {
       Shown.reset();  // the old size goes before the new one is made
       const bool AsItIs =
           Width == Picture.Width && Height == Picture.Height && IsWholeBitmap(Picture);
-      Stretched = AsItIs ? TBitmap{} : StretchBitmap(Picture, Width, Height);
+      Stretched = AsItIs ? TBitmap{} : StretchPicture(Picture, Width, Height);
       Shown = MakeShown(AsItIs ? Picture : Stretched);
       ShownWidth = Width;
       ShownHeight = Height;

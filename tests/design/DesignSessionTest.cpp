@@ -21,6 +21,7 @@
 #include "UDesignSession.h"
 #include "UErrorCode.h"
 #include "UMainFormInfo.h"
+#include "USavedAsReport.h"
 
 namespace {
 
@@ -732,6 +733,93 @@ TEST_F(TDesignLanguagesTest, SaveAsCopiesThePicturesTheFolderLacks) {
   ASSERT_TRUE(Session.SaveAs(Medium.Path().string(), Problem)) << Problem;
   EXPECT_TRUE(Session.CopiedPictures().empty());
   EXPECT_EQ(TextOf(Medium / "back.png"), "kept");
+}
+
+// A Save As that fails part-way leaves the session as it was: in its own folder, every
+// language's changes unsaved, and the files on disk there untouched; what failed and
+// what was written before it are named. A folder in a description's place stops it.
+TEST_F(TDesignLanguagesTest, SaveAsThatFailsPartWayLeavesTheSessionWhereItWas) {
+  struct TFailureCase {
+    const char* InTheWay;
+    std::vector<std::string> WrittenBefore;
+  };
+  const TFailureCase Cases[] = {
+      {"install.ini", {}},
+      {"install.de.txt", {"install.txt", "install.ini"}},
+      {"install.fr.ini", {"install.txt", "install.ini", "install.de.txt", "install.de.ini"}},
+  };
+  OpenWithLanguages();
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Setup 2"));
+  ASSERT_TRUE(Choose("de"));
+  ASSERT_TRUE(Session.Model().SetMenuCaption("Einrichtung 2"));
+  // The language edited is written first, then the others in turn.
+  ASSERT_TRUE(Choose(""));
+  for (const TFailureCase& Case : Cases) {
+    SCOPED_TRACE(Case.InTheWay);
+    TTempFolder Other;
+    fs::create_directory(Other / Case.InTheWay);
+    std::string Problem;
+    EXPECT_FALSE(Session.SaveAs(Other.Path().string(), Problem));
+    EXPECT_NE(Problem.find(Case.InTheWay + std::string("': it is not a file")), std::string::npos)
+        << Problem;
+    std::string Listed;
+    for (const std::string& Name : Case.WrittenBefore) {
+      EXPECT_TRUE(fs::exists(Other / Name)) << Name;
+      Listed += (Listed.empty() ? "" : ", ") + Name;
+    }
+    const std::size_t Before = Problem.find("before it: ");
+    EXPECT_EQ(Before == std::string::npos ? "" : Problem.substr(Before + 11, Listed.size() + 1),
+              Listed.empty() ? "" : Listed + ".")
+        << Problem;
+    EXPECT_NE(Problem.find("its changes unsaved"), std::string::npos) << Problem;
+
+    EXPECT_EQ(Session.Folder(), Medium.Path().string());
+    EXPECT_EQ(Session.Language(), "");
+    EXPECT_EQ(Session.Model().Document().Caption, "Setup 2");
+    EXPECT_TRUE(Session.Model().IsModified());
+    EXPECT_FALSE(Session.ChangedOnDisk());
+    ASSERT_TRUE(Choose("de"));
+    EXPECT_TRUE(Session.Model().IsModified()) << "the German edit is still unsaved";
+    EXPECT_FALSE(Session.ChangedOnDisk());
+    ASSERT_TRUE(Choose(""));
+  }
+  EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
+  EXPECT_EQ(TextOf(Medium / "install.de.txt"), GermanText);
+
+  // Saved where it is, every change is written there.
+  std::string Problem;
+  ASSERT_TRUE(Session.Save(Problem)) << Problem;
+  EXPECT_FALSE(Session.IsModified());
+  EXPECT_NE(TextOf(Medium / "install.txt").find("Caption=Setup 2\r\n"), std::string::npos);
+  EXPECT_NE(TextOf(Medium / "install.de.txt").find("Caption=Einrichtung 2\r\n"), std::string::npos);
+}
+
+// Saved as into a folder that holds another menu's description of a language this one
+// lacks: that file is the author's and stays as it was, and the report says it is there.
+TEST_F(TDesignLanguagesTest, SaveAsLeavesAnotherMenusLanguageAndSaysSo) {
+  WriteText(Medium / "install.de.txt", GermanText);
+  OpenClean();
+  TTempFolder Other;
+  WriteStored(Other / "install.FR.ini", "[MainForm]\r\nCaption=Autre menu\r\n");
+  const std::vector<uint8_t> French = ReadBytes(Other / "install.FR.ini");
+  std::string Problem;
+  ASSERT_TRUE(Session.SaveAs(Other.Path().string(), Problem)) << Problem;
+  EXPECT_EQ(ReadBytes(Other / "install.FR.ini"), French);
+  EXPECT_FALSE(fs::exists(Other / "install.fr.txt"));
+  EXPECT_EQ(Session.OtherLanguagesLeft(), (std::vector<std::string>{"install.FR.ini"}));
+  const std::string Report = SavedAsReport(Session, Medium.Path().string());
+  EXPECT_NE(Report.find("also holds install.FR.ini, for a language this menu does not have"),
+            std::string::npos)
+      << Report;
+  EXPECT_NE(Report.find("and those of each language"), std::string::npos) << Report;
+
+  // Saved as into a folder of its own languages only, nothing is said of others.
+  TTempFolder Third;
+  ASSERT_TRUE(Choose("fr"));
+  ASSERT_TRUE(Session.SaveAs(Third.Path().string(), Problem)) << Problem;
+  EXPECT_TRUE(Session.OtherLanguagesLeft().empty());
+  EXPECT_TRUE(fs::exists(Third / "install.fr.txt")) << "the language found is the menu's now";
+  EXPECT_EQ(SavedAsReport(Session, Other.Path().string()).find("also holds"), std::string::npos);
 }
 
 }  // namespace

@@ -404,10 +404,12 @@ TEST_F(TDesignerTest, HintAndButtonPicturesAreTypedSavedAndDrawn) {
   EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
 }
 
-// Save As into an empty folder: the menu and its picture go there, the program does
-// not, and the designer says so before going on there.
+// Save As into a folder with nothing of this menu: the menu and its picture go there,
+// the program does not, and another menu's language there stays as it was; the
+// designer says so before going on there.
 TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {
   TTempFolder Other;
+  WriteText(Other / "install.fr.ini", "another menu's French description");
   TDesignerRun Designer(Folder.Path().string());
   const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
   ASSERT_FALSE(Window.empty()) << "no designer window appeared";
@@ -422,10 +424,45 @@ TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {
   EXPECT_EQ(ReadText(Other / "install.txt"), Original);
   EXPECT_EQ(ReadText(Other / "back.bmp"), ReadText(Folder / "back.bmp"));
   EXPECT_FALSE(std::filesystem::exists(Other / "setup.sh"));
+  EXPECT_EQ(ReadText(Other / "install.fr.ini"), "another menu's French description");
   Output("xdotool mousemove --window " + Said + " 10 10 key Return");
   ASSERT_FALSE(WindowNamed(Other.Path().string() + " - menu designer").empty());
   Keys(Window, "ctrl+q");
   EXPECT_TRUE(WaitUntilGone(Other.Path().string() + " - menu designer"));
+}
+
+// A Save As that cannot write the menu's second language says so, and the designer
+// stays on its own folder with the changes unsaved, which Save then writes there.
+TEST_F(TDesignerTest, SaveAsThatFailsPartWayStaysWithTheChangesUnsaved) {
+  std::string German = Original;
+  German.replace(German.find("Caption=Designed"), 16, "Caption=Entworfen");
+  WriteText(Folder / "install.de.txt", German);
+  TTempFolder Other;
+  std::filesystem::create_directory(Other / "install.de.txt");
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Title = Folder.Path().string() + " - menu designer";
+  const std::string Window = WindowNamed(Title);
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  Keys(Window, "Right");
+  Keys(Window, "ctrl+shift+s");
+  const std::string Chooser = WindowNamed("Save the menu in the folder");
+  ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Other.Path().string() + "'");
+  Output("xdotool key Return");
+  const std::string Said = WindowNamed("Not saved");
+  ASSERT_FALSE(Said.empty()) << "the failed Save As said nothing";
+  EXPECT_TRUE(std::filesystem::exists(Other / "install.txt")) << "written before the failure";
+  Output("xdotool mousemove --window " + Said + " 10 10 key Return");
+  EXPECT_FALSE(WindowNamed("\\*" + Title).empty()) << "not on its own folder, changes unsaved";
+
+  Keys(Window, "ctrl+s");
+  std::string Expected = Original;
+  Expected.replace(Expected.find("2,40,40,"), 8, "2,40,41,");
+  EXPECT_EQ(WaitForChange(Folder / "install.txt", Original), Expected);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Title));
 }
 
 // The designer on a desktop at 150 % (Xft.dpi 144), on a screen large enough for it.

@@ -153,4 +153,29 @@ TEST(LoadPictureTest, KeptPictureFollowsTheFilesContents) {
   KeepLastPicture(false);
 }
 
+// The kept picture's last stretch is given again for the same picture and size only:
+// never a stretch of the picture before the file changed, of another size, or of
+// another picture.
+TEST(LoadPictureTest, KeptStretchIsOfThePictureAsItIsNow) {
+  TTempFolder Folder;
+  const std::string Path = Folder.File("back.bmp");
+  const auto LoadAndStretch = [&Path](uint32_t Colour, int Width) {
+    WriteBytes(Path, MakeBmp(MakeQuadrants(8, 8, {Colour, Colour, Colour, Colour})));
+    TBitmap Picture;
+    std::string Message;
+    EXPECT_TRUE(LoadPicture(Path, 0, 0, Picture, Message)) << Message;
+    const TBitmap Stretched = StretchPicture(Picture, Width, 3);
+    EXPECT_EQ(Stretched.Width, Width);
+    return Stretched.Pixels.empty() ? 0u : PixelAt(Stretched, 0, 0);
+  };
+  KeepLastPicture(true);
+  EXPECT_EQ(LoadAndStretch(0xFF0000, 5), 0xFF0000u);
+  EXPECT_EQ(LoadAndStretch(0xFF0000, 5), 0xFF0000u);
+  EXPECT_EQ(LoadAndStretch(0x00FF00, 5), 0x00FF00u);
+  EXPECT_EQ(LoadAndStretch(0x00FF00, 4), 0x00FF00u);
+  const TBitmap Other = MakeQuadrants(8, 8, {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF});
+  EXPECT_EQ(PixelAt(StretchPicture(Other, 4, 3), 0, 0), 0x0000FFu);
+  KeepLastPicture(false);
+}
+
 }  // namespace

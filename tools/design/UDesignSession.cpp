@@ -173,6 +173,26 @@ bool ReadDescription(const std::string& Folder, const std::string& Tag, std::str
   return Problem.empty();
 }
 
+// "a, b, c".
+std::string Listed(const std::vector<std::string>& Names) {
+  std::string Text;
+  for (const std::string& Name : Names) Text += (Text.empty() ? "" : ", ") + Name;
+  return Text;
+}
+
+// The description files in Folder of the languages that are not among Tags, as the
+// folder names them ("install.fr.ini").
+std::vector<std::string> LanguageFilesOutside(const std::string& Folder,
+                                              const std::vector<std::string>& Tags) {
+  std::vector<std::string> Names;
+  for (const std::string& Tag : DescriptionLanguagesIn(Folder)) {
+    if (std::find(Tags.begin(), Tags.end(), Tag) != Tags.end()) continue;
+    for (const std::string& Path : {ReadablePathIn(Folder, Tag), StoredPathIn(Folder, Tag)})
+      if (KindOf(Path) != TPathKind::Missing) Names.push_back(StoredNameOf(Path));
+  }
+  return Names;
+}
+
 }  // namespace
 
 std::string TDesignSession::ReadablePath() const {
@@ -297,9 +317,26 @@ bool TDesignSession::AddLanguage(const std::string& Typed, std::string& Problem)
 }
 
 bool TDesignSession::WrittenText(TDescriptionText& Text, std::string& Problem) const {
-  Text = Chosen.SavedText;
-  return Text.SetDecodedMenu(Chosen.Edit.Document(), Chosen.SavedText.Encoding(Chosen.Tag),
-                             Problem);
+  return WriteMenu(Chosen.Edit.Document(), Text, Problem);
+}
+
+// The view's check of an edit, the findings and the menu drawn each write the same
+// document in turn, which takes long on a menu of hundreds of entries: the last
+// answer is given again while the document and the text it goes into stay the same.
+bool TDesignSession::WriteMenu(const TDescriptionMenu& Menu, TDescriptionText& Text,
+                               std::string& Problem) const {
+  std::string Saved = Chosen.SavedText.Bytes();
+  if (!LastWritten.Made || LastWritten.Tag != Chosen.Tag || LastWritten.Saved != Saved ||
+      !SameMenu(LastWritten.Menu, Menu)) {
+    TDescriptionText Written = Chosen.SavedText;
+    std::string Why;
+    // SetDecodedMenu leaves the text as it was when it refuses.
+    const bool Writes = Written.SetDecodedMenu(Menu, Chosen.SavedText.Encoding(Chosen.Tag), Why);
+    LastWritten = {true, Chosen.Tag, std::move(Saved), Menu, Writes, std::move(Written), Why};
+  }
+  Text = LastWritten.Text;
+  Problem = LastWritten.Problem;
+  return LastWritten.Writes;
 }
 
 bool TDesignSession::Apply(std::string& Problem) const {
@@ -307,14 +344,14 @@ bool TDesignSession::Apply(std::string& Problem) const {
 }
 
 bool TDesignSession::Writable(const TDescriptionMenu& Menu, std::string& Problem) const {
-  TDescriptionText Text = Chosen.SavedText;
-  return Text.SetDecodedMenu(Menu, Chosen.SavedText.Encoding(Chosen.Tag), Problem);
+  TDescriptionText Text;
+  return WriteMenu(Menu, Text, Problem);
 }
 
 std::string TDesignSession::TextBytes() const {
   TDescriptionText Text;
   std::string Problem;
-  // SetDecodedMenu leaves the text as it was when it refuses: the last document written.
+  // A document that cannot be written leaves the text as last saved.
   WrittenText(Text, Problem);
   return Text.Bytes();
 }
@@ -381,27 +418,30 @@ bool TDesignSession::ChangedOnDisk() const {
 }
 
 bool TDesignSession::Save(std::string& Problem) {
-  return SaveLanguages(false, Problem);
-}
-
-bool TDesignSession::SaveLanguages(bool Every, std::string& Problem) {
   const std::string Kept = Chosen.Tag;
-  std::vector<std::string> Tags = {Kept};
-  for (const auto& [Tag, Language] : Others)
-    if (Every || Language.Edit.IsModified() || Language.Unwritten) Tags.push_back(Tag);
-  for (const std::string& Tag : Tags) {
+  for (const std::string& Tag : TagsToSave(false)) {
     SwitchTo(Tag);
-    if (!SaveChosen(Problem)) {
+    TDescriptionText Text;
+    if (!WriteChosen(MediumFolder, Text, Problem)) {
       SwitchTo(Kept);
       return false;
     }
+    MarkChosenSaved(Text);
   }
   SwitchTo(Kept);
   return true;
 }
 
-bool TDesignSession::SaveChosen(std::string& Problem) {
-  TDescriptionText Text;
+// The chosen language first, then the others with unsaved changes, or Every one.
+std::vector<std::string> TDesignSession::TagsToSave(bool Every) const {
+  std::vector<std::string> Tags = {Chosen.Tag};
+  for (const auto& [Tag, Language] : Others)
+    if (Every || Language.Edit.IsModified() || Language.Unwritten) Tags.push_back(Tag);
+  return Tags;
+}
+
+bool TDesignSession::WriteChosen(const std::string& Folder, TDescriptionText& Text,
+                                 std::string& Problem) const {
   if (!WrittenText(Text, Problem)) return false;
   const std::string Bytes = Text.Bytes();
   const std::string NotPackable = ReadableProblem(std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
@@ -409,7 +449,8 @@ bool TDesignSession::SaveChosen(std::string& Problem) {
     Problem = "the text " + NotPackable;
     return false;
   }
-  const std::string Destinations[] = {ReadablePath(), StoredDescriptionPath()};
+  const std::string Destinations[] = {ReadablePathIn(Folder, Chosen.Tag),
+                                      StoredPathIn(Folder, Chosen.Tag)};
   const std::string Contents[] = {Bytes, Packed(Bytes)};
   for (const std::string& Destination : Destinations) {
     if (KindOf(Destination) != TPathKind::Missing && !IsFile(Destination)) {
@@ -435,13 +476,20 @@ bool TDesignSession::SaveChosen(std::string& Problem) {
       return false;
     }
   }
+  return true;
+}
+
+void TDesignSession::MarkChosenSaved(const TDescriptionText& Text) {
   Chosen.SavedText = Text;
   Chosen.Edit.MarkSaved();
   Chosen.Unwritten = false;
   Chosen.OnDisk = ReadDiskState();
-  return true;
 }
 
+// Every language is written into Folder before the session moves there, so that a
+// failure part-way leaves the session as it was: in its own folder, its changes
+// unsaved. The files written before the failure stay (they may have replaced the
+// author's, asked first), and Problem names them.
 bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
   if (KindOf(Folder) != TPathKind::Folder) {
     Problem = Quoted(Folder) + " is not a folder";
@@ -449,24 +497,39 @@ bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
   }
   // Every language comes along: those not yet opened are opened first.
   const std::string Kept = Chosen.Tag;
-  for (const std::string& Tag : Languages())
+  const std::vector<std::string> Tags = Languages();
+  for (const std::string& Tag : Tags)
     if (!ChooseLanguage(Tag, Problem)) {
-      ChooseLanguage(Kept, Problem);
+      std::string Ignored;
+      ChooseLanguage(Kept, Ignored);
       return false;
     }
-  ChooseLanguage(Kept, Problem);
-  std::map<std::string, TDiskState> KeptDisk = {{Chosen.Tag, Chosen.OnDisk}};
-  for (const auto& [Tag, Language] : Others) KeptDisk[Tag] = Language.OnDisk;
+  SwitchTo(Kept);
+  const std::vector<std::string> Theirs = LanguageFilesOutside(Folder, Tags);
+  std::map<std::string, TDescriptionText> Written;
+  std::vector<std::string> WrittenNames;
+  for (const std::string& Tag : TagsToSave(true)) {
+    SwitchTo(Tag);
+    if (!WriteChosen(Folder, Written[Tag], Problem)) {
+      SwitchTo(Kept);
+      if (!WrittenNames.empty())
+        Problem += "; written in " + Quoted(Folder) + " before it: " + Listed(WrittenNames);
+      Problem += ". The menu stays in " + Quoted(MediumFolder) + ", its changes unsaved";
+      return false;
+    }
+    WrittenNames.push_back(ReadableDescriptionNameOf(Tag));
+    WrittenNames.push_back(StoredDescriptionNameOf(Tag));
+  }
   const std::string KeptFolder = MediumFolder;
   MediumFolder = Folder;
-  if (SaveLanguages(true, Problem)) {
-    CopyPictures(KeptFolder);
-    return true;
+  for (const auto& [Tag, Text] : Written) {
+    SwitchTo(Tag);
+    MarkChosenSaved(Text);
   }
-  MediumFolder = KeptFolder;
-  Chosen.OnDisk = KeptDisk[Chosen.Tag];
-  for (auto& [Tag, Language] : Others) Language.OnDisk = KeptDisk[Tag];
-  return false;
+  SwitchTo(Kept);
+  LeftBeside = Theirs;
+  CopyPictures(KeptFolder);
+  return true;
 }
 
 // The pictures of every language that the new folder lacks come from the one left,

@@ -101,13 +101,18 @@ class TDesignSession {
   // HoldsDescription says there are some), and so are those of every language. The
   // menu's pictures that Folder lacks are copied there too (CopiedPictures); its
   // programs and documents are not, since what a program needs beside it is named
-  // nowhere: the findings in Folder list those missing there. False with Problem set,
-  // and the session still in its own folder, on failure.
+  // nowhere: the findings in Folder list those missing there. All or nothing for the
+  // session: on failure (Problem names what failed and the files written in Folder
+  // before it) the session stays in its own folder with its changes unsaved.
   bool SaveAs(const std::string& Folder, std::string& Problem);
   // The pictures the last SaveAs copied, as the menu names them, and those it could
   // not ("\back.jpg: why").
   const std::vector<std::string>& CopiedPictures() const { return Copied; }
   const std::vector<std::string>& PicturesNotCopied() const { return NotCopied; }
+  // The description files of languages this menu does not have that the last SaveAs
+  // found in its new folder ("install.fr.ini", another menu's): left as they were, the
+  // author's, though the launcher shows them to users of those languages.
+  const std::vector<std::string>& OtherLanguagesLeft() const { return LeftBeside; }
   // Whether Folder holds a description that opening it would read.
   static bool HoldsDescription(const std::string& Folder);
 
@@ -136,21 +141,36 @@ class TDesignSession {
     bool Unwritten = false;  // added in the designer, not yet saved
   };
 
+  // A menu written into a language's saved text, and what that gave.
+  struct TWrittenMenu {
+    bool Made = false;
+    std::string Tag;
+    std::string Saved;  // the saved text's bytes
+    TDescriptionMenu Menu;
+    bool Writes = false;
+    TDescriptionText Text;
+    std::string Problem;
+  };
+
   std::string MediumFolder;
   TLanguageEdit Chosen;
+  mutable TWrittenMenu LastWritten;
   std::map<std::string, TLanguageEdit> Others;  // the other languages opened, as left
-  std::vector<std::string> Copied, NotCopied;
+  std::vector<std::string> Copied, NotCopied, LeftBeside;
 
   bool ReadChosen(std::string& Problem);
   void CopyPictures(const std::string& From);
   void SwitchTo(const std::string& Tag);
-  bool SaveChosen(std::string& Problem);
-  // Saves the chosen language and the others with unsaved changes, or Every one.
-  bool SaveLanguages(bool Every, std::string& Problem);
+  std::vector<std::string> TagsToSave(bool Every) const;
+  // Writes the chosen language's install.txt and install.ini into Folder, each whole or
+  // not at all, Text what they hold; the session is left as it is.
+  bool WriteChosen(const std::string& Folder, TDescriptionText& Text, std::string& Problem) const;
+  void MarkChosenSaved(const TDescriptionText& Text);
   std::vector<TLintFinding> LayoutFindings(const TDescriptionText& Written,
                                            const TDescriptionMenu& Numbered) const;
   TDiskState ReadDiskState() const;
   std::string ReadablePath() const;
   std::string StoredDescriptionPath() const;
   bool WrittenText(TDescriptionText& Text, std::string& Problem) const;
+  bool WriteMenu(const TDescriptionMenu& Menu, TDescriptionText& Text, std::string& Problem) const;
 };

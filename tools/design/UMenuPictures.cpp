@@ -23,7 +23,7 @@ const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePi
   std::string Problem;
   Cache.Picture = {};
   if (LoadPicture(PicturePath, Width, Height, Source, Problem))
-    Cache.Picture = StretchBitmap(Source, Width, Height);
+    Cache.Picture = StretchPicture(Source, Width, Height);
   Cache.Path = PicturePath;
   Cache.Loaded = true;
   return Cache.Picture;

@@ -442,6 +442,9 @@ LRESULT TWin32Designer::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
       SetFocus(Canvas->Handle());
       return 0;
     case WM_AFTERFRAME:
+      // A posted message comes before WM_PAINT, which waits for an empty queue: the
+      // frame that shows the menu is painted first, then the findings are looked for.
+      RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
       FindAndLoadBackground();
       return 0;
     case WM_CLOSE:  // as File Quit: a field being typed in counts first

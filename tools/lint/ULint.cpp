@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -42,6 +43,7 @@ struct TLintContext {
   TMainFormInfo Info;
   TIniFile Ini;
   TDescriptionText Document;
+  std::map<std::string, std::size_t> KeyLines;  // Document's, for the findings' lines
   int32_t ButtonCount = 0;
   // The number of the entry whose load failed, or 0.
   int32_t FailedNumber = 0;
@@ -52,7 +54,8 @@ struct TLintContext {
   void Add(bool IsError, const std::string& Key, const std::string& Text,
            const std::string& AtLineOf = "") {
     const std::string LineKey = AtLineOf.empty() ? Key : AtLineOf;
-    AddAt(IsError, Key, LineKey.empty() ? 0 : Document.LineOf(LineKey), Text);
+    const auto Line = LineKey.empty() ? KeyLines.end() : KeyLines.find(AsciiLowerCase(LineKey));
+    AddAt(IsError, Key, Line == KeyLines.end() ? 0 : Line->second, Text);
   }
   // Lines are told for install.txt only: those of install.ini are not the author's.
   void AddAt(bool IsError, const std::string& Key, std::size_t Line, const std::string& Text) {
@@ -162,6 +165,7 @@ void Load(TLintContext& Context, std::unique_ptr<TMediumDescription> Source) {
   Context.LoadResult = Context.Source->Load(Context.Info);
   if (!Context.Source->HasText()) return;
   Context.Document.Read(Context.Source->Text());
+  Context.KeyLines = Context.Document.KeyLines();
   Context.Ini.Parse(Context.Source->Text());
   Context.ButtonCount = ButtonCountOf(Context.Ini.ReadString(MainSection, ButtonCountKey));
   // The loader tells the result of the entry that failed, the rules its number.

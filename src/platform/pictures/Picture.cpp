@@ -127,6 +127,7 @@ struct TKeptPicture {
   int FitHeight = 0;
   uint64_t Fingerprint = 0;
   TBitmap Picture;
+  TBitmap Stretched;  // its last stretch, or nothing
 };
 
 TKeptPicture& Kept() {
@@ -220,7 +221,7 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
     ErrorMessage = "Not enough memory to load picture " + Path;
     return false;
   }
-  if (Keeping) Last = {true, true, Path, FitWidth, FitHeight, Fingerprint, Decoded};
+  if (Keeping) Last = {true, true, Path, FitWidth, FitHeight, Fingerprint, Decoded, {}};
   Picture = std::move(Decoded);
   return true;
 }
@@ -228,6 +229,18 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
 void KeepLastPicture(bool Keep) {
   Kept() = {};
   Kept().Keep = Keep;
+}
+
+TBitmap StretchPicture(const TBitmap& Source, int Width, int Height) {
+  TKeptPicture& Last = Kept();
+  const bool IsKept = Last.Held && Source.Width == Last.Picture.Width &&
+                      Source.Height == Last.Picture.Height && Source.Depth == Last.Picture.Depth &&
+                      Source.Pixels == Last.Picture.Pixels;
+  if (!IsKept) return StretchBitmap(Source, Width, Height);
+  if (Last.Stretched.Width != Width || Last.Stretched.Height != Height ||
+      Last.Stretched.Pixels.empty())
+    Last.Stretched = StretchBitmap(Source, Width, Height);
+  return Last.Stretched;
 }
 
 bool ReadPictureSize(const std::string& Path, int& Width, int& Height, std::string& ErrorMessage) {

@@ -44,6 +44,10 @@ bool IsWholeBitmap(const TBitmap& Picture);
 // when shrinking, bilinear when enlarging), of the same Depth. Alpha weights the
 // colours, so transparent pixels lend none. Empty when either size is not positive.
 TBitmap StretchBitmap(const TBitmap& Source, int Width, int Height);
+// StretchBitmap, for a picture that may be the one KeepLastPicture keeps: its last
+// stretch is kept with it and given again at the same size (the designer's menu and
+// the background under moved controls are the same picture at the same size).
+TBitmap StretchPicture(const TBitmap& Source, int Width, int Height);
 
 // Picture as Windows' device-independent bitmaps take it: rows of 32-bit blue, green,
 // red, unused, top to bottom. A picture with alpha is laid over Background, 0xRRGGBB,
