@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "JsonReadBack.h"
+#include "LintReport.h"
 #include "LoadFixture.h"
 #include "MenuToolRun.h"
 #include "PeWriters.h"

@@ -1,0 +1,69 @@
+// What every lint check looks at and adds its findings to: one description of a medium,
+// loaded as the launcher loads it, with its readable text, and the medium's files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "IniFile.h"
+#include "LintFinding.h"
+#include "UDescriptionText.h"
+#include "UErrorCode.h"
+#include "UMainFormInfo.h"
+#include "UMediumDescription.h"
+
+// What the checks look at: the medium, the description as the launcher loads it, and
+// its readable text, as an INI file for what the loader passes over and as lines.
+struct TLintContext {
+  std::string Medium;
+  std::unique_ptr<TMediumDescription> Source;
+  int32_t LoadResult = ecOk;
+  TMainFormInfo Info;
+  TIniFile Ini;
+  TDescriptionText Document;
+  int32_t ButtonCount = 0;
+  // The number of the entry whose load failed, or 0.
+  int32_t FailedNumber = 0;
+  std::vector<TLintFinding> Findings;
+
+  // A finding at Key, or at the description as a whole when Key is empty; AtLineOf
+  // names the key whose line it is about when that is not Key.
+  void Add(bool IsError, const std::string& Key, const std::string& Text,
+           const std::string& AtLineOf = "") {
+    const std::string LineKey = AtLineOf.empty() ? Key : AtLineOf;
+    AddAt(IsError, Key, LineKey.empty() ? 0 : Document.LineOf(LineKey), Text);
+  }
+  // Lines are told for install.txt only: those of install.ini are not the author's.
+  void AddAt(bool IsError, const std::string& Key, std::size_t Line, const std::string& Text) {
+    Findings.push_back({Source->Name(), Source->IsReadable() ? Line : 0, Key, IsError, Text});
+  }
+  void Error(const std::string& Key, const std::string& Text) { Add(true, Key, Text); }
+  void Warning(const std::string& Key, const std::string& Text) { Add(false, Key, Text); }
+};
+
+// The key of the entry at Index of the loaded list, as "Button" + its number; just past
+// the list, the entry whose load failed.
+std::string EntryKeyAt(const TLintContext& Context, std::size_t Index);
+
+struct TFileFacts {
+  bool Exists = false;
+  bool IsFolder = false;
+  bool IsRegular = false;
+  bool IsExecutable = false;
+};
+
+TFileFacts FactsOf(const std::string& Path);
+
+// Where the launcher, started from the medium's root, finds DescriptionPath: paths
+// from the description are taken from the root whether or not they begin with a
+// backslash, since the root is also the launcher's current folder.
+std::string OnMedium(const TLintContext& Context, const std::string& DescriptionPath);
+// Path as a shell in the medium's root names it, for a command to give the author.
+std::string FromMedium(const TLintContext& Context, const std::string& Path);
+// The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
+std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count);
+// Reports Path, the What of the description at Key, when it climbs above the root.
+bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::string& What,
+                   const std::string& Path);
