@@ -58,7 +58,7 @@ class TWin32Designer {
   double Scale = 1;
   TDesignDocument Drawn;  // the document the canvas's picture shows
   bool EverDrawn = false;
-  std::vector<TDesignFinding> Findings;
+  std::vector<TLintFinding> Findings;
   std::string PointerText, BuildNote, SavedNote;
   TBarePicture Bare;
   std::vector<std::string> Recent;  // the folders opened last, newest first

@@ -16,6 +16,21 @@ std::string EntryKeyAt(const TLintContext& Context, std::size_t Index) {
   return "entry " + std::to_string(Index + 1);
 }
 
+std::optional<std::size_t> EntryOfKey(const TLintContext& Context, const std::string& Key) {
+  bool NonCanonical = false;
+  const int64_t Number = EntryKeyNumber(Key, NonCanonical);
+  if (Number < 1 || NonCanonical) return std::nullopt;
+  const auto& Entries = Context.Info.Menu.Entries;
+  for (std::size_t Index = 0; Index < Entries.size(); ++Index)
+    if (Entries[Index].Number == Number) return Index;
+  if (Context.FailedNumber && Number == Context.FailedNumber) return Entries.size();
+  return std::nullopt;
+}
+
+void TLintContext::AddOfEntry(bool IsError, std::size_t Index, const std::string& Text) {
+  Add(IsError, EntryKeyAt(*this, Index), Text, "", Index);
+}
+
 TFileFacts FactsOf(const std::string& Path) {
   TFileFacts Facts;
   const TPathKind Kind = KindOf(Path);
@@ -45,11 +60,13 @@ std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::si
   return Bytes;
 }
 
-bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::string& What,
+bool StaysOnMedium(TLintContext& Context, std::optional<std::size_t> Entry, const std::string& What,
                    const std::string& Path) {
   if (!ClimbsAboveRoot(Path)) return true;
-  Context.Error(Key, What + " " + Quoted(Path) +
-                         " climbs above the medium's root with '..': Windows would stay at "
-                         "the root, Linux would leave the medium");
+  Context.Add(true, Entry ? EntryKeyAt(Context, *Entry) : "",
+              What + " " + Quoted(Path) +
+                  " climbs above the medium's root with '..': Windows would stay at the root, "
+                  "Linux would leave the medium",
+              "", Entry);
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,23 +30,33 @@ struct TLintContext {
   std::vector<TLintFinding> Findings;
 
   // A finding at Key, or at the description as a whole when Key is empty; AtLineOf
-  // names the key whose line it is about when that is not Key.
+  // names the key whose line it is about when that is not Key. Entry is the index of
+  // the entry it is about, where it is about one.
   void Add(bool IsError, const std::string& Key, const std::string& Text,
-           const std::string& AtLineOf = "") {
+           const std::string& AtLineOf = "", std::optional<std::size_t> Entry = {}) {
     const std::string LineKey = AtLineOf.empty() ? Key : AtLineOf;
-    AddAt(IsError, Key, LineKey.empty() ? 0 : Document.LineOf(LineKey), Text);
+    AddAt(IsError, Key, LineKey.empty() ? 0 : Document.LineOf(LineKey), Text, Entry);
   }
   // Lines are told for install.txt only: those of install.ini are not the author's.
-  void AddAt(bool IsError, const std::string& Key, std::size_t Line, const std::string& Text) {
-    Findings.push_back({Source->Name(), Source->IsReadable() ? Line : 0, Key, IsError, Text});
+  void AddAt(bool IsError, const std::string& Key, std::size_t Line, const std::string& Text,
+             std::optional<std::size_t> Entry = {}) {
+    Findings.push_back(
+        {Source->Name(), Source->IsReadable() ? Line : 0, Key, IsError, Text, Entry});
   }
   void Error(const std::string& Key, const std::string& Text) { Add(true, Key, Text); }
   void Warning(const std::string& Key, const std::string& Text) { Add(false, Key, Text); }
+  // A finding about the entry at Index of the loaded list, at its key (EntryKeyAt).
+  void AddOfEntry(bool IsError, std::size_t Index, const std::string& Text);
+  void EntryError(std::size_t Index, const std::string& Text) { AddOfEntry(true, Index, Text); }
+  void EntryWarning(std::size_t Index, const std::string& Text) { AddOfEntry(false, Index, Text); }
 };
 
 // The key of the entry at Index of the loaded list, as "Button" + its number; just past
 // the list, the entry whose load failed.
 std::string EntryKeyAt(const TLintContext& Context, std::size_t Index);
+// The index in the loaded list of the entry whose key Key is, as EntryKeyAt counts them;
+// none for a key of no entry loaded.
+std::optional<std::size_t> EntryOfKey(const TLintContext& Context, const std::string& Key);
 
 struct TFileFacts {
   bool Exists = false;
@@ -64,6 +75,7 @@ std::string OnMedium(const TLintContext& Context, const std::string& Description
 std::string FromMedium(const TLintContext& Context, const std::string& Path);
 // The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
 std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count);
-// Reports Path, the What of the description at Key, when it climbs above the root.
-bool StaysOnMedium(TLintContext& Context, const std::string& Key, const std::string& What,
+// Reports Path, the What of the entry at Entry (or of the menu, with none), when it
+// climbs above the root.
+bool StaysOnMedium(TLintContext& Context, std::optional<std::size_t> Entry, const std::string& What,
                    const std::string& Path);

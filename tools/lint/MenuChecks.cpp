@@ -82,7 +82,8 @@ void CheckBackgroundPicture(TLintContext& Context) {
                 BackGroundPicKey);
     return;
   }
-  if (!StaysOnMedium(Context, "", "background picture", Context.Info.Menu.BackGroundPic)) return;
+  if (!StaysOnMedium(Context, std::nullopt, "background picture", Context.Info.Menu.BackGroundPic))
+    return;
   const std::string Path = OnMedium(Context, Context.Info.Menu.BackGroundPic);
   TBitmap Picture;
   std::string Message;
@@ -124,17 +125,17 @@ void CheckPlacement(TLintContext& Context) {
     std::string Place = "at left " + std::to_string(Entry.Left) + ", top " +
                         std::to_string(Entry.Top) + ", " + SizeText(Entry.Width, Entry.Height);
     if (Rect.IsEmpty())
-      Context.Warning(EntryKeyAt(Context, Index), std::string("the ") + Kind + " " + Place +
-                                                      " has no area: it cannot be seen or clicked");
+      Context.EntryWarning(Index, std::string("the ") + Kind + " " + Place +
+                                      " has no area: it cannot be seen or clicked");
     else if (Intersection(Rect, Client).IsEmpty())
-      Context.Error(EntryKeyAt(Context, Index),
-                    std::string("the ") + Kind + " " + Place + " lies wholly outside the " +
-                        SizeText(ClientWidth, ClientHeight) + " window");
+      Context.EntryError(Index, std::string("the ") + Kind + " " + Place +
+                                    " lies wholly outside the " +
+                                    SizeText(ClientWidth, ClientHeight) + " window");
     else if (Client.Left > Rect.Left || Client.Top > Rect.Top || Rect.Right > Client.Right ||
              Rect.Bottom > Client.Bottom)
-      Context.Error(EntryKeyAt(Context, Index),
-                    std::string("the ") + Kind + " " + Place + " lies partly outside the " +
-                        SizeText(ClientWidth, ClientHeight) + " window");
+      Context.EntryError(Index, std::string("the ") + Kind + " " + Place +
+                                    " lies partly outside the " +
+                                    SizeText(ClientWidth, ClientHeight) + " window");
   }
 }
 
@@ -145,8 +146,8 @@ void CheckOverlaps(TLintContext& Context) {
     for (std::size_t Earlier = 0; Earlier < Index; ++Earlier) {
       if (IsClickArea(Entries[Earlier])) continue;
       if (!Intersection(RectOf(Entries[Index]), RectOf(Entries[Earlier])).IsEmpty())
-        Context.Warning(EntryKeyAt(Context, Index),
-                        "the push button overlaps that of " + EntryKeyAt(Context, Earlier));
+        Context.EntryWarning(Index,
+                             "the push button overlaps that of " + EntryKeyAt(Context, Earlier));
     }
   }
 }
@@ -159,8 +160,8 @@ void CheckCoveredClickAreas(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
     TRect Area = RectOf(Entries[Index]);
     if (IsClickArea(Entries[Index]) && !Area.IsEmpty() && IsCovered(Area, Buttons))
-      Context.Warning(EntryKeyAt(Context, Index),
-                      "the click area lies wholly under push buttons: it can never be clicked");
+      Context.EntryWarning(
+          Index, "the click area lies wholly under push buttons: it can never be clicked");
   }
 }
 
@@ -172,21 +173,20 @@ void CheckClickAreaCaptions(TLintContext& Context) {
         First != std::string::npos &&
         Caption.substr(First, Caption.find_last_not_of(" \t") - First + 1) == ClickAreaCaption;
     if (PaddedMarker && Caption != ClickAreaCaption)
-      Context.Warning(EntryKeyAt(Context, Index),
-                      "caption " + Quoted(Caption) +
-                          " has blanks around @@@, so it makes a push button with that "
-                          "caption, not a click area");
+      Context.EntryWarning(Index, "caption " + Quoted(Caption) +
+                                      " has blanks around @@@, so it makes a push button with that "
+                                      "caption, not a click area");
   }
 }
 
 void CheckCaptionWidths(TLintContext& Context) {
   for (const TCaptionTooWide& Found :
        CaptionsTooWide(Context.Info.Menu.Entries, LauncherCaptionMeasures()))
-    Context.Warning(Found.Key, Found.Text);
+    Context.Add(false, Found.Key, Found.Text, "", Found.Entry);
 }
 
 void CheckStyles(TLintContext& Context) {
   for (const TStyleFinding& Found : LintStyles(Context.Ini, Context.Info.Menu, Context.Medium))
     Context.AddAt(Found.IsError, Found.Key, Context.Document.LineOf(StyleSection, Found.Key),
-                  Found.Text);
+                  Found.Text, Found.Entry);
 }

@@ -26,22 +26,22 @@ std::string NoProgramText(const TLintContext& Context, const std::string& Path,
 void CheckTargets(TLintContext& Context) {
   for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
     const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
-    const std::string Key = EntryKeyAt(Context, Index);
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
-      if (!StaysOnMedium(Context, Key, Role, Target)) continue;
+      if (!StaysOnMedium(Context, Index, Role, Target)) continue;
       std::string Path = OnMedium(Context, Target);
       TFileFacts Facts = FactsOf(Path);
       const bool IsProgram = Facts.IsExecutable && IsLinuxProgramHeader(FirstBytes(Path, Facts, 4));
       if (Target.empty())
-        Context.Error(Key, "the " + Role + " is missing from the entry");
+        Context.EntryError(Index, "the " + Role + " is missing from the entry");
       else if (!Facts.Exists)
-        Context.Error(Key, Role + " " + Quoted(Target) + " is not on the medium (looked for " +
-                               Quoted(Path) + ")");
+        Context.EntryError(Index, Role + " " + Quoted(Target) +
+                                      " is not on the medium (looked for " + Quoted(Path) + ")");
       else if (Facts.IsFolder && Entry.ButtonType != btOpenDocument)
-        Context.Error(Key, Role + " " + Quoted(Target) + " is a folder, not a program");
+        Context.EntryError(Index, Role + " " + Quoted(Target) + " is a folder, not a program");
       else if (Entry.ButtonType != btOpenDocument && !HasWindowsProgramExtension(Path) &&
                !IsProgram)
-        Context.Warning(Key, Role + " " + Quoted(Target) + NoProgramText(Context, Path, Facts));
+        Context.EntryWarning(Index,
+                             Role + " " + Quoted(Target) + NoProgramText(Context, Path, Facts));
     }
   }
 }
@@ -57,8 +57,8 @@ void CheckWindowsPrograms(TLintContext& Context) {
       if (Target.empty() || ClimbsAboveRoot(Target) || !Checked.insert(Path).second) continue;
       const TProgramFinding Finding = CheckWindowsProgram(Path);
       if (!Finding.Text.empty())
-        Context.Add(Finding.IsError, EntryKeyAt(Context, Index),
-                    Role + " " + Quoted(Target) + ": " + Finding.Text);
+        Context.AddOfEntry(Finding.IsError, Index,
+                           Role + " " + Quoted(Target) + ": " + Finding.Text);
     }
   }
 }

@@ -86,11 +86,11 @@ std::size_t FirstLineNotUtf8(const std::string& Text) {
 void CheckLoad(TLintContext& Context) {
   int32_t Result = Context.LoadResult;
   if (Result == ecOk) return;
-  std::string Key;
+  std::optional<std::size_t> Entry;
   std::string Text = "the launcher cannot load it (" + CodeText(Result) + ")";
   const std::string& Problem = Context.Source->PackProblem();
   if (NamesEntryField(Result) && Context.FailedNumber != 0) {
-    Key = EntryKeyAt(Context, Context.Info.Menu.Entries.size());
+    Entry = Context.Info.Menu.Entries.size();
     Text += ": " + BadFieldText(Context, Result);
   } else if (Result == ecOpenFail) {
     Text += ": there is no " + Quoted(Context.Source->Path()) + " or it cannot be read";
@@ -99,7 +99,11 @@ void CheckLoad(TLintContext& Context) {
   } else if (Result == ecLoadFail && !Context.Source->HasText()) {
     Text += ": it is empty or not in stored form (pack it with 'menutool pack')";
   }
-  Context.Error(Key, Text + "; it shows \"Load system info. fail!\" and ends");
+  Text += "; it shows \"Load system info. fail!\" and ends";
+  if (Entry)
+    Context.EntryError(*Entry, Text);
+  else
+    Context.Error("", Text);
 }
 
 // install.ini beside install.txt is what the launcher would read from this folder. One
@@ -147,15 +151,18 @@ void CheckRepeatedNames(TLintContext& Context) {
                         "; the launcher ignores that one whole");
     else if (SameIniName(Repeat.Section, MainSection))
       Context.AddAt(false, Repeat.Key, LineNumber,
-                    "written again on " + Line + "; the launcher ignores that one");
+                    "written again on " + Line + "; the launcher ignores that one",
+                    EntryOfKey(Context, Repeat.Key));
   }
 }
 
 void CheckLongValues(TLintContext& Context) {
   for (const std::string& Key : Context.Ini.ReadSectionKeys(MainSection)) {
     if (Context.Ini.ReadString(MainSection, Key).size() >= TIniFile::MaxValueLength)
-      Context.Warning(Key, "the value reaches the " + std::to_string(TIniFile::MaxValueLength) +
-                               "-character limit: anything after that is cut off");
+      Context.Add(false, Key,
+                  "the value reaches the " + std::to_string(TIniFile::MaxValueLength) +
+                      "-character limit: anything after that is cut off",
+                  "", EntryOfKey(Context, Key));
   }
 }
 

@@ -48,7 +48,7 @@ void CompareControls(const TLintContext& Default, TLintContext& Language) {
   for (const TLayoutDifference& Difference : LayoutDifferences(
            Default.Info.Menu.Entries, Language.Info.Menu.Entries, Default.Source->Name()))
     Language.Add(false, Difference.Key, Difference.Text,
-                 Difference.Key.empty() ? ButtonCountKey : "");
+                 Difference.Key.empty() ? ButtonCountKey : "", Difference.Entry);
 }
 
 std::unique_ptr<TLintContext> LintDescription(const std::string& MediumFolder,
