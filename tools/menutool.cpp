@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DescriptionLanguage.h"
+#include "LintReport.h"
 #include "MenuToolMain.h"
 #include "UAutorun.h"
 #include "UCaptionWidth.h"

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -228,9 +229,9 @@ TEST_F(TDesignSessionTest, ValueThatCannotBeWrittenIsAProblem) {
   EXPECT_FALSE(Session.Save(Problem));
   EXPECT_EQ(TextOf(Medium / "install.txt"), CleanText);
   EXPECT_FALSE(fs::exists(Medium / "install.ini"));
-  const std::vector<TDesignFinding> Findings = Session.Findings();
+  const std::vector<TLintFinding> Findings = Session.Findings();
   ASSERT_FALSE(Findings.empty());
-  EXPECT_TRUE(Findings.front().Finding.IsError);
+  EXPECT_TRUE(Findings.front().IsError);
   // Problem still holds the last one: it must not stand in the way.
   Session.Model().Undo();
   EXPECT_TRUE(Session.Apply(Problem)) << Problem;
@@ -526,27 +527,27 @@ TEST_F(TDesignSessionTest, FindingsNameTheirEntries) {
             "Button4=3,50,10,100,30,Read,\\gone.txt\r\n");
   std::string Problem;
   ASSERT_TRUE(Session.Open(Medium.Path().string(), Problem)) << Problem;
-  std::vector<TDesignFinding> Findings = Session.Findings();
+  std::vector<TLintFinding> Findings = Session.Findings();
   auto Find = [&Findings](const std::string& Part) {
-    return std::find_if(Findings.begin(), Findings.end(), [&Part](const TDesignFinding& Found) {
-      return Found.Finding.Text.find(Part) != std::string::npos;
+    return std::find_if(Findings.begin(), Findings.end(), [&Part](const TLintFinding& Found) {
+      return Found.Text.find(Part) != std::string::npos;
     });
   };
   auto Gone = Find("gone.txt"), Picture = Find("missing.png");
   ASSERT_NE(Gone, Findings.end());
-  EXPECT_EQ(Gone->Finding.Key, "Button4");
-  EXPECT_EQ(Gone->Entry, 1);
-  EXPECT_EQ(Gone->Finding.File, "install.txt");
-  EXPECT_EQ(Gone->Finding.Line, 6u);
+  EXPECT_EQ(Gone->Key, "Button4");
+  EXPECT_EQ(Gone->Entry, std::optional<std::size_t>(1));
+  EXPECT_EQ(Gone->File, "install.txt");
+  EXPECT_EQ(Gone->Line, 6u);
   ASSERT_NE(Picture, Findings.end());
-  EXPECT_EQ(Picture->Entry, -1);
+  EXPECT_EQ(Picture->Entry, std::nullopt);
 
   // The menu as it stands: once the entry is first, so is its finding.
   ASSERT_TRUE(Session.Model().MoveEntry(1, 0));
   Findings = Session.Findings();
   Gone = Find("gone.txt");
   ASSERT_NE(Gone, Findings.end());
-  EXPECT_EQ(Gone->Entry, 0);
+  EXPECT_EQ(Gone->Entry, std::optional<std::size_t>(0));
   EXPECT_EQ(Session.Model().Document().Entries[0].Target, "\\gone.txt");
 }
 
@@ -579,9 +580,9 @@ class TDesignLanguagesTest : public TDesignSessionTest {
   // The findings' texts that say where the layout differs.
   std::vector<std::string> LayoutTexts() {
     std::vector<std::string> Texts;
-    for (const TDesignFinding& Found : Session.Findings())
-      if (Found.Finding.Text.find(" where install.txt") != std::string::npos)
-        Texts.push_back(Found.Finding.Where() + ": " + Found.Finding.Text);
+    for (const TLintFinding& Found : Session.Findings())
+      if (Found.Text.find(" where install.txt") != std::string::npos)
+        Texts.push_back(Found.Where() + ": " + Found.Text);
     return Texts;
   }
 };
@@ -679,8 +680,9 @@ TEST_F(TDesignLanguagesTest, LayoutThatDiffersFromTheDefaultIsAFinding) {
                 "language's menu should offer the same controls",
                 "install.de.txt: Button2: is a push button that opens a document (kind 3) where "
                 "install.txt's Button2 is a push button that closes the menu (kind 0)"}));
-  for (const TDesignFinding& Found : Session.Findings())
-    EXPECT_TRUE(Found.Finding.Key != "Button2" || Found.Entry == 1) << Found.Finding.Text;
+  for (const TLintFinding& Found : Session.Findings())
+    EXPECT_TRUE(Found.Key != "Button2" || Found.Entry == std::optional<std::size_t>(1))
+        << Found.Text;
 
   ASSERT_TRUE(Choose(""));
   ASSERT_TRUE(Session.Model().Undo());

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "JsonReadBack.h"
+#include "LintReport.h"
 #include "LoadFixture.h"
 #include "MenuToolRun.h"
 #include "PeWriters.h"
@@ -126,7 +128,7 @@ std::vector<TLintFinding> Lint(const std::string& Folder) {
     const std::size_t KeyAt = Fields[0].find(": ");
     Findings.push_back({Fields[0].substr(0, KeyAt), std::stoul(Fields[1]),
                         KeyAt == std::string::npos ? "" : Fields[0].substr(KeyAt + 2),
-                        Fields[2] == "error", Fields[3]});
+                        Fields[2] == "error", Fields[3], std::nullopt});
   }
   return Findings;
 }
@@ -568,6 +570,74 @@ TEST_P(LintDefectTest, FindsTheOneDefect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Defects, LintDefectTest, ::testing::ValuesIn(DefectCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Each finding names the entry it is about by its index among the entries loaded,
+// which is not its key's number where the numbers have a gap; a finding of the menu
+// as a whole names none.
+struct TEntryCase {
+  const char* Name;
+  std::function<void(TMediumDraft&)> Spoil;
+  std::string Key;  // of the finding looked at
+  std::optional<std::size_t> Entry;
+};
+
+void WithoutButton2(TMediumDraft& M) {
+  M.Lines.erase(std::find_if(M.Lines.begin(), M.Lines.end(), [](const std::string& Line) {
+    return Line.rfind("Button2=", 0) == 0;
+  }));
+}
+
+const TEntryCase EntryCases[] = {
+    {"Placement", [](TMediumDraft& M) { M.Set("Button3", "3,900,10,100,30,A,\\readme.txt"); },
+     "Button3", 2},
+    {"PlacementAfterAGap",
+     [](TMediumDraft& M) {
+       WithoutButton2(M);
+       M.Set("Button4", "0,900,10,100,30,Exit");
+     },
+     "Button4", 2},
+    {"MissingTarget", [](TMediumDraft& M) { M.Set("Button1", "2,10,10,100,30,A,\\gone.exe"); },
+     "Button1", 0},
+    {"EntryThatFailsToLoadIsJustPastTheLoaded",
+     [](TMediumDraft& M) {
+       WithoutButton2(M);
+       M.Set("Button4", "0,x,10,100,30,Exit");
+     },
+     "Button4", 2},
+    {"Style", [](TMediumDraft& M) { M.Style("TextColor4", "red"); }, "TextColor4", 3},
+    {"StyleOfNoEntry", [](TMediumDraft& M) { M.Style("TextColor9", "red"); }, "TextColor9",
+     std::nullopt},
+    {"CaptionTooWide",
+     [](TMediumDraft& M) { M.Set("Button4", "0,130,10,100,30,A caption far too wide for it"); },
+     "Button4", 3},
+    {"RepeatedEntryKey", [](TMediumDraft& M) { M.Lines.push_back("Button2=0,10,10,100,30,Again"); },
+     "Button2", 1},
+    {"MenuAsAWhole", [](TMediumDraft& M) { M.Set("BackGroundPic", "\\gone.png"); }, "",
+     std::nullopt},
+};
+
+void PrintTo(const TEntryCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class LintEntryTest : public ::testing::TestWithParam<TEntryCase> {};
+
+// In this process on both systems: the JSON that menutool writes has no entries.
+TEST_P(LintEntryTest, FindingNamesItsEntryByIndex) {
+  const TEntryCase& Case = GetParam();
+  TTempFolder Medium;
+  TMediumDraft Draft;
+  Case.Spoil(Draft);
+  Draft.Write(Medium);
+  const std::vector<TLintFinding> Findings = LintMedium(Medium.Path().string());
+  const auto Found = std::find_if(Findings.begin(), Findings.end(),
+                                  [&Case](const TLintFinding& F) { return F.Key == Case.Key; });
+  ASSERT_NE(Found, Findings.end()) << Describe(Findings);
+  EXPECT_EQ(Found->Entry, Case.Entry) << Found->Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LintEntryTest, ::testing::ValuesIn(EntryCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The medium's own launcher.exe is checked as the programs it runs are, once for the

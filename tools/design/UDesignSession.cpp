@@ -79,16 +79,6 @@ TDescriptionMenu WrittenMenu(TDescriptionText Saved, const TDescriptionMenu& Doc
   return Menu;
 }
 
-// The index of the entry of Menu that Key names, or -1.
-int EntryIndexOf(const std::string& Key, const TDescriptionMenu& Menu) {
-  bool NonCanonical = false;
-  const int64_t Number = EntryKeyNumber(Key, NonCanonical);
-  if (Number < 1 || NonCanonical) return -1;
-  for (std::size_t Index = 0; Index < Menu.Entries.size(); ++Index)
-    if (Menu.Entries[Index].Number == Number) return static_cast<int>(Index);
-  return -1;
-}
-
 // The names that Path's separators part, empty ones left out.
 std::vector<std::string> PathParts(const std::string& Path) {
   std::vector<std::string> Parts(1);
@@ -364,39 +354,37 @@ std::vector<uint8_t> TDesignSession::StoredBytes() const {
   return Bytes;
 }
 
-std::vector<TDesignFinding> TDesignSession::Findings() {
+// The entries of lint's findings are counted as the loader counts them, which are the
+// document's entries in their order: the text lint reads is the document written.
+std::vector<TLintFinding> TDesignSession::Findings() {
   const std::string Text = TextBytes();
   const std::string Name = ReadableDescriptionNameOf(Chosen.Tag);
-  std::vector<TDesignFinding> Found;
+  std::vector<TLintFinding> Found;
   std::string Problem;
-  if (!Apply(Problem)) Found.push_back({{Name, 0, "", true, Problem}, -1});
-  const std::vector<TLintFinding> Findings =
-      LintMedium(MediumFolder, TReadableInMemory{Name, Text, Chosen.Tag});
+  if (!Apply(Problem)) Found.push_back({Name, 0, "", true, Problem, std::nullopt});
+  for (TLintFinding& Finding : LintMedium(MediumFolder, TReadableInMemory{Name, Text, Chosen.Tag}))
+    Found.push_back(std::move(Finding));
   TDescriptionText Written;
   Written.Read(Text);
-  TDescriptionMenu Numbered;
-  Written.GetMenu(Numbered);
-  for (const TLintFinding& Finding : Findings)
-    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbered)});
-  for (const TLintFinding& Finding : LayoutFindings(Written, Numbered))
-    Found.push_back({Finding, EntryIndexOf(Finding.Key, Numbered)});
+  for (TLintFinding& Finding : LayoutFindings(Written)) Found.push_back(std::move(Finding));
   return Found;
 }
 
-// Where the chosen language's menu, Written as Numbered, is laid out otherwise than the
-// default description as it stands.
-std::vector<TLintFinding> TDesignSession::LayoutFindings(const TDescriptionText& Written,
-                                                         const TDescriptionMenu& Numbered) const {
+// Where the chosen language's menu, Written, is laid out otherwise than the default
+// description as it stands.
+std::vector<TLintFinding> TDesignSession::LayoutFindings(const TDescriptionText& Written) const {
   const auto Default = Others.find("");
   if (Chosen.Tag.empty() || Default == Others.end()) return {};
   const TDescriptionMenu DefaultMenu =
       WrittenMenu(Default->second.SavedText, Default->second.Edit.Document());
+  TDescriptionMenu Numbered;
+  Written.GetMenu(Numbered);
   std::vector<TLintFinding> Findings;
   for (const TLayoutDifference& Difference :
        LayoutDifferences(DefaultMenu.Entries, Numbered.Entries, ReadableDescriptionName)) {
     const std::string LineKey = Difference.Key.empty() ? ButtonCountKey : Difference.Key;
     Findings.push_back({ReadableDescriptionNameOf(Chosen.Tag), Written.LineOf(LineKey),
-                        Difference.Key, false, Difference.Text});
+                        Difference.Key, false, Difference.Text, Difference.Entry});
   }
   return Findings;
 }

@@ -16,13 +16,6 @@
 #include "UDesignModel.h"
 #include "ULint.h"
 
-// A finding of lint, with the index of its entry in the model's document where it has
-// one (-1 for the menu as a whole).
-struct TDesignFinding {
-  TLintFinding Finding;
-  int Entry = -1;
-};
-
 class TDesignSession {
  public:
   TDesignSession() = default;
@@ -77,11 +70,11 @@ class TDesignSession {
   // launcher's own code and for Try; empty when the text cannot be packed into a
   // description the launcher accepts.
   std::vector<uint8_t> StoredBytes() const;
-  // Lint's findings for the menu as it stands (in memory, against the folder's files),
-  // each with the index of its entry where it has one (-1 for the menu). A document
+  // Lint's findings for the menu as it stands (in memory, against the folder's files);
+  // a finding's Entry is the index of its entry in the model's document. A document
   // that cannot be written adds Apply's Problem as an error of the menu. A language's
   // findings add where its layout differs from the default description's as it stands.
-  std::vector<TDesignFinding> Findings();
+  std::vector<TLintFinding> Findings();
   // The background picture's path on this machine, as the launcher finds it, or "" when
   // the menu names none.
   std::string PicturePath() const;
@@ -166,8 +159,7 @@ class TDesignSession {
   // not at all, Text what they hold; the session is left as it is.
   bool WriteChosen(const std::string& Folder, TDescriptionText& Text, std::string& Problem) const;
   void MarkChosenSaved(const TDescriptionText& Text);
-  std::vector<TLintFinding> LayoutFindings(const TDescriptionText& Written,
-                                           const TDescriptionMenu& Numbered) const;
+  std::vector<TLintFinding> LayoutFindings(const TDescriptionText& Written) const;
   TDiskState ReadDiskState() const;
   std::string ReadablePath() const;
   std::string StoredDescriptionPath() const;

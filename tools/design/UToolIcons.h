@@ -1,5 +1,5 @@
-// The designer toolbar's icons, by what their buttons do; each view draws them in code
-// (fltk_DesignIcons, win32_DesignIcons) so that they stay sharp at every scale.
+// The designer toolbar's icons, by what their buttons do; their shapes are in
+// ToolIconShapes, which each view draws in code so that they stay sharp at every scale.
 #pragma once
 
 enum TToolIcon {

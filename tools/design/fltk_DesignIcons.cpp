@@ -5,190 +5,80 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ToolIconShapes.h"
 #include "fltk_Look.h"
 
 namespace {
 
 constexpr Fl_Color ShapeColour = LookRgb(120, 144, 176);
 
-// Each icon is drawn on a grid of 16 x 16 cells mapped onto the button's square.
+Fl_Color ColourOf(TIconColour Colour) {
+  switch (Colour) {
+    case icShape:
+      return ShapeColour;
+    case icLightShape:
+      return fl_color_average(ShapeColour, FL_WHITE, 0.6f);
+    case icText:
+      return TextColour;
+    case icAccent:
+      return AccentColour;
+    case icPaper:
+      return FL_WHITE;
+    default:  // icTry
+      return fl_rgb_color(38, 162, 105);
+  }
+}
+
+// The grid of 16 x 16 cells mapped onto the button's square.
 class TIconGrid {
  public:
-  TIconGrid(int X, int Y, int Size, bool Active) : X(X), Y(Y), Size(Size), Active(Active) {}
+  TIconGrid(int X, int Y, int Size) : X(X), Y(Y), Size(Size) {}
 
   int PX(double Cell) const { return X + static_cast<int>(std::lround(Cell * Size / 16)); }
   int PY(double Cell) const { return Y + static_cast<int>(std::lround(Cell * Size / 16)); }
   int Line() const { return std::max(1, static_cast<int>(std::lround(Size / 16.0))); }
-
-  void Pen(Fl_Color Colour) const { fl_color(Active ? Colour : fl_inactive(Colour)); }
-  // A filled box from cell (Left, Top) to cell (Right, Bottom).
-  void Box(double Left, double Top, double Right, double Bottom, Fl_Color Colour) const {
-    Pen(Colour);
-    fl_rectf(PX(Left), PY(Top), std::max(1, PX(Right) - PX(Left)),
-             std::max(1, PY(Bottom) - PY(Top)));
-  }
-  void Outline(double Left, double Top, double Right, double Bottom, Fl_Color Colour) const {
-    Pen(Colour);
-    fl_line_style(FL_SOLID, Line());
-    fl_rect(PX(Left), PY(Top), PX(Right) - PX(Left), PY(Bottom) - PY(Top));
-    fl_line_style(0);
-  }
-  // A line of the edge colour: where the shapes are aligned.
-  void Edge(double X1, double Y1, double X2, double Y2) const {
-    Segment(X1, Y1, X2, Y2, AccentColour);
-  }
-  void Segment(double X1, double Y1, double X2, double Y2, Fl_Color Colour) const {
-    Pen(Colour);
-    fl_line_style(FL_SOLID | FL_CAP_FLAT, Line() + 1);
-    fl_line(PX(X1), PY(Y1), PX(X2), PY(Y2));
-    fl_line_style(0);
-  }
-  void Triangle(double X1, double Y1, double X2, double Y2, double X3, double Y3,
-                Fl_Color Colour) const {
-    Pen(Colour);
-    fl_polygon(PX(X1), PY(Y1), PX(X2), PY(Y2), PX(X3), PY(Y3));
-  }
-  // A two-headed arrow between two cells, on a line across or down.
-  void Arrow(double X1, double Y1, double X2, double Y2) const {
-    Segment(X1, Y1, X2, Y2, TextColour);
-    if (Y1 == Y2) {
-      Triangle(X1, Y1, X1 + 2.5, Y1 - 2, X1 + 2.5, Y1 + 2, TextColour);
-      Triangle(X2, Y2, X2 - 2.5, Y2 - 2, X2 - 2.5, Y2 + 2, TextColour);
-    } else {
-      Triangle(X1, Y1, X1 - 2, Y1 + 2.5, X1 + 2, Y1 + 2.5, TextColour);
-      Triangle(X2, Y2, X2 - 2, Y2 - 2.5, X2 + 2, Y2 - 2.5, TextColour);
-    }
-  }
-  // A bent arrow for undo (pointing left) or redo (pointing right).
-  void Turn(bool Left) const {
-    Pen(TextColour);
-    fl_line_style(FL_SOLID | FL_CAP_ROUND, Line() + 1);
-    const int Diameter = PX(10) - PX(0);
-    fl_arc(PX(3), PY(4), Diameter, Diameter, Left ? -90 : 90, Left ? 90 : 270);
-    fl_line_style(0);
-    if (Left) {
-      fl_line_style(FL_SOLID, Line() + 1);
-      fl_line(PX(8), PY(14), PX(5), PY(14));
-      fl_line_style(0);
-      Triangle(1, 4, 5.5, 1, 5.5, 7, TextColour);
-    } else {
-      fl_line_style(FL_SOLID, Line() + 1);
-      fl_line(PX(8), PY(14), PX(11), PY(14));
-      fl_line_style(0);
-      Triangle(15, 4, 10.5, 1, 10.5, 7, TextColour);
-    }
-  }
-  void Plus(double CentreX, double CentreY) const {
-    Box(CentreX - 3, CentreY - 0.75, CentreX + 3, CentreY + 0.75, AccentColour);
-    Box(CentreX - 0.75, CentreY - 3, CentreX + 0.75, CentreY + 3, AccentColour);
-  }
+  // The length in pixels of Count cells.
+  int Length(double Count) const { return static_cast<int>(std::lround(Count * Size / 16)); }
 
  private:
   int X, Y, Size;
-  bool Active;
 };
 
-void DrawFileIcon(TToolIcon Icon, const TIconGrid& Grid) {
-  switch (Icon) {
-    case tiNew:
-      Grid.Box(3, 1, 13, 15, FL_WHITE);
-      Grid.Outline(3, 1, 13, 15, TextColour);
-      Grid.Plus(8, 8);
-      break;
-    case tiOpen:
-      Grid.Box(1, 3, 7, 5, ShapeColour);
-      Grid.Box(1, 5, 15, 14, ShapeColour);
-      Grid.Box(3, 7, 16, 14, fl_color_average(ShapeColour, FL_WHITE, 0.6f));
-      break;
-    default:  // tiSave: a tray and an arrow down into it
-      Grid.Segment(8, 1, 8, 10, AccentColour);
-      Grid.Triangle(4, 7, 12, 7, 8, 11.5, AccentColour);
-      Grid.Box(1, 10, 2.5, 15, TextColour);
-      Grid.Box(13.5, 10, 15, 15, TextColour);
-      Grid.Box(1, 13.5, 15, 15, TextColour);
-      break;
-  }
-}
-
-void DrawAlignIcon(TToolIcon Icon, const TIconGrid& Grid) {
-  switch (Icon) {
-    case tiAlignLefts:
-      Grid.Box(3, 3, 13, 7, ShapeColour), Grid.Box(3, 9, 9, 13, ShapeColour);
-      Grid.Edge(2, 1, 2, 15);
-      break;
-    case tiAlignRights:
-      Grid.Box(3, 3, 13, 7, ShapeColour), Grid.Box(7, 9, 13, 13, ShapeColour);
-      Grid.Edge(14, 1, 14, 15);
-      break;
-    case tiAlignTops:
-      Grid.Box(3, 3, 7, 13, ShapeColour), Grid.Box(9, 3, 13, 9, ShapeColour);
-      Grid.Edge(1, 2, 15, 2);
-      break;
-    case tiAlignBottoms:
-      Grid.Box(3, 3, 7, 13, ShapeColour), Grid.Box(9, 7, 13, 13, ShapeColour);
-      Grid.Edge(1, 14, 15, 14);
-      break;
-    case tiAlignCentresX:
-      Grid.Box(2, 3, 14, 7, ShapeColour), Grid.Box(5, 9, 11, 13, ShapeColour);
-      Grid.Edge(8, 1, 8, 15);
-      break;
-    default:  // tiAlignCentresY
-      Grid.Box(3, 2, 7, 14, ShapeColour), Grid.Box(9, 5, 13, 11, ShapeColour);
-      Grid.Edge(1, 8, 15, 8);
-      break;
-  }
-}
-
-void DrawSizeIcon(TToolIcon Icon, const TIconGrid& Grid) {
-  switch (Icon) {
-    case tiSameWidth:
-      Grid.Box(3, 6, 13, 9, ShapeColour), Grid.Box(3, 11, 13, 14, ShapeColour);
-      Grid.Arrow(2, 2.5, 14, 2.5);
-      break;
-    case tiSameHeight:
-      Grid.Box(6, 3, 9, 13, ShapeColour), Grid.Box(11, 3, 14, 13, ShapeColour);
-      Grid.Arrow(2.5, 2, 2.5, 14);
-      break;
-    case tiDistributeX:
-      for (double Left : {1.0, 6.5, 12.0}) Grid.Box(Left, 4, Left + 3, 12, ShapeColour);
-      Grid.Edge(5, 14.5, 6, 14.5), Grid.Edge(10.5, 14.5, 11.5, 14.5);
-      break;
-    default:  // tiDistributeY
-      for (double Top : {1.0, 6.5, 12.0}) Grid.Box(4, Top, 12, Top + 3, ShapeColour);
-      Grid.Edge(14.5, 5, 14.5, 6), Grid.Edge(14.5, 10.5, 14.5, 11.5);
-      break;
+void DrawShape(const TIconShape& Shape, const TIconGrid& Grid) {
+  const int X1 = Grid.PX(Shape.X1), Y1 = Grid.PY(Shape.Y1);
+  const int X2 = Grid.PX(Shape.X2), Y2 = Grid.PY(Shape.Y2);
+  switch (Shape.Kind) {
+    case isBox:
+      return fl_rectf(X1, Y1, std::max(1, X2 - X1), std::max(1, Y2 - Y1));
+    case isOutline:
+      fl_line_style(FL_SOLID, Grid.Line());
+      fl_rect(X1, Y1, X2 - X1, Y2 - Y1);
+      return fl_line_style(0);
+    case isLine:
+      fl_line_style(FL_SOLID | FL_CAP_FLAT, Grid.Line() + 1);
+      fl_line(X1, Y1, X2, Y2);
+      return fl_line_style(0);
+    case isTriangle:
+      return fl_polygon(X1, Y1, X2, Y2, Grid.PX(Shape.X3), Grid.PY(Shape.Y3));
+    default: {  // the halves of a circle
+      const int Diameter = Grid.Length(Shape.X2 - Shape.X1);
+      fl_line_style(FL_SOLID | FL_CAP_ROUND, Grid.Line() + 1);
+      if (Shape.Kind == isRightHalf)
+        fl_arc(X1, Y1, Diameter, Diameter, -90, 90);
+      else
+        fl_arc(X1, Y1, Diameter, Diameter, 90, 270);
+      return fl_line_style(0);
+    }
   }
 }
 
 }  // namespace
 
 void DrawToolIcon(TToolIcon Icon, int X, int Y, int Size, bool Active) {
-  const TIconGrid Grid(X, Y, Size, Active);
-  switch (Icon) {
-    case tiNew:
-    case tiOpen:
-    case tiSave:
-      return DrawFileIcon(Icon, Grid);
-    case tiUndo:
-    case tiRedo:
-      return Grid.Turn(Icon == tiUndo);
-    case tiAddButton:
-      Grid.Box(1, 4, 15, 12, FL_WHITE);
-      Grid.Outline(1, 4, 15, 12, TextColour);
-      return Grid.Plus(8, 8);
-    case tiAddClickArea:
-      for (double Stripe = 0; Stripe < 14; Stripe += 4)
-        Grid.Segment(1 + Stripe, 12, 1 + Stripe + 4, 4, ShapeColour);
-      Grid.Outline(1, 4, 15, 12, ShapeColour);
-      return Grid.Plus(8, 8);
-    case tiTry:
-      return Grid.Triangle(4, 2, 4, 14, 14, 8, fl_rgb_color(38, 162, 105));
-    case tiSameWidth:
-    case tiSameHeight:
-    case tiDistributeX:
-    case tiDistributeY:
-      return DrawSizeIcon(Icon, Grid);
-    default:
-      return DrawAlignIcon(Icon, Grid);
+  const TIconGrid Grid(X, Y, Size);
+  for (const TIconShape& Shape : ShapesOf(Icon)) {
+    const Fl_Color Colour = ColourOf(Shape.Colour);
+    fl_color(Active ? Colour : fl_inactive(Colour));
+    DrawShape(Shape, Grid);
   }
 }

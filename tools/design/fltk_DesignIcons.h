@@ -1,5 +1,4 @@
-// The designer toolbar's icons, drawn in code with FLTK's drawing functions so that
-// they stay sharp at every scale.
+// The designer toolbar's icons (ToolIconShapes) drawn with FLTK's drawing functions.
 #pragma once
 
 #include "UToolIcons.h"

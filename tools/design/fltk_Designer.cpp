@@ -284,18 +284,18 @@ void TFormDesigner::FindAndLoadBackground() {
   Canvas->SetBare(BarePicture(Session.PicturePath(), Scale.Factor, Bare));
   Findings = Session.Findings();
   std::set<std::size_t> ErrorEntries;
-  for (const TDesignFinding& Found : Findings)
-    if (Found.Finding.IsError && Found.Entry >= 0) ErrorEntries.insert(Found.Entry);
+  for (const TLintFinding& Found : Findings)
+    if (Found.IsError && Found.Entry) ErrorEntries.insert(*Found.Entry);
   Canvas->SetErrorEntries(ErrorEntries);
   ShowFindings();
 }
 
 void TFormDesigner::ShowFindings() {
   FindingsList->clear();
-  for (const TDesignFinding& Found : Findings) {
-    const std::string Line = Found.Finding.Where() + ": " +
-                             (Found.Finding.IsError ? "error: " : "warning: ") + Found.Finding.Text;
-    FindingsList->add(((Found.Finding.IsError ? "@C1@." : "@.") + Line).c_str());
+  for (const TLintFinding& Found : Findings) {
+    const std::string Line =
+        Found.Where() + ": " + (Found.IsError ? "error: " : "warning: ") + Found.Text;
+    FindingsList->add(((Found.IsError ? "@C1@." : "@.") + Line).c_str());
   }
   if (Findings.empty()) FindingsList->add("@.No findings: the menu is ready.");
 }
@@ -303,9 +303,9 @@ void TFormDesigner::ShowFindings() {
 void TFormDesigner::FindingChosen() {
   const int Line = FindingsList->value();
   if (Line < 1 || Line > static_cast<int>(Findings.size())) return;
-  const int Entry = Findings[Line - 1].Entry;
-  if (Entry < 0 || Entry >= static_cast<int>(Session.Model().Document().Entries.size())) return;
-  Session.Model().Select(static_cast<std::size_t>(Entry), false);
+  const std::optional<std::size_t> Entry = Findings[Line - 1].Entry;
+  if (!Entry || *Entry >= Session.Model().Document().Entries.size()) return;
+  Session.Model().Select(*Entry, false);
   Properties->Refresh();
   Canvas->redraw();
 }

@@ -74,7 +74,7 @@ class TFormDesigner : public Fl_Double_Window {
   TDesignDocument Drawn;  // the document the canvas's picture shows
   bool EverDrawn = false;
   TPictureState Preview = psNormal;
-  std::vector<TDesignFinding> Findings;
+  std::vector<TLintFinding> Findings;
   std::string PointerText;
   std::string BuildNote;
   TBarePicture Bare;

@@ -1,5 +1,4 @@
-// The designer toolbar's icons drawn with GDI, the same shapes as on Linux, so that
-// they stay sharp at every scale.
+// The designer toolbar's icons (ToolIconShapes) drawn with GDI.
 #pragma once
 
 #include "UToolIcons.h"

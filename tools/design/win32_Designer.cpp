@@ -566,8 +566,8 @@ void TWin32Designer::FindAndLoadBackground() {
   Canvas->SetBare(BarePicture(Session.PicturePath(), Scale, Bare));
   Findings = Session.Findings();
   std::set<std::size_t> ErrorEntries;
-  for (const TDesignFinding& Found : Findings)
-    if (Found.Finding.IsError && Found.Entry >= 0) ErrorEntries.insert(Found.Entry);
+  for (const TLintFinding& Found : Findings)
+    if (Found.IsError && Found.Entry) ErrorEntries.insert(*Found.Entry);
   Canvas->SetErrorEntries(ErrorEntries);
   ShowFindings();
 }
@@ -577,18 +577,17 @@ void TWin32Designer::ShowFindings() {
   const auto Add = [this](const std::string& Line) {
     SendMessageW(FindingsList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Line).c_str()));
   };
-  for (const TDesignFinding& Found : Findings)
-    Add(Found.Finding.Where() + ": " + (Found.Finding.IsError ? "error: " : "warning: ") +
-        Found.Finding.Text);
+  for (const TLintFinding& Found : Findings)
+    Add(Found.Where() + ": " + (Found.IsError ? "error: " : "warning: ") + Found.Text);
   if (Findings.empty()) Add("No findings: the menu is ready.");
 }
 
 void TWin32Designer::FindingChosen() {
   const auto Line = SendMessageW(FindingsList, LB_GETCURSEL, 0, 0);
   if (Line < 0 || Line >= static_cast<LRESULT>(Findings.size())) return;
-  const int Entry = Findings[static_cast<std::size_t>(Line)].Entry;
-  if (Entry < 0 || Entry >= static_cast<int>(Session.Model().Document().Entries.size())) return;
-  Session.Model().Select(static_cast<std::size_t>(Entry), false);
+  const std::optional<std::size_t> Entry = Findings[static_cast<std::size_t>(Line)].Entry;
+  if (!Entry || *Entry >= Session.Model().Document().Entries.size()) return;
+  Session.Model().Select(*Entry, false);
   Properties->Refresh();
   Canvas->Redraw();
 }

@@ -60,7 +60,7 @@ class TWin32Designer {
   TDesignDocument Drawn;             // the document the canvas's picture shows
   TPictureState Preview = psNormal;  // the state picture buttons are drawn in
   bool EverDrawn = false;
-  std::vector<TDesignFinding> Findings;
+  std::vector<TLintFinding> Findings;
   std::string PointerText, BuildNote, SavedNote;
   TBarePicture Bare;
   std::vector<std::string> Recent;  // the folders opened last, newest first

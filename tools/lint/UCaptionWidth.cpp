@@ -62,7 +62,8 @@ int WindowsLauncherTextWidth(const std::string& Utf8Text) {
 std::vector<TCaptionTooWide> CaptionsTooWide(const std::vector<TButtonInfo>& Entries,
                                              const std::vector<TCaptionMeasure>& Measures) {
   std::vector<TCaptionTooWide> Found;
-  for (const TButtonInfo& Entry : Entries) {
+  for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
+    const TButtonInfo& Entry = Entries[Index];
     // A button without an area is said of elsewhere; it shows no caption at all.
     if (IsClickArea(Entry) || Entry.Caption.empty() || Entry.Width <= 0 || Entry.Height <= 0)
       continue;
@@ -78,7 +79,8 @@ std::vector<TCaptionTooWide> CaptionsTooWide(const std::vector<TButtonInfo>& Ent
                      "the caption '" + Entry.Caption + "' is " + Widths +
                          ", wider than the room inside the push button (" + std::to_string(Room) +
                          " of its width " + std::to_string(Entry.Width) +
-                         "): the launcher cuts it off; widen the button or shorten the caption"});
+                         "): the launcher cuts it off; widen the button or shorten the caption",
+                     Index});
   }
   return Found;
 }

@@ -16,10 +16,11 @@ struct TCaptionMeasure {
 };
 
 // A push button whose caption is wider than the room inside its frame, by at least one
-// of the measures. Key is the entry's ("Button3").
+// of the measures. Key is the entry's ("Button3"), Entry its index in the entries.
 struct TCaptionTooWide {
   std::string Key;
   std::string Text;
+  std::size_t Entry = 0;
 };
 
 // The room a caption has inside a push button of Width: the button's frame and focus

@@ -40,21 +40,25 @@ std::vector<TLayoutDifference> LayoutDifferences(const std::vector<TButtonInfo>&
                                                  const std::string& DefaultName) {
   std::vector<TLayoutDifference> Differences;
   if (Language.size() != Default.size())
-    Differences.push_back({"", "the menu has " + Plural(Language.size(), "control") + " where " +
-                                   DefaultName + " has " + std::to_string(Default.size()) +
-                                   ": each language's menu should offer the same controls"});
+    Differences.push_back({"",
+                           "the menu has " + Plural(Language.size(), "control") + " where " +
+                               DefaultName + " has " + std::to_string(Default.size()) +
+                               ": each language's menu should offer the same controls",
+                           std::nullopt});
   for (std::size_t Index = 0; Index < std::min(Language.size(), Default.size()); ++Index) {
     const TButtonInfo& Ours = Language[Index];
     const TButtonInfo& Theirs = Default[Index];
     const std::string TheirKey = DefaultName + "'s " + EntryKey(Theirs.Number);
     if (!SameKind(Ours, Theirs))
-      Differences.push_back({EntryKey(Ours.Number), "is " + ControlKind(Ours) + " where " +
-                                                        TheirKey + " is " + ControlKind(Theirs)});
-    else if (!SamePlace(Ours, Theirs))
       Differences.push_back(
-          {EntryKey(Ours.Number), "is at " + Place(Ours) + " where " + TheirKey + " is at " +
-                                      Place(Theirs) + ": each language's menu should lay out its " +
-                                      "controls alike"});
+          {EntryKey(Ours.Number),
+           "is " + ControlKind(Ours) + " where " + TheirKey + " is " + ControlKind(Theirs), Index});
+    else if (!SamePlace(Ours, Theirs))
+      Differences.push_back({EntryKey(Ours.Number),
+                             "is at " + Place(Ours) + " where " + TheirKey + " is at " +
+                                 Place(Theirs) + ": each language's menu should lay out its " +
+                                 "controls alike",
+                             Index});
   }
   return Differences;
 }

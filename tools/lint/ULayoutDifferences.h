@@ -3,16 +3,19 @@
 // in its own words. Lint and the designer both warn of it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "UMainFormInfo.h"
 
-// One difference: at the entry Key of the language's menu ("Button3"), or at the menu
-// as a whole (the number of controls) when Key is empty.
+// One difference: at the entry Key of the language's menu ("Button3"), the one at
+// index Entry of its entries, or at the menu as a whole (the number of controls) when
+// Key is empty and Entry none.
 struct TLayoutDifference {
   std::string Key;
   std::string Text;
+  std::optional<std::size_t> Entry;
 };
 
 // Compares Language's entries with Default's, entry by entry in their order. DefaultName

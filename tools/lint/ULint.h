@@ -5,21 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "LintFinding.h"
 #include "UMediumDescription.h"
-
-// One thing found: in File ("install.txt", "install.ini"), at Line of it where known
-// (install.txt's lines; 0: not known), at Key where it concerns one (as written in the
-// file: "Button3").
-struct TLintFinding {
-  std::string File;
-  std::size_t Line = 0;
-  std::string Key;
-  bool IsError = false;
-  std::string Text;
-
-  // "install.txt: Button3", or "install.txt" without a key.
-  std::string Where() const;
-};
 
 // Checks MediumFolder against its description and the files in it, taken as the root of
 // the medium. The description is install.txt when the folder has one (packed in memory,
@@ -42,15 +29,3 @@ std::vector<TLintFinding> LintMedium(const std::string& MediumFolder,
 // (medium lints what it built by the author's texts).
 std::vector<TLintFinding> LintAllDescriptions(const std::string& MediumFolder,
                                               const std::string& ReadableFolder = "");
-
-// One line per finding, "install.txt:12: Button3: error: text" (without ":12" where
-// the line is not known), then a count.
-std::string LintText(const std::vector<TLintFinding>& Findings);
-// The findings as one JSON object:
-// {"Errors":N,"Warnings":N,"Findings":[{"Where":...,"Line":N,"Severity":"error"|"warning",
-// "Text":...}]}, where Where is as TLintFinding::Where gives it and Line is there only
-// where known.
-std::string LintJson(const std::vector<TLintFinding>& Findings);
-// Every warning made an error, for --strict.
-void MakeWarningsErrors(std::vector<TLintFinding>& Findings);
-bool HasErrors(const std::vector<TLintFinding>& Findings);

@@ -12,18 +12,20 @@ namespace {
 
 struct TStyleLint {
   std::vector<TStyleFinding> Findings;
+  // The index of the entry that the key being checked names, once it is found.
+  std::optional<std::size_t> Entry;
   void Error(const std::string& Key, const std::string& Text) {
-    Findings.push_back({Key, true, Text});
+    Findings.push_back({Key, true, Text, Entry});
   }
   void Warning(const std::string& Key, const std::string& Text) {
-    Findings.push_back({Key, false, Text});
+    Findings.push_back({Key, false, Text, Entry});
   }
 };
 
-const TButtonInfo* EntryNumbered(const TDescriptionMenu& Menu, int64_t Number) {
-  for (const TButtonInfo& Entry : Menu.Entries)
-    if (Entry.Number == Number) return &Entry;
-  return nullptr;
+std::optional<std::size_t> IndexNumbered(const TDescriptionMenu& Menu, int64_t Number) {
+  for (std::size_t Index = 0; Index < Menu.Entries.size(); ++Index)
+    if (Menu.Entries[Index].Number == Number) return Index;
+  return std::nullopt;
 }
 
 std::string Size(int Width, int Height) {
@@ -93,6 +95,7 @@ std::vector<TStyleFinding> LintStyles(const TIniFile& Ini, const TDescriptionMen
                                       const std::string& MediumFolder) {
   TStyleLint Lint;
   for (const std::string& Key : Ini.ReadSectionKeys(StyleSection)) {
+    Lint.Entry = std::nullopt;
     TStyleKey Kind;
     int64_t Number = 0;
     bool NonCanonical = false;
@@ -109,12 +112,14 @@ std::vector<TStyleFinding> LintStyles(const TIniFile& Ini, const TDescriptionMen
                    "without leading zeros");
       continue;
     }
-    const TButtonInfo* Entry = EntryNumbered(Menu, Number);
-    if (!Entry) {
+    const std::optional<std::size_t> Index = IndexNumbered(Menu, Number);
+    if (!Index) {
       Lint.Warning(Key, "the menu has no entry " + EntryKey(static_cast<int32_t>(Number)) +
                             ": the launcher never uses it");
       continue;
     }
+    Lint.Entry = Index;
+    const TButtonInfo* Entry = &Menu.Entries[*Index];
     // Texts as the loader decoded them; colours and sizes are ASCII either way.
     std::string Value = StyleValue(Entry->Style, Kind);
     if (!IsStyleText(Kind)) Value = Ini.ReadString(StyleSection, Key);

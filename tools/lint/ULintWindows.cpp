@@ -68,10 +68,11 @@ std::vector<TLintFinding> LintMediumRoot(const std::string& MediumFolder) {
          "the medium's root holds " + std::to_string(Names.size()) +
              " files and folders: where the medium does not start by itself, the user looks "
              "for the launcher among them; keep the root to " +
-             std::to_string(MaxRootEntries) + " or fewer by moving the rest into folders"});
+             std::to_string(MaxRootEntries) + " or fewer by moving the rest into folders",
+         std::nullopt});
   const TProgramFinding Launcher =
       CheckWindowsProgram(JoinToFolder(MediumFolder, WindowsLauncherName));
   if (!Launcher.Text.empty())
-    Findings.push_back({WindowsLauncherName, 0, "", Launcher.IsError, Launcher.Text});
+    Findings.push_back({WindowsLauncherName, 0, "", Launcher.IsError, Launcher.Text, std::nullopt});
   return Findings;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ULint.h"
+#include "LintFinding.h"
 
 extern const char* const UnsignedProgramText;
 

@@ -9,6 +9,7 @@
 #include "DescriptionLanguage.h"
 #include "DrivePath.h"
 #include "FileSystem.h"
+#include "LintReport.h"
 #include "UAutorun.h"
 #include "UDescriptionRules.h"
 #include "UErrorCode.h"
