@@ -59,6 +59,14 @@ void Keys(const std::string& Window, const std::string& Keys) {
   Output("xdotool mousemove --window " + Window + " 300 500 key --delay 80 " + Keys);
 }
 
+// Types Path into the designer's path chooser whose window is Chooser, replacing what
+// it shows, and takes it with Return.
+void ChoosePath(const std::string& Chooser, const std::string& Path) {
+  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
+         Path + "'");
+  Output("xdotool key Return");
+}
+
 void DragInWindow(const std::string& Window, int FromX, int FromY, int ToX, int ToY) {
   const std::string At = "mousemove --window " + Window + " ";
   Output("xdotool " + At + std::to_string(FromX) + " " + std::to_string(FromY) +
@@ -312,9 +320,7 @@ TEST_F(TDesignerTest, FolderTypedIntoTheChooserOpensAsTyped) {
   const std::string Chooser = WindowNamed("Menu folder to open");
   ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
   const std::string Typed = Other / "menus/second";
-  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
-         Typed + "'");
-  Output("xdotool key Return");
+  ChoosePath(Chooser, Typed);
   ASSERT_FALSE(WindowNamed(Typed + " - menu designer").empty()) << "the folder typed did not open";
   Keys(Window, "ctrl+q");
   EXPECT_TRUE(WaitUntilGone(Typed + " - menu designer"));
@@ -350,9 +356,7 @@ TEST_F(TDesignerTest, ProgramTypedIntoTheFileChooserIsTaken) {
   ClickWindowAt(Window, 861, 316);
   const std::string Chooser = WindowNamed("Program or document");
   ASSERT_FALSE(Chooser.empty()) << "no file chooser";
-  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
-         Folder / "tools/run.sh" + "'");
-  Output("xdotool key Return");
+  ChoosePath(Chooser, Folder / "tools/run.sh");
   EXPECT_TRUE(WaitUntilGone("Program or document"));
   Keys(Window, "ctrl+s");
   std::string Expected = Original;
@@ -416,9 +420,7 @@ TEST_F(TDesignerTest, SaveAsTakesThePictureAndSaysWhatItLeaves) {
   Keys(Window, "ctrl+shift+s");
   const std::string Chooser = WindowNamed("Save the menu in the folder");
   ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
-  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
-         Other.Path().string() + "'");
-  Output("xdotool key Return");
+  ChoosePath(Chooser, Other.Path().string());
   const std::string Said = WindowNamed("Saved");
   ASSERT_FALSE(Said.empty()) << "Save As said nothing";
   EXPECT_EQ(ReadText(Other / "install.txt"), Original);
@@ -448,9 +450,7 @@ TEST_F(TDesignerTest, SaveAsThatFailsPartWayStaysWithTheChangesUnsaved) {
   Keys(Window, "ctrl+shift+s");
   const std::string Chooser = WindowNamed("Save the menu in the folder");
   ASSERT_FALSE(Chooser.empty()) << "no folder chooser";
-  Output("xdotool mousemove --window " + Chooser + " 20 20 key ctrl+a BackSpace type --delay 10 '" +
-         Other.Path().string() + "'");
-  Output("xdotool key Return");
+  ChoosePath(Chooser, Other.Path().string());
   const std::string Said = WindowNamed("Not saved");
   ASSERT_FALSE(Said.empty()) << "the failed Save As said nothing";
   EXPECT_TRUE(std::filesystem::exists(Other / "install.txt")) << "written before the failure";
