@@ -163,13 +163,6 @@ bool ReadDescription(const std::string& Folder, const std::string& Tag, std::str
   return Problem.empty();
 }
 
-// "a, b, c".
-std::string Listed(const std::vector<std::string>& Names) {
-  std::string Text;
-  for (const std::string& Name : Names) Text += (Text.empty() ? "" : ", ") + Name;
-  return Text;
-}
-
 // The description files in Folder of the languages that are not among Tags, as the
 // folder names them ("install.fr.ini").
 std::vector<std::string> LanguageFilesOutside(const std::string& Folder,
@@ -501,7 +494,7 @@ bool TDesignSession::SaveAs(const std::string& Folder, std::string& Problem) {
     if (!WriteChosen(Folder, Written[Tag], Problem)) {
       SwitchTo(Kept);
       if (!WrittenNames.empty())
-        Problem += "; written in " + Quoted(Folder) + " before it: " + Listed(WrittenNames);
+        Problem += "; written in " + Quoted(Folder) + " before it: " + CommaList(WrittenNames);
       Problem += ". The menu stays in " + Quoted(MediumFolder) + ", its changes unsaved";
       return false;
     }

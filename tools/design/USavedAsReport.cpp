@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DescriptionLanguage.h"
+#include "UToolOutput.h"
 
 namespace {
 
@@ -10,9 +11,8 @@ namespace {
 // but the launcher would show them, another menu, to users of those languages.
 std::string OtherLanguagesNote(const std::vector<std::string>& Names) {
   if (Names.empty()) return "";
-  std::string Listed;
-  for (const std::string& Name : Names) Listed += (Listed.empty() ? "" : ", ") + Name;
-  return "\n\nThe folder also holds " + Listed + ", for a language this menu does not have. " +
+  return "\n\nThe folder also holds " + CommaList(Names) +
+         ", for a language this menu does not have. " +
          (Names.size() == 1 ? "It was" : "They were") +
          " left as found, and the launcher shows such a description instead of this menu to "
          "users of its language: remove it, or choose its language in the designer and make it "
