@@ -173,22 +173,6 @@ bool DecodeWith(TJpegDecoder& Decoder, std::FILE* File, int FitWidth, int FitHei
   return true;
 }
 
-// The header alone, with the same jump back from an error as DecodeWith.
-bool ReadSizeWith(TJpegDecoder& Decoder, std::FILE* File, int& Width, int& Height,
-                  std::string& Problem) {
-  jpeg_decompress_struct& Info = Decoder.Info;
-  if (setjmp(Decoder.Errors.Return)) {
-    Problem = Decoder.Errors.Message;
-    return false;
-  }
-  jpeg_create_decompress(&Info);
-  UseFileSource(Info, File);
-  jpeg_read_header(&Info, TRUE);
-  Width = static_cast<int>(Info.image_width);
-  Height = static_cast<int>(Info.image_height);
-  return true;
-}
-
 // A decoder whose errors come back as text.
 void ReportErrorsAsText(TJpegDecoder& Decoder) {
   Decoder.Info.err = jpeg_std_error(&Decoder.Errors.Manager);
@@ -198,12 +182,6 @@ void ReportErrorsAsText(TJpegDecoder& Decoder) {
 }
 
 }  // namespace
-
-bool ReadJpegSize(std::FILE* File, int& Width, int& Height, std::string& Problem) {
-  TJpegDecoder Decoder;
-  ReportErrorsAsText(Decoder);
-  return ReadSizeWith(Decoder, File, Width, Height, Problem);
-}
 
 bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
                 std::string& Problem) {

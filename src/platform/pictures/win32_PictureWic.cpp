@@ -324,23 +324,3 @@ bool DecodeJpeg(std::FILE* File, int FitWidth, int FitHeight, TBitmap& Picture,
   std::vector<uint8_t> Contents;
   return ReadWhole(File, Contents) && Decode(Contents, Jpeg, FitWidth, FitHeight, Picture, Problem);
 }
-
-bool ReadJpegSize(std::FILE* File, int& Width, int& Height, std::string& Problem) {
-  std::vector<uint8_t> Contents;
-  if (!ReadWhole(File, Contents)) return false;
-  if (!StartsWithSignature(Contents, Jpeg)) {
-    Problem = std::string("not ") + Jpeg.FileKind;
-    return false;
-  }
-  TComScope Com;
-  TOpenFrame Open;
-  if (!OpenFrame(Contents, Jpeg, Open, Problem)) return false;
-  UINT FrameWidth = 0, FrameHeight = 0;
-  if (const HRESULT Result = Open.Frame->GetSize(&FrameWidth, &FrameHeight); FAILED(Result)) {
-    Problem = ProblemOf(Result, Jpeg);
-    return false;
-  }
-  Width = static_cast<int>(FrameWidth);
-  Height = static_cast<int>(FrameHeight);
-  return true;
-}
