@@ -81,8 +81,9 @@ TMediumDescription::TMediumDescription(const std::string& MediumFolder,
   TakeReadable(Readable.Text);
 }
 
-std::string TMediumDescription::Name() const {
-  return StoredNameOf(Path());
+const std::string& TMediumDescription::Name() const {
+  if (FoundName.empty()) FoundName = StoredNameOf(Path());
+  return FoundName;
 }
 
 int32_t TMediumDescription::Load(TMainFormInfo& Info) const {

@@ -49,8 +49,8 @@ class TMediumDescription {
   // Whether the description is taken from install.txt.
   bool IsReadable() const { return !ReadablePath.empty(); }
   // The name of the file the description is taken from, as found ("install.txt",
-  // "INSTALL.INI", ...), for findings.
-  std::string Name() const;
+  // "INSTALL.INI", ...), for findings; looked up once, as every finding names it.
+  const std::string& Name() const;
   // The path of the file the description is taken from, for findings.
   const std::string& Path() const { return IsReadable() ? ReadablePath : StoredPath; }
   // Loads the description into Info as the launcher loads install.ini (install.txt
@@ -75,6 +75,7 @@ class TMediumDescription {
   std::string ReadablePath;
   bool IsGiven = false;  // the readable text was named or handed over by the caller
   std::string StoredPath;
+  mutable std::string FoundName;  // Name(), once looked up
   bool TextRead = false;
   std::string ReadableText;
   std::string Unpackable;
