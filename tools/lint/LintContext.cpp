@@ -31,6 +31,21 @@ void TLintContext::AddOfEntry(bool IsError, std::size_t Index, const std::string
   Add(IsError, EntryKeyAt(*this, Index), Text, "", Index);
 }
 
+namespace {
+
+// The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
+std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count) {
+  if (!Facts.IsRegular) return "";
+  std::FILE* File = OpenFile(Path, "rb");
+  if (!File) return "";
+  std::string Bytes(Count, '\0');
+  Bytes.resize(std::fread(Bytes.data(), 1, Count, File));
+  std::fclose(File);
+  return Bytes;
+}
+
+}  // namespace
+
 TFileFacts FactsOf(const std::string& Path) {
   TFileFacts Facts;
   const TPathKind Kind = KindOf(Path);
@@ -38,6 +53,7 @@ TFileFacts FactsOf(const std::string& Path) {
   Facts.IsFolder = Kind == TPathKind::Folder;
   Facts.IsRegular = Kind == TPathKind::File;
   Facts.IsExecutable = Facts.IsRegular && IsExecutable(Path);
+  Facts.Header = FirstBytes(Path, Facts, 4);
   return Facts;
 }
 
@@ -50,15 +66,6 @@ std::string FromMedium(const TLintContext& Context, const std::string& Path) {
   return Path.compare(0, Root.size(), Root) == 0 ? Path.substr(Root.size()) : Path;
 }
 
-std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count) {
-  if (!Facts.IsRegular) return "";
-  std::FILE* File = OpenFile(Path, "rb");
-  if (!File) return "";
-  std::string Bytes(Count, '\0');
-  Bytes.resize(std::fread(Bytes.data(), 1, Count, File));
-  std::fclose(File);
-  return Bytes;
-}
 
 bool StaysOnMedium(TLintContext& Context, std::optional<std::size_t> Entry, const std::string& What,
                    const std::string& Path) {

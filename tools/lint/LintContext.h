@@ -67,6 +67,7 @@ struct TFileFacts {
   bool IsFolder = false;
   bool IsRegular = false;
   bool IsExecutable = false;
+  std::string Header;  // the first four bytes of a regular file (FirstBytes)
 };
 
 TFileFacts FactsOf(const std::string& Path);
@@ -77,8 +78,6 @@ TFileFacts FactsOf(const std::string& Path);
 std::string OnMedium(const TLintContext& Context, const std::string& DescriptionPath);
 // Path as a shell in the medium's root names it, for a command to give the author.
 std::string FromMedium(const TLintContext& Context, const std::string& Path);
-// The first bytes of a regular file; "" for any other, since a FIFO would wait for ever.
-std::string FirstBytes(const std::string& Path, const TFileFacts& Facts, std::size_t Count);
 // Reports Path, the What of the entry at Entry (or of the menu, with none), when it
 // climbs above the root.
 bool StaysOnMedium(TLintContext& Context, std::optional<std::size_t> Entry, const std::string& What,

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "LintChecks.h"
@@ -12,7 +13,7 @@ namespace {
 // and what to do about it.
 std::string NoProgramText(const TLintContext& Context, const std::string& Path,
                           const TFileFacts& Facts) {
-  if (Facts.IsRegular && !Facts.IsExecutable && IsLinuxProgramHeader(FirstBytes(Path, Facts, 4)))
+  if (Facts.IsRegular && !Facts.IsExecutable && IsLinuxProgramHeader(Facts.Header))
     return " begins as a Linux program but has no execute bit, so Linux would only open it "
            "with the application for its type; make it executable: chmod +x " +
            FromMedium(Context, Path);
@@ -21,16 +22,25 @@ std::string NoProgramText(const TLintContext& Context, const std::string& Path,
          "application for its type (a document wants kind 3)";
 }
 
+// The facts of the file at Path, looked up once: a menu often names one program or
+// document from many entries, and each look is a round trip to the file system.
+const TFileFacts& FactsOnce(std::map<std::string, TFileFacts>& Known, const std::string& Path) {
+  auto Found = Known.find(Path);
+  if (Found == Known.end()) Found = Known.emplace(Path, FactsOf(Path)).first;
+  return Found->second;
+}
+
 }  // namespace
 
 void CheckTargets(TLintContext& Context) {
+  std::map<std::string, TFileFacts> Known;
   for (std::size_t Index = 0; Index < Context.Info.Menu.Entries.size(); ++Index) {
     const TButtonInfo& Entry = Context.Info.Menu.Entries[Index];
     for (const auto& [Role, Target] : TargetsOf(Entry)) {
       if (!StaysOnMedium(Context, Index, Role, Target)) continue;
       std::string Path = OnMedium(Context, Target);
-      TFileFacts Facts = FactsOf(Path);
-      const bool IsProgram = Facts.IsExecutable && IsLinuxProgramHeader(FirstBytes(Path, Facts, 4));
+      const TFileFacts& Facts = FactsOnce(Known, Path);
+      const bool IsProgram = Facts.IsExecutable && IsLinuxProgramHeader(Facts.Header);
       if (Target.empty())
         Context.EntryError(Index, "the " + Role + " is missing from the entry");
       else if (!Facts.Exists)
