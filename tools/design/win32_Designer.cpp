@@ -573,6 +573,8 @@ void TWin32Designer::FindAndLoadBackground() {
 }
 
 void TWin32Designer::ShowFindings() {
+  // Drawn once when filled: a list redrawn for each of some hundred lines takes seconds.
+  SendMessageW(FindingsList, WM_SETREDRAW, FALSE, 0);
   SendMessageW(FindingsList, LB_RESETCONTENT, 0, 0);
   const auto Add = [this](const std::string& Line) {
     SendMessageW(FindingsList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(Line).c_str()));
@@ -580,6 +582,8 @@ void TWin32Designer::ShowFindings() {
   for (const TLintFinding& Found : Findings)
     Add(Found.Where() + ": " + (Found.IsError ? "error: " : "warning: ") + Found.Text);
   if (Findings.empty()) Add("No findings: the menu is ready.");
+  SendMessageW(FindingsList, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(FindingsList, nullptr, TRUE);
 }
 
 void TWin32Designer::FindingChosen() {
