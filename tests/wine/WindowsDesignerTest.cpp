@@ -230,17 +230,21 @@ TEST_F(TWindowsDesignerTest, ADraggedControlIsSavedWhereItWasDropped) {
   EXPECT_NE(TextOf(Medium() + "/install.txt").find("Button1=2,"), std::string::npos);
 }
 
-// At twice the size the menu is larger than the canvas: the wheel scrolls it down and,
-// with Shift, across, to its bottom right corner, where the canvas's margin shows
-// below and right of it. Exit, dragged there by (48, 32) pixels, is saved moved by
-// (24, 16) units: the press and the drop are read where the scrolled menu shows them.
+// At twice the size the menu is larger than the canvas: the wheel over it scrolls it
+// down and, with Shift, across, to its bottom right corner, where the canvas's margin
+// shows below and right of it; the keyboard focus stays in the findings list, as the
+// wheel turns what is under the pointer. Exit, dragged there by (48, 32) pixels, is saved
+// moved by (24, 16) units: the press and the drop are read where the scrolled menu shows
+// them.
 TEST_F(TWindowsDesignerTest, AtTwiceTheSizeTheCanvasScrollsAndADragThereIsSavedInPlace) {
   StartDesigner();
   std::string Wheel;
   for (int Notch = 0; Notch < 15; ++Notch) Wheel += " click 5";
-  Output("xdotool mousemove --window " + Window + " " + std::to_string(WindowX(1, -5)) + " " +
-         std::to_string(WindowY(1, -5)) + " key ctrl+2 sleep 0.5 click 1 sleep 0.3" + Wheel +
-         " keydown shift" + Wheel + " keyup shift sleep 0.5");
+  const std::string At = "mousemove --window " + Window + " ";
+  Output("xdotool key ctrl+2 sleep 0.5 " + At + std::to_string(Canvas.Left + 40) + " " +
+         std::to_string(Canvas.Top + Canvas.Height + 20) + " click 1 sleep 0.3 " + At +
+         std::to_string(WindowX(1, 100)) + " " + std::to_string(WindowY(1, 100)) + " sleep 0.3" +
+         Wheel + " keydown shift" + Wheel + " keyup shift sleep 0.5");
   // The margins are the longest runs of the canvas's background: the first row of the
   // one below the menu is its bottom edge, the first column of the one at its right its
   // right edge.

@@ -1,6 +1,7 @@
 #include "win32_Designer.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -376,11 +377,21 @@ bool TWin32Designer::Run() {
   if (!Show()) return false;
   MSG Message = {};
   while (IsWindow(Window) && GetMessageW(&Message, nullptr, 0, 0) > 0) {
+    AimWheel(Message);
     if (TranslateKeys(Message) || IsDialogMessageW(Window, &Message)) continue;
     TranslateMessage(&Message);
     DispatchMessageW(&Message);
   }
   return true;
+}
+
+// The wheel turns what is under the pointer, as Windows 10 has it: Windows before it gives
+// the wheel to the window with the keyboard focus, so that the canvas would not scroll
+// while a field of the panel or the findings list has the focus.
+void TWin32Designer::AimWheel(MSG& Message) const {
+  if (Message.message != WM_MOUSEWHEEL && Message.message != WM_MOUSEHWHEEL) return;
+  const HWND Under = WindowFromPoint({GET_X_LPARAM(Message.lParam), GET_Y_LPARAM(Message.lParam)});
+  if (Under && (Under == Window || IsChild(Window, Under))) Message.hwnd = Under;
 }
 
 // The shortcuts, and Enter in a field of the panel, which applies it.

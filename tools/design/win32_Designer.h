@@ -75,6 +75,7 @@ class TWin32Designer {
   void SizeToContent();
   void Layout();
   void DrawTool(const DRAWITEMSTRUCT& Item);
+  void AimWheel(MSG& Message) const;
   bool TranslateKeys(MSG& Message);
   void Command(int Id);
 
