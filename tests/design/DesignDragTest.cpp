@@ -1,5 +1,6 @@
 // Drags as a view makes them: begun, moved many times, ended: one undo step each.
 #include "DesignFixture.h"
+#include "UAutoScroll.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ TEST_F(TDesignFixture, UndoDuringADragEndsTheDragFirst) {
   EXPECT_EQ(Model.Dragging(), dmNone);
   EXPECT_EQ(Model.Document().Entries[0].Left, 21);
   EXPECT_TRUE(Model.CanRedo());
+}
+
+// Past the canvas's edge the view scrolls along, the faster the farther past; inside, not.
+TEST(AutoScrollTest, StepsGrowWithTheDistancePastTheEdgeUpToTheFastest) {
+  const struct {
+    int Pointer, Step;
+  } Cases[] = {{0, 0},    {199, 0}, {200, 1},   {204, 5},   {260, 40},
+               {900, 40}, {-1, -1}, {-12, -12}, {-500, -40}};
+  for (const auto& Case : Cases)
+    EXPECT_EQ(AutoScrollStep(Case.Pointer, 200, 40), Case.Step) << "pointer at " << Case.Pointer;
 }
 
 }  // namespace

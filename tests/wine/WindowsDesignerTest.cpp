@@ -268,6 +268,30 @@ TEST_F(TWindowsDesignerTest, AtTwiceTheSizeTheCanvasScrollsAndADragThereIsSavedI
   EXPECT_EQ(Menu.Entries[0].Top, InstallTop);
 }
 
+// At twice the size the lower part of the menu is out of view: the click area at its top,
+// dragged down past the canvas's bottom edge and held there, scrolls the menu along and
+// goes on down with it, to the window's bottom edge, further than the canvas shows.
+TEST_F(TWindowsDesignerTest, ADragHeldPastTheCanvasEdgeScrollsAlong) {
+  StartDesigner();
+  // The click area's centre, at twice the size, on the canvas scrolled to its top left.
+  const int AreaTop = 24, AreaHeight = 96;
+  const int X = Canvas.Left + CanvasMargin + 2 * (24 + 290 / 2);
+  const int Y = Canvas.Top + CanvasMargin + 2 * (AreaTop + AreaHeight / 2);
+  const int Below = Canvas.Top + Canvas.Height + 30;
+  const std::string At = "mousemove --window " + Window + " " + std::to_string(X) + " ";
+  Output("xdotool key ctrl+2 sleep 0.5 " + At + std::to_string(Y) + " sleep 0.2 mousedown 1 " + At +
+         std::to_string((Y + Below) / 2) + " sleep 0.2 " + At + std::to_string(Below) +
+         " sleep 2 mouseup 1 sleep 0.3 key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.ini")) << "nothing was saved";
+
+  const TDescriptionMenu Menu = LoadedMenu(Medium());
+  ASSERT_EQ(Menu.Entries.size(), 6u);
+  // Where the pointer was let go, on the canvas as it first showed, the area would have
+  // come down by about (Below - Y) / 2 units: some 120.
+  EXPECT_EQ(Menu.Entries[5].Top, MenuHeight - AreaHeight) << "the menu did not scroll along";
+  EXPECT_NEAR(Menu.Entries[5].Left, 24, 4);
+}
+
 // Install selected, a hint typed into the panel and a button picture chosen with its
 // "..." in Windows' own file dialog: the saved description carries both in [Style],
 // the picture as a path from the medium's root, and loads with them.

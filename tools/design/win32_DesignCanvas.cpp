@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DisplayScale.h"
+#include "UAutoScroll.h"
 #include "UDescriptionRules.h"
 #include "win32_WideText.h"
 
@@ -16,6 +17,8 @@ const wchar_t* const CanvasClassName = L"MenuDesignCanvas";
 // In units of a 96-dpi display.
 constexpr int CanvasMargin = 10;
 constexpr int ScrollLine = 20;  // an arrow of a scrollbar, a third of a wheel's notch
+
+constexpr UINT_PTR AutoScrollTimer = 1;
 
 constexpr COLORREF CanvasBackground = RGB(222, 222, 222);
 constexpr COLORREF OutlineColour = RGB(40, 110, 230);
@@ -131,6 +134,9 @@ LRESULT TWin32DesignCanvas::Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
       return 0;
     case WM_LBUTTONUP:
       Release();
+      return 0;
+    case WM_TIMER:
+      if (WParam == AutoScrollTimer) AutoScroll();
       return 0;
     case WM_CAPTURECHANGED:
       if (Model.Dragging() != dmNone) Release();
@@ -516,9 +522,34 @@ void TWin32DesignCanvas::Drag(LPARAM LParam) {
   Model.DragTo(Point, GetKeyState(VK_MENU) >= 0);
   if (OnDragged) OnDragged();
   Redraw();
+  DragPointer = {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+  RECT Client = {};
+  GetClientRect(Window, &Client);
+  if (!PtInRect(&Client, DragPointer))
+    SetTimer(Window, AutoScrollTimer, AutoScrollMilliseconds, nullptr);
+}
+
+// While a drag holds the pointer past the canvas's edge, the menu scrolls along under it
+// and the drag goes on to the part brought into view.
+void TWin32DesignCanvas::AutoScroll() {
+  RECT Client = {};
+  GetClientRect(Window, &Client);
+  const int Fastest = ScaledLength(DisplayScale, ScrollLine);
+  const int Across = AutoScrollStep(DragPointer.x, Client.right, Fastest);
+  const int Down = AutoScrollStep(DragPointer.y, Client.bottom, Fastest);
+  if (GetCapture() != Window || Model.Dragging() == dmNone || (Across == 0 && Down == 0)) {
+    KillTimer(Window, AutoScrollTimer);
+    return;
+  }
+  const POINT Before = Scrolled;
+  ScrollTo(Scrolled.x + Across, Scrolled.y + Down);
+  if (Scrolled.x == Before.x && Scrolled.y == Before.y) return;
+  Model.DragTo(DesignPoint(MAKELPARAM(DragPointer.x, DragPointer.y)), GetKeyState(VK_MENU) >= 0);
+  if (OnDragged) OnDragged();
 }
 
 void TWin32DesignCanvas::Release() {
+  KillTimer(Window, AutoScrollTimer);
   if (Model.Dragging() == dmNone) return;
   Model.EndDrag();
   if (GetCapture() == Window) ReleaseCapture();

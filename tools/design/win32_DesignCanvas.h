@@ -2,7 +2,8 @@
 // it, scaled by the zoom, with the controls' outlines, click areas, the selection and
 // its handles, guides and the rubber band drawn over it. Mouse and the selection keys
 // go to the editing model, in description units. A menu larger than the canvas
-// scrolls: scrollbars, the wheel, and the wheel with Shift across.
+// scrolls: scrollbars, the wheel, the wheel with Shift across, and a drag held past its
+// edge.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +65,8 @@ class TWin32DesignCanvas {
   HBITMAP Frame = nullptr;  // drawn into first, kept while the canvas's size stays
   SIZE FrameSize = {};
   HBRUSH Hatch = nullptr;
-  POINT Scrolled = {};  // pixels scrolled across and down
+  POINT Scrolled = {};     // pixels scrolled across and down
+  POINT DragPointer = {};  // where the pointer was at a drag's last step, in the canvas
   bool SettingScrollBars = false;
 
   static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -93,6 +95,7 @@ class TWin32DesignCanvas {
   void DrawRubberBand(HDC Device);
   void Press(LPARAM LParam, WPARAM Keys);
   void Drag(LPARAM LParam);
+  void AutoScroll();
   void Release();
   bool Key(WPARAM Key);
 };
