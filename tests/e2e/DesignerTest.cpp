@@ -226,6 +226,32 @@ TEST_F(TDesignerTest, SeveralControlsEditedTogether) {
   EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
 }
 
+// At twice the size the menu's lower part is out of view: Setup, dragged down past the
+// canvas's bottom edge and held there, scrolls the menu along and goes down with it to
+// the window's bottom edge, further than the canvas showed.
+TEST_F(TDesignerTest, ADragHeldPastTheCanvasEdgeScrollsAlong) {
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  Keys(Window, "ctrl+2");
+  // Setup's centre at twice the size; below the canvas, whose area ends 10 pixels under
+  // the menu at actual size, lie the findings.
+  const int X = CanvasX + 2 * 120, Y = CanvasY + 2 * 60, Below = CanvasY + 336 + 10 + 30;
+  const std::string At = "mousemove --window " + Window + " " + std::to_string(X) + " ";
+  Output("xdotool " + At + std::to_string(Y) + " mousedown 1 sleep 0.1 " + At +
+         std::to_string((Y + Below) / 2) + " sleep 0.1 " + At + std::to_string(Below) +
+         " sleep 1.5 mouseup 1");
+  Keys(Window, "ctrl+s");
+  WaitForChange(Folder / "install.ini", "");
+  const TDescriptionMenu Menu = LoadedMenu(Folder.Path().string());
+  ASSERT_EQ(Menu.Entries.size(), 3u);
+  // Let go where the canvas first showed it, Setup would have come down by some 100 units.
+  EXPECT_EQ(Menu.Entries[0].Top, 336 - 40) << "the menu did not scroll along";
+  EXPECT_EQ(Menu.Entries[0].Left, 40);
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
+}
+
 // Each folder opened goes first in the recent list, kept for the next run; a damaged
 // list costs only the list.
 TEST_F(TDesignerTest, RemembersTheFoldersOpened) {

@@ -1,11 +1,13 @@
 #include "fltk_DesignCanvas.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <cmath>
 
+#include "UAutoScroll.h"
 #include "UMainFormInfo.h"
 #include "fltk_Look.h"
 
@@ -48,6 +50,10 @@ std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Picture, std::vector<uint8_
 TDesignCanvas::TDesignCanvas(int X, int Y, TDesignModel& Model)
     : Fl_Widget(X, Y, ClientWidth, ClientHeight), Model(Model) {}
 
+TDesignCanvas::~TDesignCanvas() {
+  Fl::remove_timeout(AutoScrollTick, this);
+}
+
 void TDesignCanvas::SetZoom(double NewScale) {
   Scale = NewScale;
   size(static_cast<int>(std::lround(ClientWidth * Scale)),
@@ -89,8 +95,12 @@ int TDesignCanvas::ToScreenY(int Y) const {
 }
 
 TDesignPoint TDesignCanvas::DesignPoint() const {
-  return {static_cast<int>(std::floor((Fl::event_x() - x()) / Scale)),
-          static_cast<int>(std::floor((Fl::event_y() - y()) / Scale))};
+  return DesignPointAt(Fl::event_x(), Fl::event_y());
+}
+
+TDesignPoint TDesignCanvas::DesignPointAt(int WindowX, int WindowY) const {
+  return {static_cast<int>(std::floor((WindowX - x()) / Scale)),
+          static_cast<int>(std::floor((WindowY - y()) / Scale))};
 }
 
 void TDesignCanvas::draw() {
@@ -224,8 +234,13 @@ int TDesignCanvas::handle(int Event) {
       if (OnPointer) OnPointer(DesignPoint().X, DesignPoint().Y);
       if (OnDragged) OnDragged();
       redraw();
+      DragX = Fl::event_x();
+      DragY = Fl::event_y();
+      if (!Fl::has_timeout(AutoScrollTick, this))
+        Fl::add_timeout(AutoScrollMilliseconds / 1000.0, AutoScrollTick, this);
       return 1;
     case FL_RELEASE:
+      Fl::remove_timeout(AutoScrollTick, this);
       Model.EndDrag();
       if (OnEdited) OnEdited();
       redraw();
@@ -242,6 +257,36 @@ int TDesignCanvas::handle(int Event) {
     default:
       return Fl_Widget::handle(Event);
   }
+}
+
+void TDesignCanvas::AutoScrollTick(void* Canvas) {
+  static_cast<TDesignCanvas*>(Canvas)->AutoScroll();
+}
+
+// While a drag holds the pointer past the edge of the scrolled area that shows the canvas,
+// the menu scrolls along under it and the drag goes on to the part brought into view.
+void TDesignCanvas::AutoScroll() {
+  auto* Area = dynamic_cast<Fl_Scroll*>(parent());
+  if (!Area || Model.Dragging() == dmNone) return;
+  // What the area shows: all of it but its scrollbars, right and below.
+  const int AreaX = Area->x(), AreaY = Area->y();
+  const int AreaW = Area->w() - (Area->scrollbar.visible() ? Area->scrollbar.w() : 0);
+  const int AreaH = Area->h() - (Area->hscrollbar.visible() ? Area->hscrollbar.h() : 0);
+  const int Fastest = std::max(1, static_cast<int>(std::lround(AutoScrollUnits * Scale)));
+  const int Across = AutoScrollStep(DragX - AreaX, AreaW, Fastest);
+  const int Down = AutoScrollStep(DragY - AreaY, AreaH, Fastest);
+  if (Across == 0 && Down == 0) return;
+  Fl::repeat_timeout(AutoScrollMilliseconds / 1000.0, AutoScrollTick, this);
+  // The scrolled area reaches from its own corner to the canvas's far edges.
+  const int Right = x() + w() - Area->x() + Area->xposition();
+  const int Bottom = y() + h() - Area->y() + Area->yposition();
+  const int ToX = std::clamp(Area->xposition() + Across, 0, std::max(0, Right - AreaW));
+  const int ToY = std::clamp(Area->yposition() + Down, 0, std::max(0, Bottom - AreaH));
+  if (ToX == Area->xposition() && ToY == Area->yposition()) return;
+  Area->scroll_to(ToX, ToY);
+  Model.DragTo(DesignPointAt(DragX, DragY), !Fl::event_state(FL_ALT));
+  if (OnDragged) OnDragged();
+  redraw();
 }
 
 // The keys that act on the selection while the canvas has the focus; the others are

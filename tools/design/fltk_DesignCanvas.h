@@ -1,6 +1,7 @@
 // The designer's canvas: the menu as the launcher draws it, scaled by the zoom, with
 // the controls' outlines, click areas, the selection and its handles, guides and the
-// rubber band drawn over it. Mouse and the selection keys go to the editing model.
+// rubber band drawn over it. Mouse and the selection keys go to the editing model; a
+// drag held past the edge of the scrolled area around it scrolls along.
 #pragma once
 
 #include <FL/Fl_RGB_Image.H>
@@ -19,6 +20,7 @@
 class TDesignCanvas : public Fl_Widget {
  public:
   TDesignCanvas(int X, int Y, TDesignModel& Model);
+  ~TDesignCanvas() override;
 
   // Scale: 1 or 2, or the largest that fits FitWidth x FitHeight when Fit is set.
   void SetZoom(double Scale);
@@ -48,9 +50,13 @@ class TDesignCanvas : public Fl_Widget {
   std::unique_ptr<Fl_RGB_Image> MenuImage, BareImage;
   TBitmap MenuSource, BareSource;
   std::set<std::size_t> ErrorEntries;
+  int DragX = 0, DragY = 0;  // where the pointer was at a drag's last step, in the window
 
   void ScaleImages();
   TDesignPoint DesignPoint() const;
+  TDesignPoint DesignPointAt(int WindowX, int WindowY) const;
+  static void AutoScrollTick(void* Canvas);
+  void AutoScroll();
   int ToScreenX(int X) const;
   int ToScreenY(int Y) const;
   void DrawMenu();

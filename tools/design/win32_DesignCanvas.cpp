@@ -534,7 +534,7 @@ void TWin32DesignCanvas::Drag(LPARAM LParam) {
 void TWin32DesignCanvas::AutoScroll() {
   RECT Client = {};
   GetClientRect(Window, &Client);
-  const int Fastest = ScaledLength(DisplayScale, ScrollLine);
+  const int Fastest = std::max(1, static_cast<int>(std::lround(AutoScrollUnits * PixelsPerUnit())));
   const int Across = AutoScrollStep(DragPointer.x, Client.right, Fastest);
   const int Down = AutoScrollStep(DragPointer.y, Client.bottom, Fastest);
   if (GetCapture() != Window || Model.Dragging() == dmNone || (Across == 0 && Down == 0)) {
