@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -235,6 +236,157 @@ TEST_F(TDesignSessionTest, ValueThatCannotBeWrittenIsAProblem) {
   // Problem still holds the last one: it must not stand in the way.
   Session.Model().Undo();
   EXPECT_TRUE(Session.Apply(Problem)) << Problem;
+}
+
+// --- The properties panel's edits -------------------------------------------------------
+
+// An edit as the properties panel asks it of the session, on the clean menu with
+// Selected selected: made as one step named Step, changing the text's Changed lines;
+// or refused with Refusal (the panel's message, whole) and nothing changed.
+struct TPanelEditCase {
+  const char* Name;
+  std::vector<std::size_t> Selected;
+  std::function<TEditOutcome(TDesignSession&)> Edit;
+  std::string Refusal;  // "" for an edit that is made
+  std::string Step;
+  std::vector<std::string> Changed;
+};
+
+const std::string CommaRefusal =
+    " cannot be written: a caption or path holds a comma or a line break, or a caption or "
+    "path is empty before another path";
+
+const TPanelEditCase PanelEditCases[] = {
+    {"menu caption",
+     {},
+     [](TDesignSession& Edited) { return Edited.SetMenuCaption("New setup"); },
+     "",
+     "Menu caption",
+     {"Caption=New setup\r\n"}},
+    {"picture",
+     {},
+     [](TDesignSession& Edited) { return Edited.SetBackGroundPic("\\pics\\back.png"); },
+     "",
+     "Picture",
+     {"BackGroundPic=\\pics\\back.png\r\n"}},
+    {"target",
+     {0},
+     [](TDesignSession& Edited) { return Edited.SetText(epTarget, "\\setup\\go.exe"); },
+     "",
+     "Target",
+     {"Button1=2,10,10,100,30,Install,\\setup\\go.exe\r\n"}},
+    {"hint in the code page",
+     {0},
+     [](TDesignSession& Edited) { return Edited.SetStyle(skHint, "F\xC3\xBCr alle"); },
+     "",
+     "Hint",
+     {"\r\n", "[Style]\r\n", "Hint1=F\xFCr alle\r\n"}},
+    {"caption of two",
+     {0, 2},
+     [](TDesignSession& Edited) { return Edited.SetText(epCaption, "Go"); },
+     "",
+     "Caption",
+     {"Button1=2,10,10,100,30,Go,\\setup\\setup.exe\r\n", "Button3=0,90,10,100,30,Go\r\n"}},
+    {"font size of two",
+     {0, 1},
+     [](TDesignSession& Edited) { return Edited.SetStyle(skFontSize, "12"); },
+     "",
+     "Font size",
+     {"\r\n", "[Style]\r\n", "FontSize1=12\r\n", "FontSize2=12\r\n"}},
+    {"caption with a comma",
+     {0},
+     [](TDesignSession& Edited) { return Edited.SetText(epCaption, "Install, then reboot"); },
+     "entry 1" + CommaRefusal,
+     "",
+     {}},
+    {"target with a comma",
+     {1},
+     [](TDesignSession& Edited) { return Edited.SetText(epTarget, "\\a,b.txt"); },
+     "entry 2" + CommaRefusal,
+     "",
+     {}},
+    {"empty caption before a path",
+     {0},
+     [](TDesignSession& Edited) { return Edited.SetText(epCaption, ""); },
+     "entry 1" + CommaRefusal,
+     "",
+     {}},
+    {"empty caption of two, one before a path",
+     {1, 2},
+     [](TDesignSession& Edited) { return Edited.SetText(epCaption, ""); },
+     "entry 2" + CommaRefusal,
+     "",
+     {}},
+    {"menu caption on two lines",
+     {},
+     [](TDesignSession& Edited) { return Edited.SetMenuCaption("Set\nup"); },
+     "the caption cannot be written",
+     "",
+     {}},
+    {"picture on two lines",
+     {},
+     [](TDesignSession& Edited) { return Edited.SetBackGroundPic("\\back\r\n.png"); },
+     "the picture's path cannot be written",
+     "",
+     {}},
+    {"a character the code page lacks",
+     {},
+     [](TDesignSession& Edited) { return Edited.SetMenuCaption("Setup \xD0\x96"); },
+     "the description is written in Windows-1252 (CodePage=1252), which has no '\xD0\x96' (in "
+     "'Setup \xD0\x96'); use another character, or convert the description to UTF-8 in a text "
+     "editor",
+     "",
+     {}},
+    {"hint on two lines",
+     {0, 1},
+     [](TDesignSession& Edited) { return Edited.SetStyle(skHint, "two\nlines"); },
+     "entry 1's Hint holds a line break",
+     "",
+     {}},
+    {"text colour that is none",
+     {0},
+     [](TDesignSession& Edited) { return Edited.SetStyle(skTextColor, "blue"); },
+     "'blue' is not a colour: # and six hexadecimal digits",
+     "",
+     {}},
+    {"font size out of range",
+     {0},
+     [](TDesignSession& Edited) { return Edited.SetStyle(skFontSize, "500"); },
+     "'500' is not a font size from " + std::to_string(MinFontSize) + " to " +
+         std::to_string(MaxFontSize),
+     "",
+     {}},
+};
+
+// A refused edit leaves no trace: the text, the history and what Redo would do again
+// stay as they were, so the field goes back to its last good value.
+TEST_F(TDesignSessionTest, PanelEditsAreMadeAsOneStepOrRefusedWithTheReason) {
+  for (const TPanelEditCase& Case : PanelEditCases) {
+    SCOPED_TRACE(Case.Name);
+    OpenClean();
+    Session.Model().SelectAll();
+    ASSERT_TRUE(Session.Model().MoveSelection(1, 0));
+    Session.Model().Undo();
+    Session.Model().ClearSelection();
+    for (std::size_t Index : Case.Selected) Session.Model().Select(Index, true);
+
+    const TEditOutcome Outcome = Case.Edit(Session);
+    EXPECT_EQ(Outcome.Refusal, Case.Refusal);
+    EXPECT_EQ(Outcome.Made, Case.Refusal.empty());
+    if (!Case.Refusal.empty()) {
+      EXPECT_EQ(Session.TextBytes(), CleanText);
+      EXPECT_FALSE(Session.Model().CanUndo());
+      EXPECT_EQ(Session.Model().RedoName(), "Move");
+      std::string Problem;
+      EXPECT_TRUE(Session.Apply(Problem)) << Problem;
+      continue;
+    }
+    EXPECT_EQ(ChangedLines(CleanText, Session.TextBytes()), Case.Changed);
+    EXPECT_EQ(Session.Model().UndoName(), Case.Step);
+    Session.Model().Undo();
+    EXPECT_EQ(Session.TextBytes(), CleanText);
+    EXPECT_FALSE(Session.Model().CanUndo());
+  }
 }
 
 // The look's keys go into [Style] under the entry's number, made at the end where the

@@ -2,7 +2,8 @@
 // driver on a private Xvfb, worked with the real pointer and keyboard through xdotool.
 // A control of the demo menu dragged and saved loads in its new place, in the language
 // chosen in the toolbar, and at twice the size with the canvas scrolled; a hint typed
-// in the panel and a button picture chosen there are saved in [Style]; at 144 dpi the
+// in the panel and a button picture chosen there are saved in [Style], a caption the
+// description cannot hold is refused once and not saved; at 144 dpi the
 // window and the menu on its canvas are drawn half as large again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -46,8 +47,8 @@ constexpr int LanguageBoxX = 700, LanguageBoxY = -18;
 // The demo's Exit button, near the menu's bottom right corner.
 constexpr int ExitLeft = 345, ExitTop = 276;
 // In the panel, in units from its top left corner beside the canvas: a point inside
-// the Hint field, and the "..." beside Button picture.
-constexpr int PanelFieldX = 130, HintY = 361;
+// the Caption and Hint fields, and the "..." beside Button picture.
+constexpr int PanelFieldX = 130, CaptionY = 127, HintY = 361;
 constexpr int PictureChooserX = 307, ButtonPictureY = 393;
 
 struct TBox {
@@ -180,6 +181,13 @@ class TWindowsDesignerTest : public ::testing::Test {
            " sleep 0.2 click 1 sleep 0.3");
   }
 
+  // Clicks the demo's Install button on the canvas, which selects it.
+  void SelectInstall() {
+    Output("xdotool mousemove --window " + Window + " " +
+           std::to_string(WindowX(1, InstallLeft + 20)) + " " +
+           std::to_string(WindowY(1, InstallTop + 10)) + " click 1 sleep 0.3");
+  }
+
   // Drags from (X, Y) of the window by (Across, Down) pixels, in steps as a hand does.
   void Drag(int X, int Y, int Across, int Down) {
     const std::string At = "mousemove --window " + Window + " ";
@@ -300,9 +308,7 @@ TEST_F(TWindowsDesignerTest, AHintAndAButtonPictureSetInThePanelAreSaved) {
   WriteBytes(Medium() + "/buttons/install.png",
              EncodePng(MakeQuadrants(170, 36, {0x2050A0, 0x2050A0, 0x3060B0, 0x3060B0})));
   StartDesigner();
-  Output("xdotool mousemove --window " + Window + " " +
-         std::to_string(WindowX(1, InstallLeft + 20)) + " " +
-         std::to_string(WindowY(1, InstallTop + 10)) + " click 1 sleep 0.3");
+  SelectInstall();
   ClickPanel(PanelFieldX, HintY);
   Output("xdotool type --delay 40 'Starts the setup' && xdotool key Return sleep 0.3");
   ClickPanel(PictureChooserX, ButtonPictureY);
@@ -327,6 +333,26 @@ TEST_F(TWindowsDesignerTest, AHintAndAButtonPictureSetInThePanelAreSaved) {
   EXPECT_EQ(Menu.Entries[0].Style.Hint, "Starts the setup");
   EXPECT_EQ(Menu.Entries[0].Style.Picture, "\\buttons\\install.png");
   EXPECT_EQ(Menu.Entries[1].Style.Hint, "") << "a control that was not selected changed";
+}
+
+// A caption with a comma typed for Install and entered: the message says why, once (it
+// takes the focus from the field, which must not refuse the caption a second time), the
+// field goes back to the caption it had, and that is the one saved.
+TEST_F(TWindowsDesignerTest, ACaptionThatCannotBeWrittenIsRefusedOnceAndNotSaved) {
+  StartDesigner();
+  SelectInstall();
+  ClickPanel(PanelFieldX, CaptionY);
+  Output("xdotool key End shift+Home type --delay 40 'Install, now' && xdotool key Return");
+  ASSERT_FALSE(WindowNamed("Not applied", Patience).empty()) << "the refusal was not shown";
+  Output("sleep 1; xdotool key Return");
+  EXPECT_TRUE(WaitUntilGone("Not applied", Patience)) << "the refusal was shown again";
+  Output("xdotool mousemove --window " + Window + " 20 20 key ctrl+s");
+  ASSERT_TRUE(WaitForFile(Medium() + "/install.ini")) << "nothing was saved";
+
+  EXPECT_EQ(TextOf(Medium() + "/install.txt").find("Install, now"), std::string::npos);
+  const TDescriptionMenu Menu = LoadedMenu(Medium());
+  ASSERT_EQ(Menu.Entries.size(), 6u);
+  EXPECT_EQ(Menu.Entries[0].Caption, "Install");
 }
 
 // German beside the default menu, both packed: German chosen in the toolbar's box, its

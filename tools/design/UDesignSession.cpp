@@ -11,6 +11,7 @@
 #include "UFileBeside.h"
 #include "ULayoutDifferences.h"
 #include "UPacking.h"
+#include "UStyleFields.h"
 #include "UToolOutput.h"
 #include "UUtilities.h"
 
@@ -329,6 +330,36 @@ bool TDesignSession::Apply(std::string& Problem) const {
 bool TDesignSession::Writable(const TDescriptionMenu& Menu, std::string& Problem) const {
   TDescriptionText Text;
   return WriteMenu(Menu, Text, Problem);
+}
+
+// Edit is tried first on a copy of the document with the same entries selected, so that
+// a refused edit leaves no trace in the model's history (nor takes its redo away).
+template <typename TEdit>
+TEditOutcome TDesignSession::Checked(const TEdit& Edit) {
+  TDesignModel Trial(Model().Document());
+  for (std::size_t Index : Model().Selection().Items()) Trial.Select(Index, true);
+  TEditOutcome Outcome;
+  if (!Edit(Trial) || !Writable(Trial.Document(), Outcome.Refusal)) return Outcome;
+  Outcome.Made = Edit(Model());
+  return Outcome;
+}
+
+TEditOutcome TDesignSession::SetMenuCaption(const std::string& Caption) {
+  return Checked([&](TDesignModel& Edited) { return Edited.SetMenuCaption(Caption); });
+}
+
+TEditOutcome TDesignSession::SetBackGroundPic(const std::string& Path) {
+  return Checked([&](TDesignModel& Edited) { return Edited.SetBackGroundPic(Path); });
+}
+
+TEditOutcome TDesignSession::SetText(TEntryProperty Property, const std::string& Value) {
+  return Checked([&](TDesignModel& Edited) { return Edited.SetText(Property, Value); });
+}
+
+TEditOutcome TDesignSession::SetStyle(TStyleKey Kind, const std::string& Value) {
+  if (std::string Problem = StyleValueProblem(Kind, Value); !Problem.empty())
+    return {false, std::move(Problem)};
+  return Checked([&](TDesignModel& Edited) { return Edited.SetStyle(Kind, Value); });
 }
 
 std::string TDesignSession::TextBytes() const {

@@ -16,6 +16,13 @@
 #include "UDesignModel.h"
 #include "ULint.h"
 
+// What an edit asked of the session came to: made, refused, or neither (it would have
+// changed nothing).
+struct TEditOutcome {
+  bool Made = false;
+  std::string Refusal;  // why it was not made; "" unless refused
+};
+
 class TDesignSession {
  public:
   TDesignSession() = default;
@@ -54,15 +61,21 @@ class TDesignSession {
   // Whether the model's document can be written into install.txt so that it reads back
   // the same; false with Problem set when it cannot (a comma in a caption or path, a
   // line break, an empty caption before a path, a character that the text's code page
-  // lacks). The model takes any value: the view
-  // calls this after an edit and, on false, shows Problem and undoes the edit, so that
-  // the field keeps its last good value. While it is false, TextBytes, StoredBytes and
-  // Findings stand for the last document that could be written, and Save refuses.
+  // lacks). The model takes any value; the edits below are checked before they are
+  // made. While it is false, TextBytes, StoredBytes and Findings stand for the last
+  // document that could be written, and Save refuses.
   bool Apply(std::string& Problem) const;
 
-  // Whether Menu, a change the view is about to make, can be written; false with
-  // Problem set as for Apply.
-  bool Writable(const TDescriptionMenu& Menu, std::string& Problem) const;
+  // The properties panel's edits, each checked before it is made: refused, with the
+  // reason Apply would give and nothing changed, where the description could not say
+  // it; else made on the model as one undo step (none when it changes nothing).
+  TEditOutcome SetMenuCaption(const std::string& Caption);
+  TEditOutcome SetBackGroundPic(const std::string& Path);
+  // epCaption, epTarget or epTargetNT of every selected entry.
+  TEditOutcome SetText(TEntryProperty Property, const std::string& Value);
+  // A look value of every selected entry; refused too where the launcher would not
+  // read it (StyleValueProblem).
+  TEditOutcome SetStyle(TStyleKey Kind, const std::string& Value);
 
   // install.txt's bytes as they would be saved now (changed lines only).
   std::string TextBytes() const;
@@ -165,4 +178,7 @@ class TDesignSession {
   std::string StoredDescriptionPath() const;
   bool WrittenText(TDescriptionText& Text, std::string& Problem) const;
   bool WriteMenu(const TDescriptionMenu& Menu, TDescriptionText& Text, std::string& Problem) const;
+  bool Writable(const TDescriptionMenu& Menu, std::string& Problem) const;
+  template <typename TEdit>
+  TEditOutcome Checked(const TEdit& Edit);
 };

@@ -253,32 +253,26 @@ void TDesignProperties::ShowField(TLookInput* Field, const TCommonField<int32_t>
                        Common.Editable});
 }
 
-// Whether the description can say Menu so that it reads back the same: the session
-// decides, and its reason is the message.
-bool TDesignProperties::Writable(const TDescriptionMenu& Menu) {
-  std::string Problem;
-  if (Session.Writable(Menu, Problem)) return true;
-  fl_alert("%s", Problem.c_str());
-  return false;
-}
-
 void TDesignProperties::Edited(bool Changed) {
   Refresh();
   if (Changed && OnEdited) OnEdited();
 }
 
+// An edit the session checked: its refusal is the message, and the field shows the last
+// good value again.
+void TDesignProperties::Edited(const TEditOutcome& Outcome) {
+  if (!Outcome.Refusal.empty()) fl_alert("%s", Outcome.Refusal.c_str());
+  Edited(Outcome.Made);
+}
+
 void TDesignProperties::ApplyMenuCaption() {
-  const TDesignDocument& Document = Session.Model().Document();
-  if (Document.Caption == MenuCaption->value()) return;
-  TDescriptionMenu Menu{MenuCaption->value(), Document.BackGroundPic, Document.Entries};
-  Edited(Writable(Menu) && Session.Model().SetMenuCaption(MenuCaption->value()));
+  if (Session.Model().Document().Caption == MenuCaption->value()) return;
+  Edited(Session.SetMenuCaption(MenuCaption->value()));
 }
 
 void TDesignProperties::ApplyPicture(const std::string& Path) {
-  const TDesignDocument& Document = Session.Model().Document();
-  if (Document.BackGroundPic == Path) return Refresh();
-  TDescriptionMenu Menu{Document.Caption, Path, Document.Entries};
-  Edited(Writable(Menu) && Session.Model().SetBackGroundPic(Path));
+  if (Session.Model().Document().BackGroundPic == Path) return Refresh();
+  Edited(Session.SetBackGroundPic(Path));
 }
 
 void TDesignProperties::ApplyKind() {
@@ -314,13 +308,7 @@ void TDesignProperties::ApplyText(Fl_Input* Field, TEntryProperty Property) {
   if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   const std::string Value = Field->value();
   if (Common.Value == Value) return;
-  const TDesignDocument& Document = Session.Model().Document();
-  TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
-  for (std::size_t Index : Session.Model().Selection().Items())
-    (Property == epCaption  ? Menu.Entries[Index].Caption
-     : Property == epTarget ? Menu.Entries[Index].Target
-                            : Menu.Entries[Index].TargetNT) = Value;
-  Edited(Writable(Menu) && Session.Model().SetText(Property, Value));
+  Edited(Session.SetText(Property, Value));
 }
 
 void TDesignProperties::ApplyNumber(Fl_Input* Field, TEntryProperty Property) {
@@ -349,23 +337,15 @@ void TDesignProperties::ApplyOrder() {
   Edited(Session.Model().MoveEntry(SelectedIndex(), static_cast<std::size_t>(Place - 1)));
 }
 
-// A look value the description can write, set for every selected entry; a colour or
-// size that is not one gets a message, as a number does.
+// A look value set for every selected entry; a colour or size that is not one gets a
+// message, as a number does.
 void TDesignProperties::ApplyLook(TStyleKey Kind) {
   const TCommonField<std::string>& Common = Shown.Style[Kind];
   Fl_Input* Field = Look[Kind];
   if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   const std::string Value = Field->value();
   if (Common.Value == Value) return;
-  if (const std::string Problem = StyleValueProblem(Kind, Value); !Problem.empty()) {
-    fl_alert("%s", Problem.c_str());
-    return Refresh();
-  }
-  const TDesignDocument& Document = Session.Model().Document();
-  TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
-  for (std::size_t Index : Session.Model().Selection().Items())
-    SetStyleValue(Menu.Entries[Index].Style, Kind, Value);
-  Edited(Writable(Menu) && Session.Model().SetStyle(Kind, Value));
+  Edited(Session.SetStyle(Kind, Value));
 }
 
 void TDesignProperties::ChooseButtonPicture(TStyleKey Kind) {

@@ -50,12 +50,12 @@ class TDesignProperties : public Fl_Group {
 
   const TButtonInfo* SelectedEntry() const;
   std::size_t SelectedIndex() const;
-  bool Writable(const TDescriptionMenu& Menu);
   static void Enable(Fl_Widget* Field, bool Editable);
   void ShowField(TLookInput* Field, const TCommonField<std::string>& Common);
   void ShowField(TLookInput* Field, const TCommonField<int32_t>& Common);
   bool IsEdit(const Fl_Input* Field, bool Shared) const;
   void Edited(bool Changed);
+  void Edited(const TEditOutcome& Outcome);
   void ApplyMenuCaption();
   void ApplyPicture(const std::string& Path);
   void ApplyKind();

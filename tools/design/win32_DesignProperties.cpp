@@ -333,33 +333,28 @@ void TWin32DesignProperties::ShowTargetNames() {
   SetTip(fiTargetNT, Names.TooltipNT);
 }
 
-// Whether the description can say Menu so that it reads back the same: the session
-// decides, and its reason is the message.
-bool TWin32DesignProperties::Writable(const TDescriptionMenu& Menu) {
-  std::string Problem;
-  if (Session.Writable(Menu, Problem)) return true;
-  Alert(GetAncestor(Window, GA_ROOT), "Not applied", Problem);
-  return false;
-}
-
 void TWin32DesignProperties::Edited(bool Changed) {
   Refresh();
   if (Changed && OnEdited) OnEdited();
 }
 
+// An edit the session checked: the field shows the last good value again, and the
+// refusal is the message. The message comes second because it takes the focus, and the
+// field that loses it is applied again: it must find nothing to refuse a second time.
+void TWin32DesignProperties::Edited(const TEditOutcome& Outcome) {
+  Edited(Outcome.Made);
+  if (!Outcome.Refusal.empty()) Alert(GetAncestor(Window, GA_ROOT), "Not applied", Outcome.Refusal);
+}
+
 void TWin32DesignProperties::ApplyMenuCaption() {
-  const TDesignDocument& Document = Session.Model().Document();
   const std::string Caption = Text(fiMenuCaption);
-  if (Document.Caption == Caption) return;
-  TDescriptionMenu Menu{Caption, Document.BackGroundPic, Document.Entries};
-  Edited(Writable(Menu) && Session.Model().SetMenuCaption(Caption));
+  if (Session.Model().Document().Caption == Caption) return;
+  Edited(Session.SetMenuCaption(Caption));
 }
 
 void TWin32DesignProperties::ApplyPicture(const std::string& Path) {
-  const TDesignDocument& Document = Session.Model().Document();
-  if (Document.BackGroundPic == Path) return Refresh();
-  TDescriptionMenu Menu{Document.Caption, Path, Document.Entries};
-  Edited(Writable(Menu) && Session.Model().SetBackGroundPic(Path));
+  if (Session.Model().Document().BackGroundPic == Path) return Refresh();
+  Edited(Session.SetBackGroundPic(Path));
 }
 
 void TWin32DesignProperties::ApplyKind() {
@@ -390,13 +385,7 @@ void TWin32DesignProperties::ApplyText(TFieldId Id, TEntryProperty Property) {
                                                                    : Shown.TargetNT;
   const std::string Value = Text(Id);
   if (!Common.Editable || (!Common.Value && Value.empty()) || Common.Value == Value) return;
-  const TDesignDocument& Document = Session.Model().Document();
-  TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
-  for (std::size_t Index : Session.Model().Selection().Items())
-    (Property == epCaption  ? Menu.Entries[Index].Caption
-     : Property == epTarget ? Menu.Entries[Index].Target
-                            : Menu.Entries[Index].TargetNT) = Value;
-  Edited(Writable(Menu) && Session.Model().SetText(Property, Value));
+  Edited(Session.SetText(Property, Value));
 }
 
 void TWin32DesignProperties::ApplyNumber(TFieldId Id, TEntryProperty Property) {
@@ -431,21 +420,13 @@ void TWin32DesignProperties::ApplyOrder() {
   Edited(Session.Model().MoveEntry(Model.Selection().First(), static_cast<std::size_t>(Place - 1)));
 }
 
-// A look value the description can write, set for every selected entry as one step; a
-// colour or size that is not one gets a message, as a number does.
+// A look value set for every selected entry as one step; a colour or size that is not
+// one gets a message, as a number does.
 void TWin32DesignProperties::ApplyLook(TStyleKey Kind) {
   const TCommonField<std::string>& Common = Shown.Style[Kind];
   const std::string Value = Text(LookFields[Kind]);
   if (!Common.Editable || (!Common.Value && Value.empty()) || Common.Value == Value) return;
-  if (const std::string Problem = StyleValueProblem(Kind, Value); !Problem.empty()) {
-    Refresh();
-    return Alert(GetAncestor(Window, GA_ROOT), "Not applied", Problem);
-  }
-  const TDesignDocument& Document = Session.Model().Document();
-  TDescriptionMenu Menu{Document.Caption, Document.BackGroundPic, Document.Entries};
-  for (std::size_t Index : Session.Model().Selection().Items())
-    SetStyleValue(Menu.Entries[Index].Style, Kind, Value);
-  Edited(Writable(Menu) && Session.Model().SetStyle(Kind, Value));
+  Edited(Session.SetStyle(Kind, Value));
 }
 
 // A file chosen in the menu's folder, as the description names it; "" when none was

@@ -98,8 +98,8 @@ class TWin32DesignProperties {
   void ShowTargetNames();
   void Command(TFieldId Id, WORD Notification);
   void Apply(TFieldId Id);
-  bool Writable(const TDescriptionMenu& Menu);
   void Edited(bool Changed);
+  void Edited(const TEditOutcome& Outcome);
   void ApplyMenuCaption();
   void ApplyPicture(const std::string& Path);
   void ApplyKind();
