@@ -332,11 +332,15 @@ void TWin32Designer::SizeToContent() {
 }
 
 // A smaller window narrows the canvas and shortens the findings; the panel keeps its
-// size, so that its fields stay whole.
+// size, so that its fields stay whole. Laid out once per size and scale: the window is
+// told its size again when first shown, and moving some sixty controls takes a while.
 void TWin32Designer::Layout() {
   const auto Length = [this](int Units) { return ScaledLength(Scale, Units); };
   RECT Client = {};
   GetClientRect(Window, &Client);
+  if (Client.right == LaidOut.cx && Client.bottom == LaidOut.cy && Scale == LaidOutScale) return;
+  LaidOut = {Client.right, Client.bottom};
+  LaidOutScale = Scale;
   int X = Length(ToolbarPadding);
   for (const TTool& Tool : Tools) {
     if (Tool.Icon == tiUndo || Tool.Icon == tiAddButton || Tool.Icon == tiAlignLefts ||

@@ -57,6 +57,8 @@ class TWin32Designer {
   HWND Status = nullptr;
   HFONT Font = nullptr;
   double Scale = 1;
+  SIZE LaidOut = {};  // the client size and scale of the last layout
+  double LaidOutScale = 0;
   TDesignDocument Drawn;             // the document the canvas's picture shows
   TPictureState Preview = psNormal;  // the state picture buttons are drawn in
   bool EverDrawn = false;
