@@ -36,13 +36,6 @@ const Fl_RGB_Image& HatchImage() {
   return Image;
 }
 
-std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Picture, std::vector<uint8_t>& Pixels) {
-  if (Picture.Width <= 0 || Picture.Height <= 0) return nullptr;
-  Pixels = Picture.Pixels;
-  return std::make_unique<Fl_RGB_Image>(Pixels.data(), Picture.Width, Picture.Height,
-                                        Picture.Depth);
-}
-
 }  // namespace
 
 TDesignCanvas::TDesignCanvas(int X, int Y, TDesignModel& Model)
@@ -56,28 +49,44 @@ void TDesignCanvas::SetZoom(double NewScale) {
   redraw();
 }
 
-void TDesignCanvas::SetPictures(const TMenuPictures& Pictures) {
-  MenuSource = Pictures.Menu;
-  BareSource = Pictures.Bare;
-  Built = Pictures.Built;
-  ScaleImages();
+void TDesignCanvas::SetPictures(TMenuPictures Pictures) {
+  MenuImage.reset();  // it draws from the pixels replaced here
+  MenuSource = std::move(Pictures.Menu);
+  MenuImage = ImageOf(MenuSource, MenuStretched);
+  if (!Pictures.Bare.Pixels.empty()) SetBare(Pictures.Bare);
+  Built = std::move(Pictures.Built);
   redraw();
 }
 
 void TDesignCanvas::SetBare(const TBitmap& Bare) {
+  if (Bare.Width == BareSource.Width && Bare.Height == BareSource.Height &&
+      Bare.Pixels == BareSource.Pixels)
+    return;
+  BareImage.reset();
   BareSource = Bare;
-  ScaleImages();
+  BareImage = ImageOf(BareSource, BareStretched);
 }
 
-// The pictures are stretched once per picture and zoom, so that a frame only copies;
-// a menu drawn at the canvas's own scale is shown as drawn.
 void TDesignCanvas::ScaleImages() {
-  const auto Scaled = [this](const TBitmap& Source) {
-    if (Source.Width <= 0 || (Source.Width == w() && Source.Height == h())) return Source;
-    return StretchBitmap(Source, w(), h());
-  };
-  MenuImage = ImageOf(Scaled(MenuSource), MenuPixels);
-  BareImage = ImageOf(Scaled(BareSource), BarePixels);
+  MenuImage.reset();  // each draws from the stretch made again here
+  BareImage.reset();
+  MenuImage = ImageOf(MenuSource, MenuStretched);
+  BareImage = ImageOf(BareSource, BareStretched);
+}
+
+// The pictures are stretched once per picture and zoom, so that a frame only copies. A
+// picture drawn at the canvas's own size is shown from its own pixels: a copy of it
+// would cost fresh memory, which is slow to fault in on a cold start.
+std::unique_ptr<Fl_RGB_Image> TDesignCanvas::ImageOf(const TBitmap& Source,
+                                                     TBitmap& Stretched) const {
+  Stretched = {};
+  if (Source.Width <= 0 || Source.Height <= 0 || !IsWholeBitmap(Source)) return nullptr;
+  const bool AsItIs = Source.Width == w() && Source.Height == h();
+  if (!AsItIs) Stretched = StretchBitmap(Source, w(), h());
+  const TBitmap& Shown = AsItIs ? Source : Stretched;
+  if (Shown.Pixels.empty()) return nullptr;
+  return std::make_unique<Fl_RGB_Image>(Shown.Pixels.data(), Shown.Width, Shown.Height,
+                                        Shown.Depth);
 }
 
 int TDesignCanvas::ToScreenX(int X) const {

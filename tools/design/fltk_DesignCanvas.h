@@ -23,9 +23,10 @@ class TDesignCanvas : public Fl_Widget {
   // Scale: 1 or 2, or the largest that fits FitWidth x FitHeight when Fit is set.
   void SetZoom(double Scale);
   double Zoom() const { return Scale; }
-  // Takes a new picture of the menu (empty when it could not be built).
-  void SetPictures(const TMenuPictures& Pictures);
-  // The background alone, drawn where moved controls were.
+  // Takes a new picture of the menu (empty when it could not be built); the background
+  // alone stays as it was unless Pictures holds one.
+  void SetPictures(TMenuPictures Pictures);
+  // The background alone, drawn where moved controls were; empty for none.
   void SetBare(const TBitmap& Bare);
   // The entries lint finds an error in, outlined in red.
   void SetErrorEntries(std::set<std::size_t> Entries) { ErrorEntries = std::move(Entries); }
@@ -44,12 +45,13 @@ class TDesignCanvas : public Fl_Widget {
   TDesignModel& Model;
   double Scale = 1;
   TDesignDocument Built;
-  std::vector<uint8_t> MenuPixels, BarePixels;
-  std::unique_ptr<Fl_RGB_Image> MenuImage, BareImage;
   TBitmap MenuSource, BareSource;
+  TBitmap MenuStretched, BareStretched;  // the sources at another size than their own
+  std::unique_ptr<Fl_RGB_Image> MenuImage, BareImage;
   std::set<std::size_t> ErrorEntries;
 
   void ScaleImages();
+  std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Source, TBitmap& Stretched) const;
   TDesignPoint DesignPoint() const;
   int ToScreenX(int X) const;
   int ToScreenY(int Y) const;

@@ -263,11 +263,11 @@ void TFormDesigner::Edited() {
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
   TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote, Preview);
-  const std::string PicturePath = Session.PicturePath();
-  if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
+  // The background of another picture must not show under moved controls.
+  if (!Bare.Loaded || Bare.Path != Session.PicturePath()) Canvas->SetBare({});
   Drawn = Pictures.Built;
   EverDrawn = true;
-  Canvas->SetPictures(Pictures);
+  Canvas->SetPictures(std::move(Pictures));
   Fl::remove_timeout(AfterFrame, this);
   Fl::add_timeout(0.0, AfterFrame, this);
 }
