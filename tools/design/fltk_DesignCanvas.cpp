@@ -17,8 +17,10 @@ const Fl_Color SelectionColour = fl_rgb_color(255, 140, 0);
 const Fl_Color GuideColour = fl_rgb_color(230, 0, 200);
 const Fl_Color HatchColour = fl_rgb_color(40, 110, 230);
 
-// A tile of diagonal stripes with see-through gaps, laid over click areas.
-constexpr int HatchTile = 16;
+// A tile of diagonal stripes with see-through gaps, laid over click areas. The stripes
+// repeat every 8 pixels; a tile as large as most click areas draws each with one
+// composite on the X server, where a small one took four or more.
+constexpr int HatchTile = 64;
 const Fl_RGB_Image& HatchImage() {
   static uint8_t Pixels[HatchTile * HatchTile * 4];
   static Fl_RGB_Image Image(Pixels, HatchTile, HatchTile, 4);
