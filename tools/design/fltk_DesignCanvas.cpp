@@ -1,13 +1,18 @@
 #include "fltk_DesignCanvas.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Image_Surface.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "UMainFormInfo.h"
 #include "fltk_Look.h"
+#include "fltk_Widgets.h"
 
 namespace {
 
@@ -40,6 +45,48 @@ const Fl_RGB_Image& HatchImage() {
 
 }  // namespace
 
+// WORKAROUND: FLTK 1.3's image surface keeps its pixmap to itself and hands out only
+// the pixels read back. While the surface is current its pixmap is FLTK's drawable
+// (fl_window), so the drawing is copied from there to a pixmap of ours, on the server.
+TMenuPixmap::TMenuPixmap(TWindow& Window) {
+  Fl_Window& Drawn = *FltkWindow(Window);
+  PixmapWidth = Drawn.w();
+  PixmapHeight = Drawn.h();
+  Pixmap = XCreatePixmap(fl_display, RootWindow(fl_display, fl_screen), PixmapWidth, PixmapHeight,
+                         fl_visual->depth);
+  Fl_Image_Surface Surface(PixmapWidth, PixmapHeight);
+  Surface.set_current();
+  Surface.draw(&Drawn, 0, 0);
+  GC Copier = XCreateGC(fl_display, Pixmap, 0, nullptr);
+  XCopyArea(fl_display, fl_window, Pixmap, Copier, 0, 0, PixmapWidth, PixmapHeight, 0, 0);
+  XFreeGC(fl_display, Copier);
+  Fl_Display_Device::display_device()->set_current();
+}
+
+TMenuPixmap& TMenuPixmap::operator=(TMenuPixmap&& Other) noexcept {
+  std::swap(Pixmap, Other.Pixmap);
+  std::swap(PixmapWidth, Other.PixmapWidth);
+  std::swap(PixmapHeight, Other.PixmapHeight);
+  return *this;
+}
+
+TMenuPixmap::~TMenuPixmap() {
+  if (Pixmap) XFreePixmap(fl_display, Pixmap);
+}
+
+TBitmap TMenuPixmap::Pixels() const {
+  TBitmap Picture;
+  if (!Pixmap) return Picture;
+  fl_begin_offscreen(Pixmap);
+  std::unique_ptr<uchar[]> Read(fl_read_image(nullptr, 0, 0, PixmapWidth, PixmapHeight));
+  fl_end_offscreen();
+  if (!Read) return Picture;
+  Picture.Width = PixmapWidth;
+  Picture.Height = PixmapHeight;
+  Picture.Pixels.assign(Read.get(), Read.get() + std::size_t{3} * PixmapWidth * PixmapHeight);
+  return Picture;
+}
+
 TDesignCanvas::TDesignCanvas(int X, int Y, TDesignModel& Model)
     : Fl_Widget(X, Y, ClientWidth, ClientHeight), Model(Model) {}
 
@@ -51,10 +98,12 @@ void TDesignCanvas::SetZoom(double NewScale) {
   redraw();
 }
 
-void TDesignCanvas::SetPictures(TMenuPictures Pictures) {
+void TDesignCanvas::SetPictures(TMenuPictures Pictures, TMenuPixmap Pixmap) {
   MenuImage.reset();  // it draws from the pixels replaced here
+  MenuPixmap = std::move(Pixmap);
   MenuSource = std::move(Pictures.Menu);
-  MenuImage = ImageOf(MenuSource, MenuStretched);
+  if (MenuPixmap.Id() && !ShowsPixmap()) MenuSource = MenuPixmap.Pixels();
+  if (!ShowsPixmap()) MenuImage = ImageOf(MenuSource, MenuStretched);
   if (!Pictures.Bare.Pixels.empty()) SetBare(Pictures.Bare);
   Built = std::move(Pictures.Built);
   redraw();
@@ -69,10 +118,16 @@ void TDesignCanvas::SetBare(const TBitmap& Bare) {
   BareImage = ImageOf(BareSource, BareStretched);
 }
 
+bool TDesignCanvas::ShowsPixmap() const {
+  return MenuPixmap.Id() && MenuPixmap.Width() == w() && MenuPixmap.Height() == h();
+}
+
 void TDesignCanvas::ScaleImages() {
   MenuImage.reset();  // each draws from the stretch made again here
   BareImage.reset();
-  MenuImage = ImageOf(MenuSource, MenuStretched);
+  if (MenuPixmap.Id() && !ShowsPixmap() && MenuSource.Pixels.empty())
+    MenuSource = MenuPixmap.Pixels();
+  if (!ShowsPixmap()) MenuImage = ImageOf(MenuSource, MenuStretched);
   BareImage = ImageOf(BareSource, BareStretched);
 }
 
@@ -116,14 +171,17 @@ void TDesignCanvas::draw() {
 // While controls are dragged the menu is not rebuilt: the last picture is drawn, and
 // each moved control's pixels are taken from their old place to their new one.
 void TDesignCanvas::DrawMenu() {
-  if (!MenuImage) {
+  if (!MenuImage && !ShowsPixmap()) {
     fl_rectf(x(), y(), w(), h(), FL_DARK3);
     fl_color(FL_WHITE);
     fl_font(InterfaceFont(), static_cast<int>(std::lround(14 * Scale)));
     fl_draw("The menu cannot be drawn: see the findings", x(), y(), w(), h(), FL_ALIGN_CENTER);
     return;
   }
-  MenuImage->draw(x(), y());
+  if (ShowsPixmap())
+    fl_copy_offscreen(x(), y(), w(), h(), MenuPixmap.Id(), 0, 0);
+  else
+    MenuImage->draw(x(), y());
   if (Model.Dragging() == dmMove || Model.Dragging() == dmResize) DrawMovedControls();
 }
 
@@ -133,22 +191,27 @@ void TDesignCanvas::DrawMovedControls() {
     if (Index >= Built.Entries.size() || Index >= Entries.size()) continue;
     const TDesignRect Old = EntryRect(Built.Entries[Index]);
     if (Old == EntryRect(Entries[Index])) continue;
-    if (BareImage) DrawPart(*BareImage, Old, Old.Left, Old.Top);
+    if (BareImage) DrawPart(BareImage.get(), Old, Old.Left, Old.Top);
   }
   for (std::size_t Index : Model.Selection().Items()) {
     if (Index >= Built.Entries.size() || Index >= Entries.size()) continue;
     const TDesignRect Old = EntryRect(Built.Entries[Index]);
     const TDesignRect New = EntryRect(Entries[Index]);
     if (Old.Width == New.Width && Old.Height == New.Height)
-      DrawPart(*MenuImage, Old, New.Left, New.Top);
+      DrawPart(MenuImage.get(), Old, New.Left, New.Top);
   }
 }
 
-void TDesignCanvas::DrawPart(Fl_RGB_Image& Image, const TDesignRect& From, int ToLeft, int ToTop) {
+// Part From of Image, or of the menu's pixmap where Image is null, drawn at ToLeft, ToTop.
+void TDesignCanvas::DrawPart(Fl_RGB_Image* Image, const TDesignRect& From, int ToLeft, int ToTop) {
   const int X = ToScreenX(ToLeft), Y = ToScreenY(ToTop);
   const int W = ToScreenX(From.Right()) - ToScreenX(From.Left);
   const int H = ToScreenY(From.Bottom()) - ToScreenY(From.Top);
-  Image.draw(X, Y, W, H, ToScreenX(From.Left) - x(), ToScreenY(From.Top) - y());
+  const int FromX = ToScreenX(From.Left) - x(), FromY = ToScreenY(From.Top) - y();
+  if (Image)
+    Image->draw(X, Y, W, H, FromX, FromY);
+  else if (ShowsPixmap())
+    fl_copy_offscreen(X, Y, W, H, MenuPixmap.Id(), FromX, FromY);
 }
 
 void TDesignCanvas::DrawEntry(std::size_t Index) {

@@ -16,6 +16,32 @@
 #include "UDesignModel.h"
 #include "UMenuPictures.h"
 
+class TWindow;
+
+// A window drawn once on the X server and kept there, so that the canvas copies it
+// from there: its pixels cross to the program only to be stretched to another zoom.
+class TMenuPixmap {
+ public:
+  TMenuPixmap() = default;
+  explicit TMenuPixmap(TWindow& Window);
+  TMenuPixmap(TMenuPixmap&& Other) noexcept { *this = std::move(Other); }
+  TMenuPixmap& operator=(TMenuPixmap&& Other) noexcept;
+  ~TMenuPixmap();
+
+  // The X pixmap (FLTK's Fl_Offscreen on X11), 0 for none; <FL/x.H> stays out of
+  // this header, as its macros would reach every view.
+  unsigned long Id() const { return Pixmap; }
+  int Width() const { return PixmapWidth; }
+  int Height() const { return PixmapHeight; }
+  // Its pixels, read back from the X server.
+  TBitmap Pixels() const;
+
+ private:
+  unsigned long Pixmap = 0;
+  int PixmapWidth = 0;
+  int PixmapHeight = 0;
+};
+
 class TDesignCanvas : public Fl_Widget {
  public:
   TDesignCanvas(int X, int Y, TDesignModel& Model);
@@ -23,9 +49,10 @@ class TDesignCanvas : public Fl_Widget {
   // Scale: 1 or 2, or the largest that fits FitWidth x FitHeight when Fit is set.
   void SetZoom(double Scale);
   double Zoom() const { return Scale; }
-  // Takes a new picture of the menu (empty when it could not be built); the background
-  // alone stays as it was unless Pictures holds one.
-  void SetPictures(TMenuPictures Pictures);
+  // Takes a new picture of the menu: Pixmap where it was drawn on the X server, else
+  // Pictures.Menu (empty when it could not be built). The background alone stays as
+  // it was unless Pictures holds one.
+  void SetPictures(TMenuPictures Pictures, TMenuPixmap Pixmap = {});
   // The background alone, drawn where moved controls were; empty for none.
   void SetBare(const TBitmap& Bare);
   // The entries lint finds an error in, outlined in red.
@@ -45,6 +72,7 @@ class TDesignCanvas : public Fl_Widget {
   TDesignModel& Model;
   double Scale = 1;
   TDesignDocument Built;
+  TMenuPixmap MenuPixmap;
   TBitmap MenuSource, BareSource;
   TBitmap MenuStretched, BareStretched;  // the sources at another size than their own
   std::unique_ptr<Fl_RGB_Image> MenuImage, BareImage;
@@ -55,9 +83,10 @@ class TDesignCanvas : public Fl_Widget {
   TDesignPoint DesignPoint() const;
   int ToScreenX(int X) const;
   int ToScreenY(int Y) const;
+  bool ShowsPixmap() const;
   void DrawMenu();
   void DrawMovedControls();
-  void DrawPart(Fl_RGB_Image& Image, const TDesignRect& From, int ToLeft, int ToTop);
+  void DrawPart(Fl_RGB_Image* Image, const TDesignRect& From, int ToLeft, int ToTop);
   void DrawEntry(std::size_t Index);
   void DrawClickArea(const TButtonInfo& Entry, int X, int Y, int W, int H);
   void DrawHandles(const TDesignRect& Rect);
