@@ -85,6 +85,9 @@ TEST(LoadPictureTest, FailuresReportTheFileAndWhatIsWrong) {
     EXPECT_FALSE(LoadPicture(Path, 535, 336, Picture, Message));
     EXPECT_EQ(Message, Expand(Case.Message, Path));
     ExpectUnchanged(Picture);
+    std::string Checked;
+    EXPECT_FALSE(PictureLoads(Path, 535, 336, Checked));
+    EXPECT_EQ(Checked, Message);
   }
 }
 
@@ -128,7 +131,8 @@ TEST(LoadPictureTest, ExtensionIsMatchedWithoutRegardToCase) {
 }
 
 // A kept picture is given again only while its file holds the same bytes: a file
-// rewritten at once, of the same size, is decoded again; another fit size too.
+// rewritten at once, of the same size, is decoded again; another fit size too. Asking
+// only whether a picture loads keeps it as loading it does.
 TEST(LoadPictureTest, KeptPictureFollowsTheFilesContents) {
   TTempFolder Folder;
   const std::string Path = Folder.File("back.bmp");
@@ -145,6 +149,12 @@ TEST(LoadPictureTest, KeptPictureFollowsTheFilesContents) {
   WriteBytes(Path, MakeBmp(MakeQuadrants(2, 2, {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00})));
   EXPECT_EQ(Load(535), 0x00FF00u);
   EXPECT_EQ(Load(100), 0x00FF00u);
+  // Only asked whether it loads, the picture is decoded and kept all the same.
+  WriteBytes(Path, MakeBmp(MakeQuadrants(2, 2, {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF})));
+  std::string Checked;
+  EXPECT_TRUE(PictureLoads(Path, 535, 336, Checked)) << Checked;
+  EXPECT_TRUE(PictureLoads(Path, 535, 336, Checked)) << Checked;
+  EXPECT_EQ(Load(535), 0x0000FFu);
   std::filesystem::remove(Path);
   TBitmap Picture;
   std::string Message;

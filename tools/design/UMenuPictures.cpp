@@ -30,7 +30,7 @@ const TBitmap& BarePicture(const std::string& PicturePath, double Scale, TBarePi
 }
 
 TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& Note,
-                       TPictureState State) {
+                       TPictureState State, const TTakeMenuWindow& Take) {
   TMenuPictures Pictures;
   Pictures.Built = Session.Model().Document();
   TSimulatingPlatform Platform = DesignPlatform(Session);
@@ -44,7 +44,10 @@ TMenuPictures DrawMenu(TDesignSession& Session, double MenuScale, std::string& N
     Entry.Style.Picture = PictureIn(Entry.Style, State);
   TFormMain Form(Platform, std::move(Loaded),
                  {MenuScale, [&Note](const TMessageBox& Box) { Note = Box.Text; }});
-  DrawWindowPicture(Form.Window(), Pictures.Menu);
+  if (Take)
+    Take(Form.Window());
+  else
+    DrawWindowPicture(Form.Window(), Pictures.Menu);
   // A new menu has no picture yet: say what to do rather than why none loads.
   if (Pictures.Built.BackGroundPic.empty())
     Note = "choose the menu's picture (Picture, on the right)";

@@ -1,15 +1,20 @@
 #include "fltk_DesignCanvas.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Image_Surface.H>
 #include <FL/Fl_Scroll.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "UAutoScroll.h"
 #include "UMainFormInfo.h"
 #include "fltk_Look.h"
+#include "fltk_Widgets.h"
 
 namespace {
 
@@ -19,8 +24,10 @@ const Fl_Color SelectionColour = fl_rgb_color(255, 140, 0);
 const Fl_Color GuideColour = fl_rgb_color(230, 0, 200);
 const Fl_Color HatchColour = fl_rgb_color(40, 110, 230);
 
-// A tile of diagonal stripes with see-through gaps, laid over click areas.
-constexpr int HatchTile = 16;
+// A tile of diagonal stripes with see-through gaps, laid over click areas. The stripes
+// repeat every 8 pixels; a tile as large as most click areas draws each with one
+// composite on the X server, where a small one took four or more.
+constexpr int HatchTile = 64;
 const Fl_RGB_Image& HatchImage() {
   static uint8_t Pixels[HatchTile * HatchTile * 4];
   static Fl_RGB_Image Image(Pixels, HatchTile, HatchTile, 4);
@@ -38,14 +45,49 @@ const Fl_RGB_Image& HatchImage() {
   return Image;
 }
 
-std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Picture, std::vector<uint8_t>& Pixels) {
-  if (Picture.Width <= 0 || Picture.Height <= 0) return nullptr;
-  Pixels = Picture.Pixels;
-  return std::make_unique<Fl_RGB_Image>(Pixels.data(), Picture.Width, Picture.Height,
-                                        Picture.Depth);
+}  // namespace
+
+// WORKAROUND: FLTK 1.3's image surface keeps its pixmap to itself and hands out only
+// the pixels read back. While the surface is current its pixmap is FLTK's drawable
+// (fl_window), so the drawing is copied from there to a pixmap of ours, on the server.
+TMenuPixmap::TMenuPixmap(TWindow& Window) {
+  Fl_Window& Drawn = *FltkWindow(Window);
+  PixmapWidth = Drawn.w();
+  PixmapHeight = Drawn.h();
+  Pixmap = XCreatePixmap(fl_display, RootWindow(fl_display, fl_screen), PixmapWidth, PixmapHeight,
+                         fl_visual->depth);
+  Fl_Image_Surface Surface(PixmapWidth, PixmapHeight);
+  Surface.set_current();
+  Surface.draw(&Drawn, 0, 0);
+  GC Copier = XCreateGC(fl_display, Pixmap, 0, nullptr);
+  XCopyArea(fl_display, fl_window, Pixmap, Copier, 0, 0, PixmapWidth, PixmapHeight, 0, 0);
+  XFreeGC(fl_display, Copier);
+  Fl_Display_Device::display_device()->set_current();
 }
 
-}  // namespace
+TMenuPixmap& TMenuPixmap::operator=(TMenuPixmap&& Other) noexcept {
+  std::swap(Pixmap, Other.Pixmap);
+  std::swap(PixmapWidth, Other.PixmapWidth);
+  std::swap(PixmapHeight, Other.PixmapHeight);
+  return *this;
+}
+
+TMenuPixmap::~TMenuPixmap() {
+  if (Pixmap) XFreePixmap(fl_display, Pixmap);
+}
+
+TBitmap TMenuPixmap::Pixels() const {
+  TBitmap Picture;
+  if (!Pixmap) return Picture;
+  fl_begin_offscreen(Pixmap);
+  std::unique_ptr<uchar[]> Read(fl_read_image(nullptr, 0, 0, PixmapWidth, PixmapHeight));
+  fl_end_offscreen();
+  if (!Read) return Picture;
+  Picture.Width = PixmapWidth;
+  Picture.Height = PixmapHeight;
+  Picture.Pixels.assign(Read.get(), Read.get() + std::size_t{3} * PixmapWidth * PixmapHeight);
+  return Picture;
+}
 
 TDesignCanvas::TDesignCanvas(int X, int Y, TDesignModel& Model)
     : Fl_Widget(X, Y, ClientWidth, ClientHeight), Model(Model) {}
@@ -62,28 +104,52 @@ void TDesignCanvas::SetZoom(double NewScale) {
   redraw();
 }
 
-void TDesignCanvas::SetPictures(const TMenuPictures& Pictures) {
-  MenuSource = Pictures.Menu;
-  BareSource = Pictures.Bare;
-  Built = Pictures.Built;
-  ScaleImages();
+void TDesignCanvas::SetPictures(TMenuPictures Pictures, TMenuPixmap Pixmap) {
+  MenuImage.reset();  // it draws from the pixels replaced here
+  MenuPixmap = std::move(Pixmap);
+  MenuSource = std::move(Pictures.Menu);
+  if (MenuPixmap.Id() && !ShowsPixmap()) MenuSource = MenuPixmap.Pixels();
+  if (!ShowsPixmap()) MenuImage = ImageOf(MenuSource, MenuStretched);
+  if (!Pictures.Bare.Pixels.empty()) SetBare(Pictures.Bare);
+  Built = std::move(Pictures.Built);
   redraw();
 }
 
 void TDesignCanvas::SetBare(const TBitmap& Bare) {
+  if (Bare.Width == BareSource.Width && Bare.Height == BareSource.Height &&
+      Bare.Pixels == BareSource.Pixels)
+    return;
+  BareImage.reset();
   BareSource = Bare;
-  ScaleImages();
+  BareImage = ImageOf(BareSource, BareStretched);
 }
 
-// The pictures are stretched once per picture and zoom, so that a frame only copies;
-// a menu drawn at the canvas's own scale is shown as drawn.
+bool TDesignCanvas::ShowsPixmap() const {
+  return MenuPixmap.Id() && MenuPixmap.Width() == w() && MenuPixmap.Height() == h();
+}
+
 void TDesignCanvas::ScaleImages() {
-  const auto Scaled = [this](const TBitmap& Source) {
-    if (Source.Width <= 0 || (Source.Width == w() && Source.Height == h())) return Source;
-    return StretchBitmap(Source, w(), h());
-  };
-  MenuImage = ImageOf(Scaled(MenuSource), MenuPixels);
-  BareImage = ImageOf(Scaled(BareSource), BarePixels);
+  MenuImage.reset();  // each draws from the stretch made again here
+  BareImage.reset();
+  if (MenuPixmap.Id() && !ShowsPixmap() && MenuSource.Pixels.empty())
+    MenuSource = MenuPixmap.Pixels();
+  if (!ShowsPixmap()) MenuImage = ImageOf(MenuSource, MenuStretched);
+  BareImage = ImageOf(BareSource, BareStretched);
+}
+
+// The pictures are stretched once per picture and zoom, so that a frame only copies. A
+// picture drawn at the canvas's own size is shown from its own pixels: a copy of it
+// would cost fresh memory, which is slow to fault in on a cold start.
+std::unique_ptr<Fl_RGB_Image> TDesignCanvas::ImageOf(const TBitmap& Source,
+                                                     TBitmap& Stretched) const {
+  Stretched = {};
+  if (Source.Width <= 0 || Source.Height <= 0 || !IsWholeBitmap(Source)) return nullptr;
+  const bool AsItIs = Source.Width == w() && Source.Height == h();
+  if (!AsItIs) Stretched = StretchBitmap(Source, w(), h());
+  const TBitmap& Shown = AsItIs ? Source : Stretched;
+  if (Shown.Pixels.empty()) return nullptr;
+  return std::make_unique<Fl_RGB_Image>(Shown.Pixels.data(), Shown.Width, Shown.Height,
+                                        Shown.Depth);
 }
 
 int TDesignCanvas::ToScreenX(int X) const {
@@ -115,14 +181,17 @@ void TDesignCanvas::draw() {
 // While controls are dragged the menu is not rebuilt: the last picture is drawn, and
 // each moved control's pixels are taken from their old place to their new one.
 void TDesignCanvas::DrawMenu() {
-  if (!MenuImage) {
+  if (!MenuImage && !ShowsPixmap()) {
     fl_rectf(x(), y(), w(), h(), FL_DARK3);
     fl_color(FL_WHITE);
     fl_font(InterfaceFont(), static_cast<int>(std::lround(14 * Scale)));
     fl_draw("The menu cannot be drawn: see the findings", x(), y(), w(), h(), FL_ALIGN_CENTER);
     return;
   }
-  MenuImage->draw(x(), y());
+  if (ShowsPixmap())
+    fl_copy_offscreen(x(), y(), w(), h(), MenuPixmap.Id(), 0, 0);
+  else
+    MenuImage->draw(x(), y());
   if (Model.Dragging() == dmMove || Model.Dragging() == dmResize) DrawMovedControls();
 }
 
@@ -132,22 +201,27 @@ void TDesignCanvas::DrawMovedControls() {
     if (Index >= Built.Entries.size() || Index >= Entries.size()) continue;
     const TDesignRect Old = EntryRect(Built.Entries[Index]);
     if (Old == EntryRect(Entries[Index])) continue;
-    if (BareImage) DrawPart(*BareImage, Old, Old.Left, Old.Top);
+    if (BareImage) DrawPart(BareImage.get(), Old, Old.Left, Old.Top);
   }
   for (std::size_t Index : Model.Selection().Items()) {
     if (Index >= Built.Entries.size() || Index >= Entries.size()) continue;
     const TDesignRect Old = EntryRect(Built.Entries[Index]);
     const TDesignRect New = EntryRect(Entries[Index]);
     if (Old.Width == New.Width && Old.Height == New.Height)
-      DrawPart(*MenuImage, Old, New.Left, New.Top);
+      DrawPart(MenuImage.get(), Old, New.Left, New.Top);
   }
 }
 
-void TDesignCanvas::DrawPart(Fl_RGB_Image& Image, const TDesignRect& From, int ToLeft, int ToTop) {
+// Part From of Image, or of the menu's pixmap where Image is null, drawn at ToLeft, ToTop.
+void TDesignCanvas::DrawPart(Fl_RGB_Image* Image, const TDesignRect& From, int ToLeft, int ToTop) {
   const int X = ToScreenX(ToLeft), Y = ToScreenY(ToTop);
   const int W = ToScreenX(From.Right()) - ToScreenX(From.Left);
   const int H = ToScreenY(From.Bottom()) - ToScreenY(From.Top);
-  Image.draw(X, Y, W, H, ToScreenX(From.Left) - x(), ToScreenY(From.Top) - y());
+  const int FromX = ToScreenX(From.Left) - x(), FromY = ToScreenY(From.Top) - y();
+  if (Image)
+    Image->draw(X, Y, W, H, FromX, FromY);
+  else if (ShowsPixmap())
+    fl_copy_offscreen(X, Y, W, H, MenuPixmap.Id(), FromX, FromY);
 }
 
 void TDesignCanvas::DrawEntry(std::size_t Index) {

@@ -262,12 +262,14 @@ void TFormDesigner::Edited() {
 // right after the frame that shows it, so that the designer opens as fast as the menu.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
-  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote, Preview);
-  const std::string PicturePath = Session.PicturePath();
-  if (Bare.Loaded && Bare.Path == PicturePath) Pictures.Bare = Bare.Picture;
+  TMenuPixmap Pixmap;
+  TMenuPictures Pictures = DrawMenu(Session, Scale.Factor, BuildNote, Preview,
+                                    [&Pixmap](TWindow& Window) { Pixmap = TMenuPixmap(Window); });
+  // The background of another picture must not show under moved controls.
+  if (!Bare.Loaded || Bare.Path != Session.PicturePath()) Canvas->SetBare({});
   Drawn = Pictures.Built;
   EverDrawn = true;
-  Canvas->SetPictures(Pictures);
+  Canvas->SetPictures(std::move(Pictures), std::move(Pixmap));
   Fl::remove_timeout(AfterFrame, this);
   Fl::add_timeout(0.0, AfterFrame, this);
 }

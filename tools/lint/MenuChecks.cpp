@@ -85,10 +85,9 @@ void CheckBackgroundPicture(TLintContext& Context) {
   if (!StaysOnMedium(Context, std::nullopt, "background picture", Context.Info.Menu.BackGroundPic))
     return;
   const std::string Path = OnMedium(Context, Context.Info.Menu.BackGroundPic);
-  TBitmap Picture;
   std::string Message;
   // Decoded as the launcher decodes it, so that it fails where the launcher fails.
-  if (!LoadPicture(Path, ClientWidth, ClientHeight, Picture, Message)) {
+  if (!PictureLoads(Path, ClientWidth, ClientHeight, Message)) {
     Context.Add(true, "",
                 "background picture " + Quoted(Context.Info.Menu.BackGroundPic) + ": " + Message +
                     "; the menu would show no picture and no controls",
@@ -96,18 +95,19 @@ void CheckBackgroundPicture(TLintContext& Context) {
     return;
   }
   // A large JPEG comes out at a reduced scale; its own size is in its header.
-  if (!ReadPictureSize(Path, Picture.Width, Picture.Height, Message)) return;
-  if (Picture.Width == ClientWidth && Picture.Height == ClientHeight) return;
-  if (IsHighDpiSize(Picture.Width, Picture.Height)) return;
+  int Width = 0, Height = 0;
+  if (!ReadPictureSize(Path, Width, Height, Message)) return;
+  if (Width == ClientWidth && Height == ClientHeight) return;
+  if (IsHighDpiSize(Width, Height)) return;
   std::string Text = "background picture " + Quoted(Context.Info.Menu.BackGroundPic) + " is " +
-                     SizeText(Picture.Width, Picture.Height) + " and will be stretched to " +
+                     SizeText(Width, Height) + " and will be stretched to " +
                      SizeText(ClientWidth, ClientHeight);
   // Proportions that differ by more than one percent show as distortion.
-  double Ratio = static_cast<double>(int64_t{Picture.Width} * ClientHeight) /
-                 static_cast<double>(int64_t{Picture.Height} * ClientWidth);
+  double Ratio = static_cast<double>(int64_t{Width} * ClientHeight) /
+                 static_cast<double>(int64_t{Height} * ClientWidth);
   if (Ratio < 0.99 || Ratio > 1.01)
-    Text += ", changing its proportions from " + Proportions(Picture.Width, Picture.Height) +
-            " to " + Proportions(ClientWidth, ClientHeight);
+    Text += ", changing its proportions from " + Proportions(Width, Height) + " to " +
+            Proportions(ClientWidth, ClientHeight);
   Context.Add(false, "", Text, BackGroundPicKey);
 }
 

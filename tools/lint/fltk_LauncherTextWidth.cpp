@@ -1,5 +1,6 @@
 // The Linux launcher's font measured as the launcher measures it: by its own window,
 // made once (never shown) on the display. The Windows launcher's font is estimated.
+#include <FL/x.H>
 #include <X11/Xlib.h>
 
 #include "Application.h"
@@ -13,10 +14,13 @@ bool DisplayMeasureWanted = false;
 
 TWindow* MakeMeasuringWindow() {
   // Asked first without FLTK, which would say on the standard error that there is none:
-  // lint goes on without this measure.
-  Display* Connection = XOpenDisplay(nullptr);
-  if (!Connection) return nullptr;
-  XCloseDisplay(Connection);
+  // lint goes on without this measure. The designer's display, open already, is not
+  // asked again: a connection of its own costs round trips before its first frame.
+  if (!fl_display) {
+    Display* Connection = XOpenDisplay(nullptr);
+    if (!Connection) return nullptr;
+    XCloseDisplay(Connection);
+  }
   if (!Application().Initialize()) return nullptr;
   return CreateFormWindow(TFormMain::Layout(1)).release();
 }

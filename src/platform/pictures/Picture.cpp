@@ -192,7 +192,11 @@ bool CheckPictureSize(int64_t Width, int64_t Height, std::string& Problem) {
   return true;
 }
 
-bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
+namespace {
+
+// LoadPicture, or with no Picture only whether it loads: then the kept picture is not
+// copied, and a picture decoded to be kept is moved into the keep.
+bool LoadOrCheck(const std::string& Path, int FitWidth, int FitHeight, TBitmap* Picture,
                  std::string& ErrorMessage) {
   std::string Extension = ExtensionOf(Path);
   TPictureFormat Format = FormatOfExtension(Extension);
@@ -210,7 +214,7 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
   const bool Keeping = Last.Keep && FingerprintOf(Path, Fingerprint);
   if (Keeping && Last.Held && Last.Path == Path && Last.FitWidth == FitWidth &&
       Last.FitHeight == FitHeight && Last.Fingerprint == Fingerprint) {
-    Picture = Last.Picture;
+    if (Picture) *Picture = Last.Picture;
     return true;
   }
   // Decoded apart, so that a failure leaves the caller's picture as it was.
@@ -221,9 +225,23 @@ bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& 
     ErrorMessage = "Not enough memory to load picture " + Path;
     return false;
   }
-  if (Keeping) Last = {true, true, Path, FitWidth, FitHeight, Fingerprint, Decoded, {}};
-  Picture = std::move(Decoded);
+  if (Keeping)
+    Last = {
+        true, true, Path, FitWidth, FitHeight, Fingerprint, Picture ? Decoded : std::move(Decoded),
+        {}};
+  if (Picture) *Picture = std::move(Decoded);
   return true;
+}
+
+}  // namespace
+
+bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
+                 std::string& ErrorMessage) {
+  return LoadOrCheck(Path, FitWidth, FitHeight, &Picture, ErrorMessage);
+}
+
+bool PictureLoads(const std::string& Path, int FitWidth, int FitHeight, std::string& ErrorMessage) {
+  return LoadOrCheck(Path, FitWidth, FitHeight, nullptr, ErrorMessage);
 }
 
 void KeepLastPicture(bool Keep) {

@@ -24,6 +24,10 @@ struct TBitmap {
 bool LoadPicture(const std::string& Path, int FitWidth, int FitHeight, TBitmap& Picture,
                  std::string& ErrorMessage);
 
+// Whether LoadPicture would load the picture at Path at that fit, its ErrorMessage when
+// not; the picture KeepLastPicture keeps is not copied to say so.
+bool PictureLoads(const std::string& Path, int FitWidth, int FitHeight, std::string& ErrorMessage);
+
 // A program that loads the same picture again and again (the menu designer draws the
 // menu, lints it and keeps the background under moved controls) asks for the last
 // picture decoded to be kept: LoadPicture then gives it again while the file holds the
