@@ -258,8 +258,9 @@ void TFormDesigner::Edited() {
   Canvas->redraw();
 }
 
-// The menu's picture at once; the findings and the background under moved controls
-// right after the frame that shows it, so that the designer opens as fast as the menu.
+// The menu's picture at once; the findings and the background under moved controls on
+// the event loop's next turn (FLTK runs it before it draws the window), once for all the
+// rebuilds that the events handled meanwhile asked for.
 void TFormDesigner::Rebuild() {
   BuildNote.clear();
   TMenuPixmap Pixmap;
