@@ -66,7 +66,6 @@ std::string FromMedium(const TLintContext& Context, const std::string& Path) {
   return Path.compare(0, Root.size(), Root) == 0 ? Path.substr(Root.size()) : Path;
 }
 
-
 bool StaysOnMedium(TLintContext& Context, std::optional<std::size_t> Entry, const std::string& What,
                    const std::string& Path) {
   if (!ClimbsAboveRoot(Path)) return true;
