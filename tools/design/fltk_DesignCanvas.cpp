@@ -108,8 +108,7 @@ void TDesignCanvas::SetPictures(TMenuPictures Pictures, TMenuPixmap Pixmap) {
   MenuImage.reset();  // it draws from the pixels replaced here
   MenuPixmap = std::move(Pixmap);
   MenuSource = std::move(Pictures.Menu);
-  if (MenuPixmap.Id() && !ShowsPixmap()) MenuSource = MenuPixmap.Pixels();
-  if (!ShowsPixmap()) MenuImage = ImageOf(MenuSource, MenuStretched);
+  ScaleMenu();
   if (!Pictures.Bare.Pixels.empty()) SetBare(Pictures.Bare);
   Built = std::move(Pictures.Built);
   redraw();
@@ -119,9 +118,9 @@ void TDesignCanvas::SetBare(const TBitmap& Bare) {
   if (Bare.Width == BareSource.Width && Bare.Height == BareSource.Height &&
       Bare.Pixels == BareSource.Pixels)
     return;
-  BareImage.reset();
+  BareImage.reset();  // it draws from the pixels replaced here
   BareSource = Bare;
-  BareImage = ImageOf(BareSource, BareStretched);
+  ScaleBare();
 }
 
 bool TDesignCanvas::ShowsPixmap() const {
@@ -129,11 +128,21 @@ bool TDesignCanvas::ShowsPixmap() const {
 }
 
 void TDesignCanvas::ScaleImages() {
-  MenuImage.reset();  // each draws from the stretch made again here
-  BareImage.reset();
-  if (MenuPixmap.Id() && !ShowsPixmap() && MenuSource.Pixels.empty())
-    MenuSource = MenuPixmap.Pixels();
-  if (!ShowsPixmap()) MenuImage = ImageOf(MenuSource, MenuStretched);
+  ScaleMenu();
+  ScaleBare();
+}
+
+// The menu's image at the canvas's size; none while the pixmap is shown as it is. Its
+// pixels are read back from the pixmap only when another size first needs them.
+void TDesignCanvas::ScaleMenu() {
+  MenuImage.reset();  // it draws from the stretch made again here
+  if (ShowsPixmap()) return;
+  if (MenuPixmap.Id() && MenuSource.Pixels.empty()) MenuSource = MenuPixmap.Pixels();
+  MenuImage = ImageOf(MenuSource, MenuStretched);
+}
+
+void TDesignCanvas::ScaleBare() {
+  BareImage.reset();  // it draws from the stretch made again here
   BareImage = ImageOf(BareSource, BareStretched);
 }
 

@@ -82,6 +82,8 @@ class TDesignCanvas : public Fl_Widget {
   int DragX = 0, DragY = 0;  // where the pointer was at a drag's last step, in the window
 
   void ScaleImages();
+  void ScaleMenu();
+  void ScaleBare();
   std::unique_ptr<Fl_RGB_Image> ImageOf(const TBitmap& Source, TBitmap& Stretched) const;
   TDesignPoint DesignPoint() const;
   TDesignPoint DesignPointAt(int WindowX, int WindowY) const;

@@ -345,9 +345,13 @@ POINT TWin32DesignCanvas::Origin() const {
 }
 
 TDesignPoint TWin32DesignCanvas::DesignPoint(LPARAM LParam) const {
+  return DesignPointAt({GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+}
+
+TDesignPoint TWin32DesignCanvas::DesignPointAt(POINT Pixel) const {
   const double Unit = PixelsPerUnit();
-  return {static_cast<int>(std::floor((GET_X_LPARAM(LParam) - Origin().x) / Unit)),
-          static_cast<int>(std::floor((GET_Y_LPARAM(LParam) - Origin().y) / Unit))};
+  return {static_cast<int>(std::floor((Pixel.x - Origin().x) / Unit)),
+          static_cast<int>(std::floor((Pixel.y - Origin().y) / Unit))};
 }
 
 int TWin32DesignCanvas::ToPixelX(int X) const {
@@ -544,7 +548,7 @@ void TWin32DesignCanvas::AutoScroll() {
   const POINT Before = Scrolled;
   ScrollTo(Scrolled.x + Across, Scrolled.y + Down);
   if (Scrolled.x == Before.x && Scrolled.y == Before.y) return;
-  Model.DragTo(DesignPoint(MAKELPARAM(DragPointer.x, DragPointer.y)), GetKeyState(VK_MENU) >= 0);
+  Model.DragTo(DesignPointAt(DragPointer), GetKeyState(VK_MENU) >= 0);
   if (OnDragged) OnDragged();
 }
 

@@ -81,6 +81,7 @@ class TWin32DesignCanvas {
   void Wheel(int Bar, int Delta);
   POINT Origin() const;
   TDesignPoint DesignPoint(LPARAM LParam) const;
+  TDesignPoint DesignPointAt(POINT Pixel) const;
   int ToPixelX(int X) const;
   int ToPixelY(int Y) const;
   RECT PixelRect(const TDesignRect& Rect) const;
