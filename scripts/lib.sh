@@ -30,3 +30,21 @@ build_linux() {
     cmake --build "$folder" -j"$JOBS"
   fi
 }
+
+# run_tests FOLDER [CTEST_OPTION...]: runs the tests of the build in FOLDER. When some
+# fail, their failure messages are repeated at the end: a long run's log is read from
+# its tail, and the messages would otherwise lie among thousands of passing lines.
+run_tests() {
+  folder=$1
+  shift
+  if ctest --test-dir "$folder" --output-on-failure "$@"; then
+    return 0
+  fi
+  echo "== the failures again"
+  # From each failure message to the blank line that ends it, and the failed case's name.
+  awk '/: Failure$|ERROR: AddressSanitizer|runtime error:|definitely lost in/ { shown = 12 }
+       /^$/ { shown = 0 }
+       shown > 0 { print; shown-- }
+       /^\[  FAILED  \] .* \([0-9]+ ms\)$/ { print }' "$folder/Testing/Temporary/LastTest.log" | tail -n 40
+  return 1
+}

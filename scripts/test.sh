@@ -40,11 +40,11 @@ build_linux build "" -DLAUNCHER_TESTS=ON -DLAUNCHER_BENCH=ON \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # The Windows launcher's end-to-end tests wait for the Windows build, below; the arm64
 # launcher's run in a stage of their own.
-ctest --test-dir build --output-on-failure -j"$JOBS" -LE "windows_e2e|arm64_e2e"
+run_tests build -j"$JOBS" -LE "windows_e2e|arm64_e2e"
 
 if [ $arm64 = yes ]; then
   stage "the arm64 launcher under qemu-aarch64"
-  ctest --test-dir build --output-on-failure --no-tests=error -L arm64_e2e
+  run_tests build --no-tests=error -L arm64_e2e
 fi
 
 stage "valgrind"
@@ -58,17 +58,17 @@ build_linux build-sanitize "" -DLAUNCHER_TESTS=ON -DLAUNCHER_SANITIZE=ON \
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-sanitize --output-on-failure -j"$JOBS" -LE "windows_e2e|arm64_e2e"
+  run_tests build-sanitize -j"$JOBS" -LE "windows_e2e|arm64_e2e"
 
 stage "Windows builds"
 JOBS="$JOBS" scripts/build-windows.sh
 stage "Windows tests under Wine"
-ctest --test-dir build-windows/x86_64 --output-on-failure -j"$JOBS"
+run_tests build-windows/x86_64 -j"$JOBS"
 
 stage "the Windows launcher and menutool.exe end to end under Wine"
 # Media take launcher.exe in now that the Windows build has made it.
 cmake --build build -j"$JOBS" --target media_launchers
-ctest --test-dir build --output-on-failure --no-tests=error -L windows_e2e
+run_tests build --no-tests=error -L windows_e2e
 
 stage "Debian package"
 BUILD=build scripts/package-test.sh

@@ -107,13 +107,15 @@ struct TMediumDraft {
 std::vector<TLintFinding> Lint(const std::string& Folder) {
   if (!RunsUnderWine()) return LintMedium(Folder);
   const TRun Run = RunMenuTool({"lint", "--json", Folder});
-  const std::string Lines =
+  const std::optional<std::string> Read =
       ReadBackByPython(Run.Out,
                        "import json, sys\n"
                        "for F in json.load(open(sys.argv[1]))['Findings']:\n"
                        "  print(F['Where'], F.get('Line', 0), F['Severity'], F['Text'], "
-                       "sep='\\x1f')\n")
-          .value_or("");
+                       "sep='\\x1f')\n");
+  // Says why when Wine or the program failed rather than lint finding something.
+  if (!Read) ADD_FAILURE() << "no report: exit " << Run.ExitCode << ", " << Run.Err;
+  const std::string Lines = Read.value_or("");
   std::vector<TLintFinding> Findings;
   for (std::size_t Start = 0; Start < Lines.size();) {
     std::size_t End = Lines.find('\n', Start);
