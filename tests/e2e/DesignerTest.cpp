@@ -226,6 +226,28 @@ TEST_F(TDesignerTest, SeveralControlsEditedTogether) {
   EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"));
 }
 
+// A caption with a comma typed for Setup: a message titled for what happened says why,
+// and the menu stays as it was, so that quitting asks nothing and writes nothing.
+TEST_F(TDesignerTest, ACaptionThatCannotBeWrittenIsRefused) {
+  const std::string Text = Folder / "install.txt";
+  TDesignerRun Designer(Folder.Path().string());
+  const std::string Window = WindowNamed(Folder.Path().string() + " - menu designer");
+  ASSERT_FALSE(Window.empty()) << "no designer window appeared";
+  ClickWindowAt(Window, CanvasX + 120, CanvasY + 60);
+  // The Caption field, on the fourth row of the panel.
+  ClickWindowAt(Window, 760, 188);
+  Output("xdotool key End type --delay 40 ', now'");
+  Output("xdotool key Return");
+  const std::string Refusal = WindowNamed("Not applied");
+  ASSERT_FALSE(Refusal.empty()) << "the refusal was not shown";
+  Output("xdotool mousemove --window " + Refusal + " 10 10 key Return");
+  EXPECT_TRUE(WaitUntilGone("Not applied"));
+  Keys(Window, "ctrl+q");
+  EXPECT_TRUE(WaitUntilGone(Folder.Path().string() + " - menu designer"))
+      << "quitting asked about changes";
+  EXPECT_EQ(ReadText(Text), Original);
+}
+
 // At twice the size the menu's lower part is out of view: Setup, dragged down past the
 // canvas's bottom edge and held there, scrolls the menu along and goes down with it to
 // the window's bottom edge, further than the canvas showed.

@@ -261,7 +261,10 @@ void TDesignProperties::Edited(bool Changed) {
 // An edit the session checked: its refusal is the message, and the field shows the last
 // good value again.
 void TDesignProperties::Edited(const TEditOutcome& Outcome) {
-  if (!Outcome.Refusal.empty()) fl_alert("%s", Outcome.Refusal.c_str());
+  if (!Outcome.Refusal.empty()) {
+    fl_message_title("Not applied");
+    fl_alert("%s", Outcome.Refusal.c_str());
+  }
   Edited(Outcome.Made);
 }
 
@@ -319,6 +322,7 @@ void TDesignProperties::ApplyNumber(Fl_Input* Field, TEntryProperty Property) {
   if (!Common.Editable || !IsEdit(Field, Common.Value.has_value())) return;
   int32_t Value = 0;
   if (!ParseFieldNumber(Field->value(), Value)) {
+    fl_message_title("Not applied");
     fl_alert("'%s' is not a whole number", Field->value());
     return Refresh();
   }
@@ -331,6 +335,7 @@ void TDesignProperties::ApplyOrder() {
   int32_t Place = 0;
   if (!ParseFieldNumber(Order->value(), Place) || Place < 1 ||
       static_cast<std::size_t>(Place) > Count) {
+    fl_message_title("Not applied");
     fl_alert("The order is a number from 1 to %zu", Count);
     return Refresh();
   }
@@ -353,6 +358,7 @@ void TDesignProperties::ChooseButtonPicture(TStyleKey Kind) {
   if (Chosen.empty()) return;
   std::string Path, Problem;
   if (!Session.DescriptionPath(Chosen, Path, Problem)) {
+    fl_message_title("Not in the menu's folder");
     fl_alert("%s", Problem.c_str());
     return;
   }
@@ -367,6 +373,7 @@ void TDesignProperties::Choose(Fl_Input* Field, bool IsPicture) {
   if (Chosen.empty()) return;
   std::string Path, Problem;
   if (!Session.DescriptionPath(Chosen, Path, Problem)) {
+    fl_message_title("Not in the menu's folder");
     fl_alert("%s", Problem.c_str());
     return;
   }

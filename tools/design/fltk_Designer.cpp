@@ -409,10 +409,13 @@ void TFormDesigner::SetZoom(double Zoom) {
 // The menu as the launcher will run it, each action told instead of done, until it is
 // closed; then back to the designer.
 void TFormDesigner::Try() {
-  if (Session.StoredBytes().empty()) return fl_alert("The menu cannot be written to try it.");
-  TSimulatingPlatform Platform = DesignPlatform(Session);
-  std::string Problem;
-  if (!TryMenu(Platform, Problem)) fl_alert("%s", Problem.c_str());
+  std::string Problem = "The menu cannot be written to try it.";
+  if (!Session.StoredBytes().empty()) {
+    TSimulatingPlatform Platform = DesignPlatform(Session);
+    if (TryMenu(Platform, Problem)) return;
+  }
+  fl_message_title("Not tried");
+  fl_alert("%s", Problem.c_str());
 }
 
 // Asks before overwriting files that someone else changed since they were read.
