@@ -50,15 +50,25 @@ TWinePrefix::TWinePrefix() {
   if (!getenv("DISPLAY")) throw std::runtime_error("a Wine prefix for tests needs DISPLAY set");
   std::filesystem::create_directory(Folder.File("prefix"));
   // One server for the prefix's whole life: otherwise every program waits seconds for
-  // a new one.
-  if (!RunQuietly(InPrefix({"wineserver", "-p"})) || !RunQuietly(InPrefix({"wineboot", "-i"})))
-    throw std::runtime_error("wine could not make a prefix in " + Folder.File("prefix"));
-  // Unmanaged X windows hold Wine's own frame, and modal boxes close at once instead
-  // of after the two seconds Wine otherwise waits for a window manager.
-  SetRegistryValue("HKCU\\Software\\Wine\\X11 Driver", "Managed", "N");
+  // a new one. No destructor runs for a prefix that could not be made, so its server
+  // is ended here.
+  try {
+    if (!RunQuietly(InPrefix({"wineserver", "-p"})) || !RunQuietly(InPrefix({"wineboot", "-i"})))
+      throw std::runtime_error("wine could not make a prefix in " + Folder.File("prefix"));
+    // Unmanaged X windows hold Wine's own frame, and modal boxes close at once instead
+    // of after the two seconds Wine otherwise waits for a window manager.
+    SetRegistryValue("HKCU\\Software\\Wine\\X11 Driver", "Managed", "N");
+  } catch (...) {
+    EndServer();
+    throw;
+  }
 }
 
 TWinePrefix::~TWinePrefix() {
+  EndServer();
+}
+
+void TWinePrefix::EndServer() const {
   RunQuietly(InPrefix({"wineserver", "-k"}));
   RunQuietly(InPrefix({"wineserver", "-w"}));
 }

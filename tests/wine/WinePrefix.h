@@ -32,6 +32,9 @@ class TWinePrefix {
   bool Run(const std::vector<std::string>& Command) const;
 
  private:
+  // Ends the prefix's wineserver and the programs it serves, and waits until they are gone.
+  void EndServer() const;
+
   TTempFolder Folder;
 };
 
