@@ -347,6 +347,20 @@ const TDefectCase DefectCases[] = {
      ": Button4",
      false,
      {"overlaps that of Button1"}},
+    // One finding a button, however many it overlaps.
+    {"ButtonOverlapsThree",
+     [](TMediumDraft& M) { M.Set("Button4", "0,10,10,100,130,Exit"); },
+     ": Button4",
+     false,
+     {"overlaps those of Button1, Button2 and Button3"}},
+    {"ButtonOverlapsMoreThanAreNamed",
+     [](TMediumDraft& M) {
+       M.Set("ButtonCount", "6");
+       M.Set("Button6", "0,10,10,100,130,All");
+     },
+     ": Button6",
+     false,
+     {"overlaps those of Button1, Button2, Button3 and 1 more"}},
     // Two buttons that touch without overlapping cover the area together.
     {"ClickAreaUnderButtons",
      [](TMediumDraft& M) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "LintChecks.h"
 #include "Picture.h"
@@ -139,17 +141,98 @@ void CheckPlacement(TLintContext& Context) {
   }
 }
 
-void CheckOverlaps(TLintContext& Context) {
-  const auto& Entries = Context.Info.Menu.Entries;
-  for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
-    if (IsClickArea(Entries[Index])) continue;
-    for (std::size_t Earlier = 0; Earlier < Index; ++Earlier) {
-      if (IsClickArea(Entries[Earlier])) continue;
-      if (!Intersection(RectOf(Entries[Index]), RectOf(Entries[Earlier])).IsEmpty())
-        Context.EntryWarning(Index,
-                             "the push button overlaps that of " + EntryKeyAt(Context, Earlier));
-    }
+// The earlier push buttons that one overlaps: how many, and the first few by order.
+struct TOverlapped {
+  static constexpr std::size_t MostNamed = 3;
+  std::size_t Count = 0;
+  std::vector<std::size_t> First;
+
+  void Add(std::size_t Earlier) {
+    ++Count;
+    First.insert(std::upper_bound(First.begin(), First.end(), Earlier), Earlier);
+    if (First.size() > MostNamed) First.pop_back();
   }
+};
+
+// "that of Button1", "those of Button1, Button2 and Button3", "those of Button1,
+// Button2, Button3 and 96 more".
+std::string OverlappedText(const TLintContext& Context, const TOverlapped& Overlapped) {
+  const std::size_t Named = Overlapped.First.size();
+  std::string Text = Overlapped.Count == 1 ? "that of " : "those of ";
+  for (std::size_t Place = 0; Place < Named; ++Place) {
+    const bool Last = Place + 1 == Named && Overlapped.Count == Named;
+    if (Place > 0) Text += Last ? " and " : ", ";
+    Text += EntryKeyAt(Context, Overlapped.First[Place]);
+  }
+  if (Overlapped.Count > Named)
+    Text += " and " + std::to_string(Overlapped.Count - Named) + " more";
+  return Text;
+}
+
+struct TPlacedButton {
+  std::size_t Index;
+  TRect Rect;
+};
+
+void SortByLeft(std::vector<TPlacedButton>& Buttons) {
+  std::sort(Buttons.begin(), Buttons.end(), [](const auto& First, const auto& Second) {
+    return First.Rect.Left < Second.Rect.Left;
+  });
+}
+
+// How many pairs a sweep from left to right over Buttons, sorted by their left edges,
+// compares: those whose horizontal spans meet.
+std::size_t PairsSweptAcross(const std::vector<TPlacedButton>& Buttons) {
+  std::vector<int64_t> Lefts;
+  for (const TPlacedButton& Button : Buttons) Lefts.push_back(Button.Rect.Left);
+  std::size_t Pairs = 0;
+  for (std::size_t Place = 0; Place < Buttons.size(); ++Place) {
+    const auto Beyond = std::lower_bound(Lefts.begin(), Lefts.end(), Buttons[Place].Rect.Right);
+    Pairs += static_cast<std::size_t>(Beyond - Lefts.begin()) - Place - 1;
+  }
+  return Pairs;
+}
+
+// For each push button, the earlier ones it overlaps. A sweep from left to right
+// compares only buttons whose horizontal spans meet; where more spans meet vertically
+// than horizontally, the menu is swept from top to bottom instead. Buttons side by side
+// or one above the other are thus looked at in about the time of their overlaps, not
+// of every pair.
+std::vector<TOverlapped> OverlapsOfButtons(const std::vector<TButtonInfo>& Entries) {
+  std::vector<TPlacedButton> Buttons, Turned;
+  for (std::size_t Index = 0; Index < Entries.size(); ++Index) {
+    const TRect Rect = RectOf(Entries[Index]);
+    if (IsClickArea(Entries[Index]) || Rect.IsEmpty()) continue;
+    Buttons.push_back({Index, Rect});
+    Turned.push_back({Index, {Rect.Top, Rect.Left, Rect.Bottom, Rect.Right}});
+  }
+  SortByLeft(Buttons);
+  SortByLeft(Turned);
+  if (PairsSweptAcross(Turned) < PairsSweptAcross(Buttons)) Buttons.swap(Turned);
+  std::vector<TOverlapped> Overlaps(Entries.size());
+  std::vector<TPlacedButton> Open;  // begun at or left of this button and not yet ended
+  for (const TPlacedButton& Button : Buttons) {
+    std::erase_if(Open, [&](const auto& Other) { return Other.Rect.Right <= Button.Rect.Left; });
+    for (const TPlacedButton& Other : Open) {
+      if (std::max(Button.Rect.Top, Other.Rect.Top) >=
+          std::min(Button.Rect.Bottom, Other.Rect.Bottom))
+        continue;
+      const auto [Earlier, Later] = std::minmax(Button.Index, Other.Index);
+      Overlaps[Later].Add(Earlier);
+    }
+    Open.push_back(Button);
+  }
+  return Overlaps;
+}
+
+// One finding a push button, however many earlier ones it overlaps: a menu of many
+// buttons on one spot would otherwise make a finding of every pair.
+void CheckOverlaps(TLintContext& Context) {
+  const std::vector<TOverlapped> Overlaps = OverlapsOfButtons(Context.Info.Menu.Entries);
+  for (std::size_t Index = 0; Index < Overlaps.size(); ++Index)
+    if (Overlaps[Index].Count > 0)
+      Context.EntryWarning(Index,
+                           "the push button overlaps " + OverlappedText(Context, Overlaps[Index]));
 }
 
 void CheckCoveredClickAreas(TLintContext& Context) {
