@@ -1,10 +1,10 @@
 #!/bin/sh
 # Makes and ends the private Wine prefix that the Windows tests run in.
 #   wine-prefix.sh setup PREFIX    a fresh prefix, the null graphics driver (windows are
-#                                  created but never shown), and one wineserver kept up
-#                                  for the whole run, so that no test waits for a new one;
-#                                  should the run be cut short, it ends a minute after
-#                                  the last program
+#                                  created but never shown), and one wineserver and one
+#                                  desktop kept up for the whole run, so that no test
+#                                  waits for new ones; should the run be cut short, they
+#                                  end within half an hour
 #   wine-prefix.sh cleanup PREFIX  ends that wineserver and removes the prefix
 # Wine's output goes to PREFIX.log, never to a pipe: its servers keep pipes open.
 set -eu
@@ -39,6 +39,10 @@ case $action in
     # Waits until the prefix is written out, then keeps one server up for the run.
     wineserver -w </dev/null >>"$log" 2>&1
     wineserver -p60 </dev/null >>"$log" 2>&1
+    # And one program with a window, so that the desktop process stays too: it ends
+    # when the last window goes, and each program that measures text would start it
+    # anew while the last one's was still ending. Bounded, for a run cut short.
+    timeout 1800 wine notepad </dev/null >>"$log" 2>&1 &
     echo "wine-prefix: made $WINEPREFIX"
     ;;
   cleanup)
