@@ -5,7 +5,8 @@
 #                                  desktop kept up for the whole run, so that no test
 #                                  waits for new ones; should the run be cut short, they
 #                                  end within half an hour
-#   wine-prefix.sh cleanup PREFIX  ends that wineserver and removes the prefix
+#   wine-prefix.sh cleanup PREFIX  ends that wineserver with its programs and removes
+#                                  the prefix
 # Wine's output goes to PREFIX.log, never to a pipe: its servers keep pipes open.
 set -eu
 if [ $# -ne 2 ]; then

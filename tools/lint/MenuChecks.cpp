@@ -214,9 +214,7 @@ std::vector<TOverlapped> OverlapsOfButtons(const std::vector<TButtonInfo>& Entri
   for (const TPlacedButton& Button : Buttons) {
     std::erase_if(Open, [&](const auto& Other) { return Other.Rect.Right <= Button.Rect.Left; });
     for (const TPlacedButton& Other : Open) {
-      if (std::max(Button.Rect.Top, Other.Rect.Top) >=
-          std::min(Button.Rect.Bottom, Other.Rect.Bottom))
-        continue;
+      if (Intersection(Button.Rect, Other.Rect).IsEmpty()) continue;
       const auto [Earlier, Later] = std::minmax(Button.Index, Other.Index);
       Overlaps[Later].Add(Earlier);
     }
